@@ -1,0 +1,48 @@
+#pragma once
+// The singleton convention: getInstance() constructs on first use; the constructor stores the
+// instance before the subclass's own initialisation runs (so code reached from that initialisation
+// gets the instance under construction); a second construction throws SingletonError.
+#include <memory>
+
+#include "exception/SingletonError.h"
+
+namespace utils {
+
+template <class T>
+class Singleton {
+public:
+    static T* getInstance() {
+        if (!instance_) {
+            // The constructor registers itself in instance_; ownership passes to owner_.
+            T* created = new T();
+            owner_.reset(created);
+        }
+        return instance_;
+    }
+    static bool hasInstance() { return instance_ != nullptr; }
+    // Test-only: destroys the instance so the next getInstance() builds a fresh one.
+    static void resetForTests() {
+        std::unique_ptr<T> old = std::move(owner_);
+        instance_ = nullptr;
+        old.reset();
+        instance_ = nullptr;
+    }
+
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
+
+protected:
+    Singleton() {
+        if (instance_) throw exception::SingletonError(exception::SingletonError::INSTANCE_DUPLICATE);
+        instance_ = static_cast<T*>(this);
+    }
+    virtual ~Singleton() {
+        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    }
+
+private:
+    static inline T* instance_ = nullptr;
+    static inline std::unique_ptr<T> owner_;
+};
+
+}  // namespace utils

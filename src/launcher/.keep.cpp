@@ -1,0 +1,1 @@
+// keeps the launcher library non-empty while it has no other source

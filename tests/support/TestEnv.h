@@ -19,7 +19,7 @@ protected:
     }
 };
 
-// Resets hook: each subsystem adds its static state's reset here (see TestEnv.cpp).
+// Runs every reset registered through ResetRegistrar (support/ResetRegistry.h).
 void resetGameState();
 
 }  // namespace testsupport

@@ -40,16 +40,7 @@ void ByteArray::put(const uint8_t* p, size_t n) {
     pos_ += n;
 }
 
-uint8_t ByteArray::readUnsignedByte() {
-    need(1);
-    return data_[pos_++];
-}
-int8_t ByteArray::readByte() { return static_cast<int8_t>(readUnsignedByte()); }
-bool ByteArray::readBoolean() { return readUnsignedByte() != 0; }
-uint16_t ByteArray::readUnsignedShort() { return static_cast<uint16_t>(readUnsigned(2)); }
-int16_t ByteArray::readShort() { return static_cast<int16_t>(readUnsigned(2)); }
-uint32_t ByteArray::readUnsignedInt() { return static_cast<uint32_t>(readUnsigned(4)); }
-int32_t ByteArray::readInt() { return static_cast<int32_t>(readUnsigned(4)); }
+void ByteArray::throwEof() { throw EofError(); }
 
 float ByteArray::readFloat() {
     uint32_t u = readUnsignedInt();

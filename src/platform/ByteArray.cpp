@@ -35,8 +35,19 @@ void ByteArray::writeUnsigned(uint64_t v, size_t n) {
 
 void ByteArray::put(const uint8_t* p, size_t n) {
     if (n == 0) return;
-    if (pos_ + n > data_.size()) data_.resize(pos_ + n);
-    std::memcpy(data_.data() + pos_, p, n);
+    if (pos_ + n > data_.size()) {
+        // The source may lie inside this buffer (writeBytes of itself): growing would free it.
+        const uint8_t* begin = data_.data();
+        if (p >= begin && p < begin + data_.size()) {
+            std::vector<uint8_t> copy(p, p + n);
+            data_.resize(pos_ + n);
+            std::memcpy(data_.data() + pos_, copy.data(), n);
+            pos_ += n;
+            return;
+        }
+        data_.resize(pos_ + n);
+    }
+    std::memmove(data_.data() + pos_, p, n);
     pos_ += n;
 }
 

@@ -177,4 +177,15 @@ TEST(ByteArray, WriteBytesOfAnotherArrayClampsToWhatItHas) {
     EXPECT_EQ(into.bytes(), (Bytes{0, 2, 3}));
 }
 
+TEST(ByteArray, WritingItsOwnBytesIntoItselfAppendsACopy) {
+    rt::ByteArray b(Bytes{1, 2, 3});
+    b.bytes().shrink_to_fit();  // the append must grow the buffer
+    b.setPosition(b.length());
+    b.writeBytes(b);
+    EXPECT_EQ(b.bytes(), (Bytes{1, 2, 3, 1, 2, 3}));
+    b.setPosition(1);
+    b.writeBytes(b, 0, 2);  // overlapping, inside
+    EXPECT_EQ(b.bytes(), (Bytes{1, 1, 2, 1, 2, 3}));
+}
+
 }  // namespace

@@ -14,9 +14,11 @@ TEST(Settings, TypedGettersFallBackOnAbsentOrMalformedValues) {
     s.set("on", "yes");
     s.set("off", "0");
     s.set("odd", "maybe");
+    s.set("huge", "99999999999");
     EXPECT_EQ(s.getInt("port", 1), 54300);
     EXPECT_EQ(s.getInt("bad", 7), 7);
     EXPECT_EQ(s.getInt("missing", 9), 9);
+    EXPECT_EQ(s.getInt("huge", 5), 5);  // out of int range
     EXPECT_TRUE(s.getBool("on", false));
     EXPECT_FALSE(s.getBool("off", true));
     EXPECT_TRUE(s.getBool("odd", true));

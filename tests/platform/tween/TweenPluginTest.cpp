@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/tween/FakeTweenTarget.h"
+#include "FakeTweenTarget.h"
 #include "platform/tween/Tweener.h"
 #include "support/TestEnv.h"
 

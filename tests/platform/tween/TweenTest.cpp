@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tween/FakeTweenTarget.h"
+#include "FakeTweenTarget.h"
 #include "platform/tween/Tweener.h"
 #include "support/TestEnv.h"
 

@@ -23,8 +23,7 @@ void Juggler::add(const TweenPtr& tween) {
     if (tween->juggler()) tween->juggler()->remove(tween.get());
     tween->attach(this);
     tween->lastTimeMs = clock_();
-    if (tween->options().overwrites() && tween->hasTarget() && (tween->started() || tween->time() >= 0))
-        overwrite(*tween);
+    if (tween->hasTarget() && (tween->started() || tween->time() >= 0)) tween->applyOverwrite(true);
     slots_.push_back(tween);
     if (this == &shared()) {
         // Application::resetForTests drops every hook, so the hook is put back with each tween

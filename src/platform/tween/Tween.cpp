@@ -31,7 +31,14 @@ Tween::Tween(std::weak_ptr<TweenTarget> target, bool hasTarget, double duration,
     }
 }
 
+void Tween::applyOverwrite(bool force) {
+    if (!options_.overwrites() || !juggler_ || (overwriteDone_ && !force)) return;
+    overwriteDone_ = true;
+    juggler_->overwrite(*this);
+}
+
 double Tween::totalTime() const {
+    if (duration_ <= 0) return 0;  // nothing to repeat
     if (options_.repeatCount() < 0) return std::numeric_limits<double>::infinity();
     return duration_ * (options_.repeatCount() + 1);
 }
@@ -64,7 +71,7 @@ bool Tween::initialise() {
     if (hasTarget_ && !t) return false;
     initialised_ = true;
     if (t) {
-        if (options_.overwrites() && juggler_) juggler_->overwrite(*this);
+        applyOverwrite(false);
         for (auto& p : props_) {
             // A property the object does not have is left out.
             auto v = t->getTweenProperty(p.name);
@@ -83,8 +90,6 @@ void Tween::render() {
     double total = totalTime();
     if (duration_ <= 0) {
         p = time_ >= 0 ? 1 : 0;
-        int lastCycle = options_.repeatCount() < 0 ? 0 : options_.repeatCount();
-        if (options_.isYoyo() && lastCycle % 2 == 1 && time_ >= 0) p = 0;
     } else if (time_ >= total) {
         int lastCycle = options_.repeatCount();
         p = options_.isYoyo() && lastCycle % 2 == 1 ? 0 : 1;

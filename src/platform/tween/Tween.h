@@ -52,6 +52,8 @@ public:
     void attach(Juggler* j) { juggler_ = j; }
     Juggler* juggler() const { return juggler_; }
     void detach() { juggler_ = nullptr; }
+    // Takes this tween's properties over from older running tweens of its target, once per run.
+    void applyOverwrite(bool force);
     // Names written by this tween (properties and plug-in claims).
     std::set<std::string> claimed() const;
     // Gives up the properties in `names`; returns true when the tween has nothing left to do.
@@ -86,6 +88,7 @@ private:
     bool reversed_ = false;
     bool killed_ = false;
     bool propertiesGiven_ = false;
+    bool overwriteDone_ = false;
     Juggler* juggler_ = nullptr;
 };
 

@@ -116,8 +116,11 @@ TEST_F(TweenTest, DelayedTweenTakesOverOnlyWhenItStarts) {
 
 TEST_F(TweenTest, OverwriteOffLetsBothRun) {
     auto a = Tweener::to(obj, 1, TweenOptions().set("x", 100));
-    Tweener::to(obj, 1, TweenOptions().set("x", 0).overwrite(false));
+    auto b = Tweener::to(obj, 1, TweenOptions().set("x", 0).overwrite(false));
     EXPECT_TRUE(a->isActive());
+    frameAfter(100);  // nor does the older one take x back from it when it starts
+    EXPECT_TRUE(a->isActive());
+    EXPECT_TRUE(b->isActive());
     EXPECT_EQ(rt::Juggler::shared().tweensOf(obj.get()).size(), 2u);
 }
 
@@ -252,6 +255,14 @@ TEST_F(TweenTest, ReverseRunsBackToTheStart) {
     EXPECT_DOUBLE_EQ((*obj)["x"], 0);
     EXPECT_EQ(log, (std::vector<std::string>{"back"}));
     EXPECT_FALSE(tw->isActive());
+}
+
+TEST_F(TweenTest, ZeroDurationEndsOnItsFirstFrameEvenWhenRepeatingForever) {
+    Tweener::to(obj, 0, TweenOptions().set("x", 5).repeat(-1).yoyo().onComplete(note("done")));
+    frameAfter(0);
+    EXPECT_DOUBLE_EQ((*obj)["x"], 5);
+    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+    EXPECT_EQ(rt::Juggler::shared().size(), 0u);
 }
 
 TEST_F(TweenTest, FrameBasedTweenCountsFrames) {

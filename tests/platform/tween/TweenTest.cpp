@@ -245,6 +245,16 @@ TEST_F(TweenTest, ATweenKillingItselfInItsUpdateStops) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(TweenTest, ClearingTheSchedulerFromACallbackIsSafe) {
+    auto b = std::make_shared<FakeTweenTarget>();
+    Tweener::to(obj, 1, TweenOptions().set("x", 1).onUpdate(Callback::of(this, "clear", [] { Tweener::resetForTests(); })));
+    Tweener::to(b, 1, TweenOptions().set("x", 100));
+    frameAfter(100);
+    frameAfter(100);
+    EXPECT_EQ(b->writes, 0);
+    EXPECT_EQ(rt::Juggler::shared().size(), 0u);
+}
+
 TEST_F(TweenTest, ReverseRunsBackToTheStart) {
     auto tw = Tweener::to(obj, 1, TweenOptions().set("x", 100).ease(rt::ease::linear).onComplete(note("done")).onReverseComplete(note("back")));
     frameAfter(400);

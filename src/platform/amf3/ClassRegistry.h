@@ -65,12 +65,17 @@ public:
     template <class T>
     void registerClassAlias(const std::string& alias, std::vector<Member<T>> members) {
         static_assert(std::is_default_constructible_v<T>, "a registered class needs a default constructor");
-        auto old = byType_.find(std::type_index(typeid(T)));
-        if (old != byType_.end()) byAlias_.erase(old->second);
+        const std::type_index type(typeid(T));
+        // One alias per class and one class per alias: drop what either held before.
+        if (auto old = byType_.find(type); old != byType_.end()) byAlias_.erase(old->second);
+        if (auto other = byAlias_.find(alias); other != byAlias_.end()) {
+            byType_.erase(other->second);
+            entries_.erase(other->second);
+        }
         Entry e{alias, std::make_shared<std::vector<Member<T>>>(std::move(members))};
-        byAlias_[alias] = std::type_index(typeid(T));
-        byType_.insert_or_assign(std::type_index(typeid(T)), alias);
-        entries_.insert_or_assign(std::type_index(typeid(T)), std::move(e));
+        byAlias_.insert_or_assign(alias, type);
+        byType_.insert_or_assign(type, alias);
+        entries_.insert_or_assign(type, std::move(e));
     }
 
     bool isRegistered(std::string_view alias) const { return byAlias_.find(std::string(alias)) != byAlias_.end(); }

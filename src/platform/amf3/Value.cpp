@@ -1,5 +1,6 @@
 #include "platform/amf3/Value.h"
 
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -110,6 +111,8 @@ const void* Value::node() const {
 
 namespace {
 using Seen = std::set<std::pair<const void*, const void*>>;
+// NaN equals NaN here: a value read twice is the same value.
+bool sameNumber(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 bool equal(const Value& a, const Value& b, Seen& seen);
 
 bool equalMembers(const std::vector<std::pair<std::string, Value>>& a,
@@ -128,9 +131,9 @@ bool equal(const Value& a, const Value& b, Seen& seen) {
         case Type::Null: return true;
         case Type::Boolean: return a.asBool() == b.asBool();
         case Type::Integer: return a.asInt() == b.asInt();
-        case Type::Double: return a.asNumber() == b.asNumber() || (a.asNumber() != a.asNumber() && b.asNumber() != b.asNumber());
+        case Type::Double: return sameNumber(a.asNumber(), b.asNumber());
         case Type::String: return a.asString() == b.asString();
-        case Type::Date: return a.asDate() == b.asDate();
+        case Type::Date: return sameNumber(a.asDate(), b.asDate());
         case Type::ByteArray: return *a.asBytes() == *b.asBytes();
         case Type::Array: {
             auto x = a.asArray(), y = b.asArray();

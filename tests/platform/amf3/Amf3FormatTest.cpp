@@ -157,3 +157,15 @@ TEST(Amf3Format, ValuesReadOneAfterAnotherEachWithFreshTables) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Amf3Format, NotANumberRoundTripsAsTheSameValue) {
+    // A double and a date holding NaN (as written by some encoders): read, written, read again equal.
+    Bytes bytes{0x09, 0x05, 0x01, 0x05, 0x7F, 0xF8, 0, 0, 0, 0, 0, 0, 0x08, 0x01, 0xFF, 0xFF, 0xFF, 0x6F, 0, 0, 0, 0};
+    ReadResult first = Reader::decode(bytes);
+    ASSERT_TRUE(first.ok()) << first.error;
+    ReadResult again = Reader::decode(Writer::encode(first.value));
+    ASSERT_TRUE(again.ok()) << again.error;
+    EXPECT_EQ(again.value, first.value);
+}
+}  // namespace

@@ -1,0 +1,25 @@
+# Regenerates the packaged configuration archive and language pack (assets/) from their readable
+# sources (assets-src/) whenever a source or a packer changes.
+set(_cfg_src ${CMAKE_SOURCE_DIR}/assets-src/config)
+set(_lang_src ${CMAKE_SOURCE_DIR}/assets-src/language)
+set(_cfg_out ${CMAKE_SOURCE_DIR}/assets/config/config.cfg)
+set(_lang_out ${CMAKE_SOURCE_DIR}/assets/language/zh_CN.zip)
+file(GLOB_RECURSE _cfg_inputs CONFIGURE_DEPENDS ${_cfg_src}/*)
+file(GLOB _lang_inputs CONFIGURE_DEPENDS ${_lang_src}/*.txt)
+
+add_custom_command(OUTPUT ${_cfg_out}
+  COMMAND cfgpack ${_cfg_src} ${_cfg_out}
+  DEPENDS cfgpack ${_cfg_inputs}
+  COMMENT "Packing assets/config/config.cfg" VERBATIM)
+add_custom_command(OUTPUT ${_lang_out}
+  COMMAND langpack ${_lang_src} ${_lang_out}
+  DEPENDS langpack ${_lang_inputs}
+  COMMENT "Packing assets/language/zh_CN.zip" VERBATIM)
+add_custom_target(velmarch_assets ALL DEPENDS ${_cfg_out} ${_lang_out})
+
+# Test programs that read the packaged files run on fresh ones.
+foreach(_suite game integration screens launcher)
+  if(TARGET ${_suite}_tests)
+    add_dependencies(${_suite}_tests velmarch_assets)
+  endif()
+endforeach()

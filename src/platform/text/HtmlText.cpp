@@ -132,7 +132,7 @@ bool HtmlText::decodeEntity(std::string_view body, std::string& out) {
         auto [p, ec] = std::from_chars(num.data(), num.data() + num.size(), cp, base);
         if (ec != std::errc() || p != num.data() + num.size()) return false;
         if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        appendUtf8(out, cp);
+        appendUtf8(out, cp == '\r' ? '\n' : cp);  // a written CR ends a line, as a typed one does
     } else {
         return false;
     }

@@ -42,9 +42,13 @@ public:
             put(std::type_index(typeid(T)), std::static_pointer_cast<void>(obj));
         }
     }
-    // Files `obj` under the class `As` (a base or the class itself).
+    // Names a pool class: disposeObject(obj, ObjectPool::Class<Base>{}).
+    template <class C>
+    struct Class {};
+    // Files `obj` under the class `As` (a base or the class itself); an object that is not an
+    // instance of `As` is refused.
     template <class As, class T>
-    static void disposeObject(const std::shared_ptr<T>& obj) {
+    static void disposeObject(const std::shared_ptr<T>& obj, Class<As>) {
         static_assert(std::is_base_of_v<As, T> || std::is_base_of_v<T, As>, "unrelated pool class");
         if (!obj) return;
         std::shared_ptr<As> as;

@@ -73,6 +73,7 @@ void Graphics::beginFill(uint32_t color, double alpha) {
 
 void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix, bool repeat, bool smooth) {
     flushFill();
+    changed();
     if (!bitmap) return;
     FillStyle st;
     st.bitmap = std::move(bitmap);
@@ -187,7 +188,15 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
 
 void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y - r, 2 * r, 2 * r); }
 
-std::vector<Graphics::Item> Graphics::items() const {
+const std::vector<Graphics::Item>& Graphics::items() const {
+    if (cacheVersion_ != version_) {
+        cache_ = collect();
+        cacheVersion_ = version_;
+    }
+    return cache_;
+}
+
+std::vector<Graphics::Item> Graphics::collect() const {
     std::vector<Item> out = done_;
     if (fill_) {
         GraphicsFill f = *fill_;

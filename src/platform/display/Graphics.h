@@ -66,7 +66,7 @@ public:
         std::optional<GraphicsFill> fill;
         std::optional<GraphicsStroke> stroke;
     };
-    std::vector<Item> items() const;
+    const std::vector<Item>& items() const;
     bool empty() const;
     Rect bounds(bool withStrokes) const;
     // Whether a point of the owner's space lies in a fill (any alpha) or on a line.
@@ -80,6 +80,7 @@ private:
     void penTo(Point p);
     void addClosedContour(std::vector<Point> pts);
     void changed() { ++version_; }
+    std::vector<Item> collect() const;
 
     std::vector<Item> done_;
     std::optional<GraphicsFill> fill_;
@@ -88,6 +89,8 @@ private:
     std::vector<Point> polyline_;  // open stroke
     Point pen_;
     uint64_t version_ = 0;
+    mutable std::vector<Item> cache_;
+    mutable uint64_t cacheVersion_ = ~uint64_t(0);
 };
 
 }  // namespace rt

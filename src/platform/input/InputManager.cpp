@@ -68,7 +68,8 @@ InputManager::InputManager(std::shared_ptr<Stage> stage) : stage_(std::move(stag
 std::shared_ptr<DisplayObject> InputManager::hitTest(const Stage& stage, double x, double y) {
     HitResult r = findTarget(stage, Point{x, y});
     const DisplayObject* t = r.kind == Hit::Target && r.target ? r.target : &stage;
-    return std::const_pointer_cast<DisplayObject>(t->shared_from_this());
+    // Null only for a stage not owned by a shared_ptr; every child is.
+    return std::const_pointer_cast<DisplayObject>(t->weak_from_this().lock());
 }
 
 std::shared_ptr<DisplayObject> InputManager::hitTest(double x, double y) const {
@@ -250,6 +251,7 @@ void InputManager::cancelPointers() {
 void InputManager::mouseWheel(double x, double y, int delta) {
     if (!stage_) return;
     auto target = hitTest(x, y);
+    if (!target) return;
     MouseEvent e(MouseEvent::MOUSE_WHEEL);
     e.stageX = x;
     e.stageY = y;

@@ -69,15 +69,24 @@ void drawBitmap(BitmapData& target, const BitmapData& src, const Matrix& m, cons
     const int sw = src.width(), sh = src.height(), tw = target.width();
     const uint32_t* sp = src.data();
     uint32_t* tp = target.data();
-    // Whole-pixel translation: straight row blits.
-    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty)) {
-        int ox = static_cast<int>(m.tx), oy = static_cast<int>(m.ty);
+    // A pure translation samples whole-pixel offsets (nearest texel of each pixel centre:
+    // floor(x + 0.5 - tx) = x + floor(0.5 - tx)): straight row blits.
+    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && std::abs(m.tx) < 1e9 && std::abs(m.ty) < 1e9) {
+        int ox = -static_cast<int>(std::floor(0.5 - m.tx)), oy = -static_cast<int>(std::floor(0.5 - m.ty));
+        area = area.intersect(IRect{ox, oy, ox + sw, oy + sh});
+        if (area.empty()) return;
         for (int y = area.y0; y < area.y1; ++y) {
             const uint32_t* s = sp + size_t(y - oy) * sw + (area.x0 - ox);
             uint32_t* d = tp + size_t(y) * tw + area.x0;
-            for (int x = 0, n = area.x1 - area.x0; x < n; ++x) {
-                uint32_t c = plain ? s[x] : applyCT(s[x], ct);
-                d[x] = blend(d[x], c);
+            int n = area.x1 - area.x0;
+            if (plain) {
+                for (int x = 0; x < n; ++x) {
+                    uint32_t c = s[x], a = c >> 24;
+                    if (a == 255) d[x] = c;
+                    else if (a) d[x] = blend(d[x], c);
+                }
+            } else {
+                for (int x = 0; x < n; ++x) d[x] = blend(d[x], applyCT(s[x], ct));
             }
         }
         return;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -286,6 +288,62 @@ TEST_F(DisplayTreeTest, PlayingClipAdvancesOnEnterFrameAndLoops) {
     frameAfter(33);
     EXPECT_EQ(mc->currentFrame(), 1);
     EXPECT_FALSE(mc->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GraphicsTest, RecordsFillsAndStrokesInOrder) {
+    Graphics g;
+    EXPECT_TRUE(g.empty());
+    g.beginFill(0x112233, 0.5);
+    g.drawRect(0, 0, 10, 10);
+    EXPECT_EQ(g.items().size(), 1u);  // an open fill counts as ended
+    g.endFill();
+    g.lineStyle(2, 0xFF0000);
+    g.moveTo(0, 20);
+    g.lineTo(10, 20);
+    g.lineStyle();  // lines off
+    g.lineTo(20, 20);
+    const auto& items = g.items();
+    ASSERT_EQ(items.size(), 2u);
+    ASSERT_TRUE(items[0].fill);
+    EXPECT_EQ(items[0].fill->style.color, 0x112233u);
+    ASSERT_TRUE(items[1].stroke);
+    EXPECT_EQ(items[1].stroke->points.size(), 2u);
+    EXPECT_TRUE(g.hitTest({5, 5}));
+    EXPECT_TRUE(g.hitTest({5, 20.5}));
+    EXPECT_FALSE(g.hitTest({15, 20}));  // drawn without a line
+    // Non-finite input is ignored.
+    g.lineTo(std::nan(""), 3);
+    g.drawRect(0, 0, INFINITY, 1);
+    EXPECT_EQ(g.items().size(), 2u);
+    g.clear();
+    EXPECT_TRUE(g.empty());
+    EXPECT_EQ(g.bounds(true), Rect{});
+}
+
+TEST(GraphicsTest, EvenOddHolesAndShapes) {
+    Graphics g;
+    g.beginFill(0);
+    g.drawRect(0, 0, 10, 10);
+    g.drawRect(3, 3, 4, 4);  // a hole
+    g.endFill();
+    EXPECT_TRUE(g.hitTest({1, 1}));
+    EXPECT_FALSE(g.hitTest({5, 5}));
+    Graphics r;
+    r.beginFill(0);
+    r.drawRoundRect(0, 0, 20, 20, 10);
+    EXPECT_FALSE(r.hitTest({0.5, 0.5}));  // cut corner
+    EXPECT_TRUE(r.hitTest({10, 0.5}));
+    Graphics c;
+    c.beginFill(0);
+    c.moveTo(0, 0);
+    c.curveTo(10, 20, 20, 0);
+    c.endFill();
+    EXPECT_TRUE(c.hitTest({10, 5}));
+    EXPECT_FALSE(c.hitTest({10, 11}));  // the curve peaks at y = 10
 }
 
 }  // namespace

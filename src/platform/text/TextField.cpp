@@ -61,7 +61,8 @@ void mergeRuns(std::vector<TextRun>& runs) {
 
 TextField::TextField() {
     addEventListener(MouseEvent::MOUSE_DOWN, CallbackKey{this, "textFieldFocus"}, [this](Event&) {
-        if (type_ == TextFieldType::INPUT && stage()) stage()->setFocus(shared_from_this());
+        if (type_ != TextFieldType::INPUT || !stage()) return;
+        if (auto self = weak_from_this().lock()) stage()->setFocus(self);
     });
     addEventListener(KeyboardEvent::KEY_DOWN, CallbackKey{this, "textFieldKey"}, [this](Event& e) {
         auto* k = dynamic_cast<KeyboardEvent*>(&e);

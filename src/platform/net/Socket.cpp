@@ -17,9 +17,7 @@
 
 namespace rt::net {
 
-Socket::Socket() : hookKey_{this, "rt::net::Socket.pump"} {
-    Application::instance().addFrameHook(FramePhase::IO, hookKey_, [this] { pump(); });
-}
+Socket::Socket() : hookKey_{this, "rt::net::Socket.pump"} {}
 
 Socket::~Socket() {
     Application::instance().removeFrameHook(FramePhase::IO, hookKey_);
@@ -32,6 +30,8 @@ void Socket::closeFd() {
 }
 
 void Socket::connect(const std::string& host, int port) {
+    // (Re)joins the running application's IO phase; adding the same key again replaces it.
+    Application::instance().addFrameHook(FramePhase::IO, hookKey_, [this] { pump(); });
     closeFd();
     dropBuffers();
     bumpGeneration();

@@ -62,7 +62,11 @@ bool SocketManager::connected() const { return socket_->connected(); }
 
 bool SocketManager::registerMessage(uint32_t command, Handler handler, MessageClass cls) {
     if (command == 0 || command >= bindings_.size()) return false;
-    bindings_[command] = Binding{cls, std::move(handler)};
+    Binding& b = bindings_[command];
+    // The old handler may be the one running right now.
+    if (receiving_ && b.handler) retired_.push_back(std::move(b.handler));
+    b.cls = cls;
+    b.handler = handler ? std::make_unique<Handler>(std::move(handler)) : nullptr;
     return true;
 }
 
@@ -144,10 +148,17 @@ void SocketManager::onDataReceived() {
     while (socket_->generation() == generation && in.bytesAvailable() > 0) {
         if (!receiveHead_) {
             if (in.bytesAvailable() < headSize) break;
+            // The head's fields straight from the buffer (the same layout MessageHead::read takes).
+            const uint8_t* p = in.data() + in.position();
             protocol::MessageHead head(login);
-            head.read(in);
-            if (head.packSize < static_cast<int64_t>(headSize) || head.packSize > maxSize) {
-                brokenStream(head.packSize);
+            head.setCommand(p[0]);
+            head.setResult(p[1]);
+            int64_t packSize = p[2] | (p[3] << 8);
+            if (login) packSize |= (int64_t{p[4]} << 16) | (int64_t{p[5]} << 24);
+            head.packSize = packSize;
+            in.setPosition(in.position() + headSize);
+            if (packSize < static_cast<int64_t>(headSize) || packSize > maxSize) {
+                brokenStream(packSize);
                 break;
             }
             receiveHead_ = head;
@@ -165,6 +176,7 @@ void SocketManager::onDataReceived() {
         dispatch(head, bodyBuffer_);
     }
     receiving_ = false;
+    retired_.clear();
 }
 
 void SocketManager::dispatch(const protocol::MessageHead& head, rt::ByteArray& body) {
@@ -180,7 +192,8 @@ void SocketManager::dispatch(const protocol::MessageHead& head, rt::ByteArray& b
     const Binding& binding = bindings_[static_cast<size_t>(command)];
     if (!binding.cls) return;
     MessagePtr message = binding.cls();
-    Handler handler = binding.handler;  // a handler may re-register its own command
+    // Called in place: a handler that re-registers its command leaves itself in retired_.
+    Handler* handler = binding.handler.get();
     message->setCommand(command);
     try {
         message->read(body);
@@ -192,7 +205,7 @@ void SocketManager::dispatch(const protocol::MessageHead& head, rt::ByteArray& b
     }
     if (!handler) return;
     try {
-        handler(message);
+        (*handler)(message);
     } catch (const std::exception& e) {
         ++dropped_;
         rt::log::error("SocketManager: handler of command " + std::to_string(command) + " failed: " + e.what());

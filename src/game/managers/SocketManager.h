@@ -15,11 +15,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ByteArray.h"
 #include "platform/net/ISocket.h"
 #include "protocol/IMessage.h"
 #include "protocol/MessageHead.h"
+#include "protocol/MessagePool.h"
 #include "utils/Singleton.h"
 
 namespace managers {
@@ -40,7 +42,7 @@ public:
 
     template <class T>
     static MessagePtr messageClass() {
-        return std::make_shared<T>();
+        return protocol::MessagePool<T>::make();
     }
 
     ~SocketManager() override;
@@ -96,7 +98,8 @@ private:
 
     struct Binding {
         MessageClass cls = nullptr;
-        Handler handler;
+        // On the heap, so that a running handler keeps its address when its command is rebound.
+        std::unique_ptr<Handler> handler;
     };
 
     void onConnectedHandler();
@@ -118,6 +121,8 @@ private:
     bool isConnecting_ = false;
     bool receiving_ = false;
     uint64_t dropped_ = 0;
+    // Handlers replaced while the receive loop runs; released when it ends.
+    std::vector<std::unique_ptr<Handler>> retired_;
     rt::ByteArray bodyBuffer_;
     rt::ByteArray sendBuffer_;
 };

@@ -75,7 +75,7 @@ TEST_F(WireIntegrationTest, LoginThenGameServerKeepAliveMidPacketCloseRefusedRec
     ASSERT_TRUE(until([&] { return sm().connected(); }));
     ASSERT_TRUE(server.waitFor("accept game", pump));
     EXPECT_EQ(losses, 0);  // our own close of the login connection is silent
-    ASSERT_TRUE(server.command("time " + std::to_string(NEW_YEAR_2015 + 100), pump));
+    ASSERT_TRUE(server.command("time " + std::to_string(NEW_YEAR_2015 + 100), pump)) << testing::PrintToString(server.seen());
     clock().advance(5000);
     app().step();
     ASSERT_TRUE(server.waitFor("recv game 2 4", pump));

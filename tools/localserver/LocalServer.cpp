@@ -210,12 +210,13 @@ int LocalServer::run() {
         }
         size_t i = 1;
         for (Server* s : {&login_, &game_}) {
+            // Only the clients that were polled have a slot in fds.
+            const size_t count = s->clients.size();
             if (s->listenFd >= 0) {
                 if (fds[i].revents & POLLIN) accept(*s);
                 ++i;
             }
             std::vector<Client> kept;
-            const size_t count = s->clients.size();
             for (size_t k = 0; k < count; ++k, ++i) {
                 Client& c = s->clients[k];
                 if ((fds[i].revents & (POLLIN | POLLHUP | POLLERR)) && !readClient(*s, c)) {

@@ -35,21 +35,23 @@ void ByteArray::writeUnsigned(uint64_t v, size_t n) {
 
 void ByteArray::put(const uint8_t* p, size_t n) {
     if (n == 0) return;
-    if (pos_ + n > data_.size()) data_.resize(pos_ + n);
-    std::memcpy(data_.data() + pos_, p, n);
+    if (pos_ + n > data_.size()) {
+        // The source may lie inside this buffer (writeBytes of itself): growing would free it.
+        const uint8_t* begin = data_.data();
+        if (p >= begin && p < begin + data_.size()) {
+            std::vector<uint8_t> copy(p, p + n);
+            data_.resize(pos_ + n);
+            std::memcpy(data_.data() + pos_, copy.data(), n);
+            pos_ += n;
+            return;
+        }
+        data_.resize(pos_ + n);
+    }
+    std::memmove(data_.data() + pos_, p, n);
     pos_ += n;
 }
 
-uint8_t ByteArray::readUnsignedByte() {
-    need(1);
-    return data_[pos_++];
-}
-int8_t ByteArray::readByte() { return static_cast<int8_t>(readUnsignedByte()); }
-bool ByteArray::readBoolean() { return readUnsignedByte() != 0; }
-uint16_t ByteArray::readUnsignedShort() { return static_cast<uint16_t>(readUnsigned(2)); }
-int16_t ByteArray::readShort() { return static_cast<int16_t>(readUnsigned(2)); }
-uint32_t ByteArray::readUnsignedInt() { return static_cast<uint32_t>(readUnsigned(4)); }
-int32_t ByteArray::readInt() { return static_cast<int32_t>(readUnsigned(4)); }
+void ByteArray::throwEof() { throw EofError(); }
 
 float ByteArray::readFloat() {
     uint32_t u = readUnsignedInt();

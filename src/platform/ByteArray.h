@@ -36,13 +36,32 @@ public:
     std::vector<uint8_t>& bytes() { return data_; }
     const uint8_t* data() const { return data_.data(); }
 
-    uint8_t readUnsignedByte();
-    int8_t readByte();
-    bool readBoolean();
-    uint16_t readUnsignedShort();
-    int16_t readShort();
-    uint32_t readUnsignedInt();
-    int32_t readInt();
+    // The fixed-width readers are inline: message and table decoding call them in tight loops.
+    uint8_t readUnsignedByte() {
+        need(1);
+        return data_[pos_++];
+    }
+    int8_t readByte() { return static_cast<int8_t>(readUnsignedByte()); }
+    bool readBoolean() { return readUnsignedByte() != 0; }
+    uint16_t readUnsignedShort() {
+        need(2);
+        const uint8_t* p = data_.data() + pos_;
+        pos_ += 2;
+        return endian_ == Endian::Little ? static_cast<uint16_t>(p[0] | (p[1] << 8))
+                                         : static_cast<uint16_t>((p[0] << 8) | p[1]);
+    }
+    int16_t readShort() { return static_cast<int16_t>(readUnsignedShort()); }
+    uint32_t readUnsignedInt() {
+        need(4);
+        const uint8_t* p = data_.data() + pos_;
+        pos_ += 4;
+        if (endian_ == Endian::Little)
+            return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                   (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+        return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+               (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
+    }
+    int32_t readInt() { return static_cast<int32_t>(readUnsignedInt()); }
     float readFloat();
     double readDouble();
     // Raw bytes: `n` bytes from the position (throws EofError when fewer remain).
@@ -68,8 +87,9 @@ public:
 
 private:
     void need(size_t n) const {
-        if (n > bytesAvailable()) throw EofError();
+        if (n > bytesAvailable()) throwEof();
     }
+    [[noreturn]] static void throwEof();
     void put(const uint8_t* p, size_t n);
     uint64_t readUnsigned(size_t n);
     void writeUnsigned(uint64_t v, size_t n);

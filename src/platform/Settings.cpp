@@ -1,6 +1,8 @@
 #include "platform/Settings.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <fstream>
 
 namespace rt {
@@ -22,8 +24,10 @@ int Settings::getInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(it->second.c_str(), &end, 10);
     if (end == it->second.c_str() || *end != '\0') return fallback;
+    if (errno == ERANGE || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return fallback;
     return static_cast<int>(v);
 }
 

@@ -17,7 +17,9 @@ public:
             T* created = new T();
             owner_.reset(created);
         }
-        return instance_;
+        // A downcast is only valid once T's own construction has begun, so the base pointer is
+        // kept and cast here.
+        return static_cast<T*>(instance_);
     }
     static bool hasInstance() { return instance_ != nullptr; }
     // Test-only: destroys the instance so the next getInstance() builds a fresh one.
@@ -34,14 +36,14 @@ public:
 protected:
     Singleton() {
         if (instance_) throw exception::SingletonError(exception::SingletonError::INSTANCE_DUPLICATE);
-        instance_ = static_cast<T*>(this);
+        instance_ = this;
     }
     virtual ~Singleton() {
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        if (instance_ == this) instance_ = nullptr;
     }
 
 private:
-    static inline T* instance_ = nullptr;
+    static inline Singleton* instance_ = nullptr;
     static inline std::unique_ptr<T> owner_;
 };
 

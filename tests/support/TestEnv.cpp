@@ -1,5 +1,6 @@
 #include "support/TestEnv.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "managers/HeartbeatManager.h"
@@ -8,6 +9,12 @@
 
 namespace testsupport {
 namespace {
+// Every test program runs headless: no window, no audio device.
+const bool headlessEnv = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return true;
+}();
 std::vector<std::function<void()>>& resets() {
     static std::vector<std::function<void()>> r;
     return r;

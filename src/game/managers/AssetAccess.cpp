@@ -1,6 +1,7 @@
 #include "managers/AssetAccess.h"
 
 #include "platform/Application.h"
+#include "utils/loader/BinaryLoaderManager.h"
 
 namespace managers {
 
@@ -9,10 +10,12 @@ void AssetAccess::loadBinary(const std::string& url, Done done) {
         loader_(url, std::move(done));
         return;
     }
-    rt::Application& app = rt::Application::instance();
-    std::shared_ptr<rt::ByteArray> data;
-    if (auto bytes = app.storage().read(url)) data = std::make_shared<rt::ByteArray>(std::move(*bytes));
-    app.post([done = std::move(done), data] { done(data); });
+    using utils::loader::BinaryLoaderManager;
+    BinaryLoaderManager::getInstance()->queueLoad(
+        BinaryLoaderManager::checkUpdataFile(url), BinaryLoaderManager::BINARY,
+        rt::Callback::anonymous([done = std::move(done)](const rt::Args& args) {
+            done(BinaryLoaderManager::dataOf(args));
+        }));
 }
 
 void AssetAccess::callNextFrame(std::function<void()> fn) {
@@ -20,6 +23,7 @@ void AssetAccess::callNextFrame(std::function<void()> fn) {
         scheduler_(std::move(fn));
         return;
     }
+    // Posted work runs at the start of the next frame, wherever in this frame it was asked for.
     rt::Application::instance().post(std::move(fn));
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // How the language pack and the configuration archive reach their bytes and their next frame.
 // Both go through this one seam so the parsing can be driven from tests without a loader:
-//   loadBinary   the packaged file loader (raw bytes, delivered in a later frame; null on failure)
-//   callNextFrame  a call one frame later (one configuration entry is parsed per frame)
-// Until the shared file loader is available the default reads the file through the runtime's
-// storage and delivers it with Application::post; the next-frame call also uses Application::post.
+//   loadBinary   the packaged file loader with the patched-file rule (raw bytes, delivered in a
+//                later frame; null on failure)
+//   callNextFrame  a call at the start of the next frame (one configuration entry per frame)
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,0 +1,116 @@
+// N moving bitmaps: drawn through the display tree by the software renderer, against the same
+// blits made straight into a framebuffer by the rasteriser (no tree), and against SDL's own
+// surface blits. Compare items_per_second of the three at the same N.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Raster.h"
+#include "platform/render/SoftwareRenderer.h"
+
+namespace {
+
+constexpr int W = 800, H = 600, BW = 26, BH = 37;
+
+std::shared_ptr<rt::BitmapData> bunny() {
+    auto b = rt::BitmapData::create(BW, BH, true, 0);
+    for (int y = 0; y < BH; ++y)
+        for (int x = 0; x < BW; ++x) {
+            bool body = (x - 13) * (x - 13) + (y - 24) * (y - 24) < 150 || (y < 16 && (x % 13 > 3 && x % 13 < 9));
+            if (body) b->setPixel32(x, y, 0xFFF0F0F0u - uint32_t(y) * 0x010101u);
+        }
+    return b;
+}
+
+struct Mover {
+    double x, y, vx, vy;
+    void step() {
+        x += vx;
+        y += vy;
+        vy += 0.75;
+        if (x < 0 || x > W - BW) vx = -vx;
+        if (y > H - BH) vy = -vy * 0.85, y = H - BH;
+        if (y < 0) vy = 0, y = 0;
+    }
+};
+
+std::vector<Mover> movers(int n) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> px(0, W - BW), py(0, H - BH), v(-5, 5);
+    std::vector<Mover> m;
+    for (int i = 0; i < n; ++i) m.push_back(Mover{px(rng), py(rng), v(rng), v(rng)});
+    return m;
+}
+
+void BM_Tree(benchmark::State& state) {
+    int n = int(state.range(0));
+    auto data = bunny();
+    auto stage = rt::Stage::create(W, H);
+    auto ms = movers(n);
+    std::vector<std::shared_ptr<rt::Bitmap>> sprites;
+    for (int i = 0; i < n; ++i) {
+        sprites.push_back(std::make_shared<rt::Bitmap>(data));
+        stage->addChild(sprites.back());
+    }
+    rt::SoftwareRenderer r;
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) {
+            ms[i].step();
+            sprites[i]->setX(ms[i].x);
+            sprites[i]->setY(ms[i].y);
+        }
+        r.render(*stage);
+        benchmark::DoNotOptimize(r.framebuffer().data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * n);
+}
+
+void BM_Direct(benchmark::State& state) {
+    int n = int(state.range(0));
+    auto data = bunny();
+    auto ms = movers(n);
+    rt::BitmapData fb(W, H, true, 0);
+    rt::raster::IRect clip = rt::raster::IRect::full(fb);
+    for (auto _ : state) {
+        fb.fillRect(fb.rect(), 0xFF000000u);
+        for (auto& m : ms) {
+            m.step();
+            rt::raster::drawBitmap(fb, *data, rt::Matrix::translation(m.x, m.y), rt::ColorTransform{}, clip);
+        }
+        benchmark::DoNotOptimize(fb.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * n);
+}
+
+void BM_SdlSurface(benchmark::State& state) {
+    int n = int(state.range(0));
+    auto data = bunny();
+    auto ms = movers(n);
+    SDL_Surface* fb = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(data->data(), BW, BH, 32, BW * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    for (auto _ : state) {
+        SDL_FillRect(fb, nullptr, 0xFF000000u);
+        for (auto& m : ms) {
+            m.step();
+            SDL_Rect d{int(m.x), int(m.y), BW, BH};
+            SDL_BlitSurface(src, nullptr, fb, &d);
+        }
+        benchmark::DoNotOptimize(fb->pixels);
+    }
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(fb);
+    state.SetItemsProcessed(int64_t(state.iterations()) * n);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Tree)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Direct)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlSurface)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

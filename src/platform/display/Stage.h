@@ -1,0 +1,46 @@
+#pragma once
+// The root of the display list: its size, frame rate, background colour and keyboard focus.
+// The process has one main stage (Stage::main()), shared by the launcher and the game module;
+// tests may create more. Everything under a stage gets ADDED_TO_STAGE when it joins and
+// REMOVED_FROM_STAGE when it leaves, the whole subtree included.
+#include <memory>
+
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace rt {
+
+class Stage : public DisplayObjectContainer {
+public:
+    Stage(int width = 1024, int height = 768);
+    ~Stage() override;
+
+    static std::shared_ptr<Stage> create(int width = 1024, int height = 768) {
+        return std::make_shared<Stage>(width, height);
+    }
+    // The process's stage (created on first use at 1024 x 768).
+    static std::shared_ptr<Stage> main();
+    // Test-only: drops the main stage so the next main() builds a new one.
+    static void resetForTests();
+
+    int stageWidth() const { return width_; }
+    int stageHeight() const { return height_; }
+    // Dispatches RESIZE when the size changes.
+    void setSize(int width, int height);
+    int frameRate() const;
+    void setFrameRate(int fps);
+    uint32_t color() const { return color_; }
+    void setColor(uint32_t rgb) { color_ = rgb; }
+
+    // The object that receives key events first (null: the stage).
+    std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
+    void setFocus(const std::shared_ptr<DisplayObject>& obj) { focus_ = obj; }
+
+private:
+    int width_, height_;
+    uint32_t color_ = 0x000000;
+    std::weak_ptr<DisplayObject> focus_;
+};
+
+using StagePtr = std::shared_ptr<Stage>;
+
+}  // namespace rt

@@ -1,0 +1,387 @@
+#include "platform/render/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/BitmapData.h"
+
+namespace rt::raster {
+
+IRect IRect::intersect(const IRect& o) const {
+    IRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    if (r.empty()) return IRect{};
+    return r;
+}
+
+namespace {
+int centreStart(double v) {
+    // First pixel whose centre (i + 0.5) is >= v.
+    double c = std::ceil(v - 0.5);
+    if (c < -1e9) return -1000000000;
+    if (c > 1e9) return 1000000000;
+    return static_cast<int>(c);
+}
+}  // namespace
+
+IRect IRect::of(const Rect& r) {
+    if (!(r.width > 0) || !(r.height > 0)) return IRect{};
+    return IRect{centreStart(r.x), centreStart(r.y), centreStart(r.right()), centreStart(r.bottom())};
+}
+
+IRect IRect::full(const BitmapData& b) { return IRect{0, 0, b.width(), b.height()}; }
+
+uint32_t blend(uint32_t dst, uint32_t src) {
+    uint32_t sa = src >> 24;
+    if (sa == 0) return dst;
+    if (sa == 255) return src;
+    uint32_t da = dst >> 24;
+    if (da == 0) return src;
+    if (da == 255) {
+        uint32_t inv = 255 - sa, out = 0xFF000000u;
+        for (int sh = 0; sh <= 16; sh += 8) {
+            uint32_t s = (src >> sh) & 0xFF, d = (dst >> sh) & 0xFF;
+            out |= ((s * sa + d * inv + 127) / 255) << sh;
+        }
+        return out;
+    }
+    uint32_t ws = sa * 255, wd = da * (255 - sa), total = ws + wd;
+    uint32_t out = ((total + 127) / 255) << 24;
+    for (int sh = 0; sh <= 16; sh += 8) {
+        uint32_t s = (src >> sh) & 0xFF, d = (dst >> sh) & 0xFF;
+        out |= ((s * ws + d * wd + total / 2) / total) << sh;
+    }
+    return out;
+}
+
+uint32_t applyCT(uint32_t p, const ColorTransform& ct) {
+    uint8_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    ct.apply(r, g, b, a);
+    return (uint32_t(a) << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+}
+
+void drawBitmap(BitmapData& target, const BitmapData& src, const Matrix& m, const ColorTransform& ct,
+                const IRect& clip) {
+    if (src.disposed() || target.disposed() || src.width() == 0) return;
+    IRect area = IRect::of(m.transformRect(src.rect())).intersect(clip).intersect(IRect::full(target));
+    if (area.empty()) return;
+    const bool plain = ct.isIdentity();
+    const int sw = src.width(), sh = src.height(), tw = target.width();
+    const uint32_t* sp = src.data();
+    uint32_t* tp = target.data();
+    // A pure translation samples whole-pixel offsets (nearest texel of each pixel centre:
+    // floor(x + 0.5 - tx) = x + floor(0.5 - tx)): straight row blits.
+    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && std::abs(m.tx) < 1e9 && std::abs(m.ty) < 1e9) {
+        int ox = -static_cast<int>(std::floor(0.5 - m.tx)), oy = -static_cast<int>(std::floor(0.5 - m.ty));
+        area = area.intersect(IRect{ox, oy, ox + sw, oy + sh});
+        if (area.empty()) return;
+        for (int y = area.y0; y < area.y1; ++y) {
+            const uint32_t* s = sp + size_t(y - oy) * sw + (area.x0 - ox);
+            uint32_t* d = tp + size_t(y) * tw + area.x0;
+            int n = area.x1 - area.x0;
+            if (plain) {
+                for (int x = 0; x < n; ++x) {
+                    uint32_t c = s[x], a = c >> 24;
+                    if (a == 255) d[x] = c;
+                    else if (a) d[x] = blend(d[x], c);
+                }
+            } else {
+                for (int x = 0; x < n; ++x) d[x] = blend(d[x], applyCT(s[x], ct));
+            }
+        }
+        return;
+    }
+    Matrix inv = m.inverted();
+    if (m.a * m.d - m.b * m.c == 0) return;
+    for (int y = area.y0; y < area.y1; ++y) {
+        double py = y + 0.5, px = area.x0 + 0.5;
+        double u = inv.a * px + inv.c * py + inv.tx;
+        double v = inv.b * px + inv.d * py + inv.ty;
+        uint32_t* d = tp + size_t(y) * tw;
+        for (int x = area.x0; x < area.x1; ++x, u += inv.a, v += inv.b) {
+            double fu = std::floor(u), fv = std::floor(v);
+            if (fu < 0 || fv < 0 || fu >= sw || fv >= sh) continue;
+            uint32_t c = sp[size_t(fv) * sw + size_t(fu)];
+            if (!plain) c = applyCT(c, ct);
+            d[x] = blend(d[x], c);
+        }
+    }
+}
+
+void fillPolygons(BitmapData& target, const std::vector<std::vector<Point>>& contours, FillRule rule,
+                  const IRect& clipIn, const std::function<uint32_t(int, int)>& shade) {
+    if (target.disposed()) return;
+    double minY = 1e300, maxY = -1e300;
+    for (auto& c : contours)
+        for (auto& p : c) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+    if (minY > maxY) return;
+    IRect clip = clipIn.intersect(IRect::full(target));
+    int y0 = std::max(clip.y0, centreStart(minY)), y1 = std::min(clip.y1, centreStart(maxY));
+    struct Cross {
+        double x;
+        int dir;
+    };
+    std::vector<Cross> xs;
+    uint32_t* tp = target.data();
+    for (int y = y0; y < y1; ++y) {
+        double py = y + 0.5;
+        xs.clear();
+        for (auto& c : contours) {
+            size_t n = c.size();
+            if (n < 2) continue;
+            for (size_t i = 0; i < n; ++i) {
+                const Point& a = c[i];
+                const Point& b = c[(i + 1) % n];
+                if (a.y == b.y) continue;
+                bool down = a.y < b.y;
+                double lo = down ? a.y : b.y, hi = down ? b.y : a.y;
+                if (py < lo || py >= hi) continue;
+                double t = (py - a.y) / (b.y - a.y);
+                xs.push_back(Cross{a.x + t * (b.x - a.x), down ? 1 : -1});
+            }
+        }
+        if (xs.size() < 2) continue;
+        std::sort(xs.begin(), xs.end(), [](const Cross& l, const Cross& r) { return l.x < r.x; });
+        int winding = 0;
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            winding = rule == FillRule::EvenOdd ? (winding ^ 1) : winding + xs[i].dir;
+            if (winding == 0) continue;
+            int xa = std::max(clip.x0, centreStart(xs[i].x)), xb = std::min(clip.x1, centreStart(xs[i + 1].x));
+            uint32_t* row = tp + size_t(y) * target.width();
+            for (int x = xa; x < xb; ++x) row[x] = blend(row[x], shade(x, y));
+        }
+    }
+}
+
+namespace {
+double signedArea(const std::vector<Point>& c) {
+    double s = 0;
+    for (size_t i = 0, n = c.size(); i < n; ++i) {
+        const Point& a = c[i];
+        const Point& b = c[(i + 1) % n];
+        s += a.x * b.y - b.x * a.y;
+    }
+    return s / 2;
+}
+void orient(std::vector<Point>& c) {
+    if (signedArea(c) < 0) std::reverse(c.begin(), c.end());
+}
+}  // namespace
+
+std::vector<std::vector<Point>> strokeOutline(const std::vector<Point>& pts, double width) {
+    std::vector<std::vector<Point>> out;
+    double hw = std::max(width, 1.0) / 2;
+    int capSegments = hw < 1.5 ? 4 : 12;
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        Point a = pts[i], b = pts[i + 1];
+        double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        if (len == 0) continue;
+        double nx = -dy / len * hw, ny = dx / len * hw;
+        std::vector<Point> q{{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+        orient(q);
+        out.push_back(std::move(q));
+    }
+    if (hw > 0.75) {
+        // Round joins and caps.
+        for (const Point& p : pts) {
+            std::vector<Point> c;
+            for (int k = 0; k < capSegments; ++k) {
+                double t = 2 * std::numbers::pi * k / capSegments;
+                c.push_back(Point{p.x + hw * std::cos(t), p.y + hw * std::sin(t)});
+            }
+            orient(c);
+            out.push_back(std::move(c));
+        }
+    }
+    return out;
+}
+
+bool pointInPolygons(const std::vector<std::vector<Point>>& contours, Point p) {
+    bool inside = false;
+    for (auto& c : contours) {
+        for (size_t i = 0, n = c.size(), j = n - 1; i < n; j = i++) {
+            const Point& a = c[i];
+            const Point& b = c[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        }
+    }
+    return inside;
+}
+
+bool pointNearPolyline(const std::vector<Point>& pts, Point p, double halfWidth) {
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        Point a = pts[i], b = pts[i + 1];
+        double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        double t = l2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0);
+        double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+        if (ex * ex + ey * ey <= halfWidth * halfWidth) return true;
+    }
+    return false;
+}
+
+// --- filters -----------------------------------------------------------------------------------
+
+namespace {
+
+int radiusOf(double blur) {
+    if (!std::isfinite(blur)) return 0;
+    return static_cast<int>(std::clamp(blur, 0.0, 255.0) / 2);
+}
+int passesOf(int quality) { return std::clamp(quality, 1, 3); }
+
+// Box blur of one channel plane (values 0..255 scaled by 256 for precision), edges transparent.
+void boxBlur(std::vector<int32_t>& plane, int w, int h, int rx, int ry, int passes) {
+    std::vector<int32_t> tmp(std::max(w, h));
+    for (int p = 0; p < passes; ++p) {
+        if (rx > 0) {
+            int win = 2 * rx + 1;
+            for (int y = 0; y < h; ++y) {
+                int32_t* row = &plane[size_t(y) * w];
+                int64_t sum = 0;
+                for (int x = -rx; x <= rx; ++x)
+                    if (x >= 0 && x < w) sum += row[x];
+                for (int x = 0; x < w; ++x) {
+                    tmp[x] = static_cast<int32_t>(sum / win);
+                    int out = x - rx, in = x + rx + 1;
+                    if (out >= 0) sum -= row[out];
+                    if (in < w) sum += row[in];
+                }
+                std::copy_n(tmp.begin(), w, row);
+            }
+        }
+        if (ry > 0) {
+            int win = 2 * ry + 1;
+            for (int x = 0; x < w; ++x) {
+                int64_t sum = 0;
+                for (int y = -ry; y <= ry; ++y)
+                    if (y >= 0 && y < h) sum += plane[size_t(y) * w + x];
+                for (int y = 0; y < h; ++y) {
+                    tmp[y] = static_cast<int32_t>(sum / win);
+                    int out = y - ry, in = y + ry + 1;
+                    if (out >= 0) sum -= plane[size_t(out) * w + x];
+                    if (in < h) sum += plane[size_t(in) * w + x];
+                }
+                for (int y = 0; y < h; ++y) plane[size_t(y) * w + x] = tmp[y];
+            }
+        }
+    }
+}
+
+void blurFilter(BitmapData& bmp, const BlurFilter& f) {
+    int w = bmp.width(), h = bmp.height(), rx = radiusOf(f.blurX), ry = radiusOf(f.blurY);
+    if (rx == 0 && ry == 0) return;
+    size_t n = size_t(w) * h;
+    std::vector<int32_t> planes[4];
+    for (auto& p : planes) p.resize(n);
+    uint32_t* px = bmp.data();
+    for (size_t i = 0; i < n; ++i) {
+        int32_t a = px[i] >> 24;
+        planes[0][i] = a * 256;
+        for (int c = 1; c < 4; ++c) planes[c][i] = int32_t((px[i] >> (8 * (3 - c))) & 0xFF) * a;  // premultiplied
+    }
+    for (auto& p : planes) boxBlur(p, w, h, rx, ry, passesOf(f.quality));
+    for (size_t i = 0; i < n; ++i) {
+        int32_t a = planes[0][i] / 256;
+        uint32_t out = uint32_t(std::clamp(a, 0, 255)) << 24;
+        if (a > 0)
+            for (int c = 1; c < 4; ++c)
+                out |= uint32_t(std::clamp(planes[c][i] / std::max(planes[0][i] / 256, 1), 0, 255)) << (8 * (3 - c));
+        px[i] = out;
+    }
+}
+
+// Outer or inner glow / shadow of the alpha channel, offset by (dx, dy).
+void glowLike(BitmapData& bmp, uint32_t color, double alpha, double blurX, double blurY, double strength, int quality,
+              bool inner, bool knockout, bool hideObject, int dx, int dy) {
+    int w = bmp.width(), h = bmp.height();
+    size_t n = size_t(w) * h;
+    uint32_t* px = bmp.data();
+    std::vector<int32_t> plane(n, inner ? 255 * 256 : 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int sx = x - dx, sy = y - dy;
+            int32_t a = (sx >= 0 && sy >= 0 && sx < w && sy < h) ? int32_t(px[size_t(sy) * w + sx] >> 24) : 0;
+            plane[size_t(y) * w + x] = (inner ? 255 - a : a) * 256;
+        }
+    boxBlur(plane, w, h, radiusOf(blurX), radiusOf(blurY), passesOf(quality));
+    double k = std::clamp(std::isfinite(strength) ? strength : 1.0, 0.0, 255.0) *
+               std::clamp(std::isfinite(alpha) ? alpha : 1.0, 0.0, 1.0);
+    uint32_t rgb = color & 0xFFFFFF;
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t src = px[i];
+        uint32_t sa = src >> 24;
+        double g = std::min(255.0, plane[i] / 256.0 * k);
+        if (inner) g = g * sa / 255.0;
+        uint32_t glow = (uint32_t(std::lround(g)) << 24) | rgb;
+        uint32_t out;
+        if (inner) {
+            out = knockout ? glow : blend(src, glow);
+        } else if (knockout) {
+            uint32_t ga = uint32_t(std::lround(g * (255 - sa) / 255.0));
+            out = (ga << 24) | rgb;
+        } else {
+            out = hideObject ? glow : blend(glow, src);
+        }
+        if ((out >> 24) == 0) out = 0;
+        px[i] = out;
+    }
+}
+
+void colorMatrix(BitmapData& bmp, const ColorMatrixFilter& f) {
+    const auto& m = f.matrix;
+    uint32_t* px = bmp.data();
+    for (size_t i = 0, n = size_t(bmp.width()) * bmp.height(); i < n; ++i) {
+        double a = px[i] >> 24, r = (px[i] >> 16) & 0xFF, g = (px[i] >> 8) & 0xFF, b = px[i] & 0xFF;
+        double v[4];
+        for (int row = 0; row < 4; ++row) {
+            const double* k = &m[row * 5];
+            v[row] = std::clamp(k[0] * r + k[1] * g + k[2] * b + k[3] * a + k[4], 0.0, 255.0);
+        }
+        px[i] = (uint32_t(std::lround(v[3])) << 24) | (uint32_t(std::lround(v[0])) << 16) |
+                (uint32_t(std::lround(v[1])) << 8) | uint32_t(std::lround(v[2]));
+    }
+}
+
+}  // namespace
+
+void applyFilter(BitmapData& bmp, const BitmapFilter& filter) {
+    if (bmp.disposed()) return;
+    if (auto* f = std::get_if<BlurFilter>(&filter)) {
+        blurFilter(bmp, *f);
+    } else if (auto* g = std::get_if<GlowFilter>(&filter)) {
+        glowLike(bmp, g->color, g->alpha, g->blurX, g->blurY, g->strength, g->quality, g->inner, g->knockout, false, 0, 0);
+    } else if (auto* d = std::get_if<DropShadowFilter>(&filter)) {
+        double ang = (std::isfinite(d->angle) ? d->angle : 0) * std::numbers::pi / 180;
+        double dist = std::isfinite(d->distance) ? std::clamp(d->distance, -1000.0, 1000.0) : 0;
+        glowLike(bmp, d->color, d->alpha, d->blurX, d->blurY, d->strength, d->quality, d->inner, d->knockout,
+                 d->hideObject, int(std::lround(std::cos(ang) * dist)), int(std::lround(std::sin(ang) * dist)));
+    } else if (auto* c = std::get_if<ColorMatrixFilter>(&filter)) {
+        colorMatrix(bmp, *c);
+    }
+    bmp.touch();
+}
+
+void filterSpread(const BitmapFilter& filter, int& l, int& t, int& r, int& b) {
+    l = t = r = b = 0;
+    if (auto* f = std::get_if<BlurFilter>(&filter)) {
+        l = r = radiusOf(f->blurX) * passesOf(f->quality);
+        t = b = radiusOf(f->blurY) * passesOf(f->quality);
+    } else if (auto* g = std::get_if<GlowFilter>(&filter)) {
+        if (g->inner) return;
+        l = r = radiusOf(g->blurX) * passesOf(g->quality);
+        t = b = radiusOf(g->blurY) * passesOf(g->quality);
+    } else if (auto* d = std::get_if<DropShadowFilter>(&filter)) {
+        if (d->inner) return;
+        double ang = (std::isfinite(d->angle) ? d->angle : 0) * std::numbers::pi / 180;
+        double dist = std::isfinite(d->distance) ? std::clamp(d->distance, -1000.0, 1000.0) : 0;
+        int dx = int(std::lround(std::cos(ang) * dist)), dy = int(std::lround(std::sin(ang) * dist));
+        int sx = radiusOf(d->blurX) * passesOf(d->quality), sy = radiusOf(d->blurY) * passesOf(d->quality);
+        l = sx + std::max(0, -dx), r = sx + std::max(0, dx);
+        t = sy + std::max(0, -dy), b = sy + std::max(0, dy);
+    }
+}
+
+}  // namespace rt::raster

@@ -1,0 +1,54 @@
+#pragma once
+// The rasteriser shared by the renderers, BitmapData and the benchmarks: straight-alpha
+// source-over blending, nearest-texel bitmap blits through any affine matrix, even-odd and
+// non-zero polygon fills at pixel centres, filters on whole bitmaps.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/ColorTransform.h"
+#include "platform/Filters.h"
+#include "platform/Geometry.h"
+
+namespace rt {
+
+class BitmapData;
+
+namespace raster {
+
+// An integer clip rectangle in target pixels [x0, x1) x [y0, y1).
+struct IRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    IRect intersect(const IRect& o) const;
+    static IRect of(const Rect& r);  // pixels whose centres lie inside
+    static IRect full(const BitmapData& b);
+};
+
+// Source-over of straight-alpha `src` on `dst`.
+uint32_t blend(uint32_t dst, uint32_t src);
+uint32_t applyCT(uint32_t argb, const ColorTransform& ct);
+
+// Draws `src` through `m` (source pixels -> target pixels), coloured by `ct`.
+void drawBitmap(BitmapData& target, const BitmapData& src, const Matrix& m, const ColorTransform& ct,
+                const IRect& clip);
+// Fills polygons (target coordinates). `shade(x, y)` gives the straight-alpha colour of a
+// covered pixel.
+enum class FillRule { EvenOdd, NonZero };
+void fillPolygons(BitmapData& target, const std::vector<std::vector<Point>>& contours, FillRule rule,
+                  const IRect& clip, const std::function<uint32_t(int, int)>& shade);
+// Outline polygons of a polyline of width `width` (round joins and caps), for fillPolygons
+// with NonZero.
+std::vector<std::vector<Point>> strokeOutline(const std::vector<Point>& pts, double width);
+// Whether `p` lies inside (even-odd).
+bool pointInPolygons(const std::vector<std::vector<Point>>& contours, Point p);
+// Distance of `p` from the polyline is at most `halfWidth`.
+bool pointNearPolyline(const std::vector<Point>& pts, Point p, double halfWidth);
+
+// Filters applied in place to a whole bitmap (its content must leave room for the spread).
+void applyFilter(BitmapData& bmp, const BitmapFilter& f);
+// How far a filter's result reaches beyond the source, in pixels (left, top, right, bottom).
+void filterSpread(const BitmapFilter& f, int& l, int& t, int& r, int& b);
+
+}  // namespace raster
+}  // namespace rt

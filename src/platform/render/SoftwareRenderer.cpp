@@ -1,0 +1,183 @@
+#include "platform/render/SoftwareRenderer.h"
+
+#include <cmath>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Graphics.h"
+#include "platform/render/Raster.h"
+
+namespace rt {
+namespace {
+
+using raster::IRect;
+
+struct Target {
+    BitmapData& bmp;
+    size_t* draws;
+};
+
+uint32_t solid(uint32_t rgb, double alpha, const ColorTransform& ct) {
+    uint32_t a = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    return raster::applyCT((a << 24) | (rgb & 0xFFFFFF), ct);
+}
+
+void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
+    double scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
+    for (const Graphics::Item& it : g.items()) {
+        if (it.fill) {
+            const FillStyle& st = it.fill->style;
+            std::vector<std::vector<Point>> dev;
+            dev.reserve(it.fill->contours.size());
+            for (auto& c : it.fill->contours) {
+                std::vector<Point> d;
+                d.reserve(c.size());
+                for (auto& p : c) d.push_back(world.transform(p));
+                dev.push_back(std::move(d));
+            }
+            if (st.bitmap) {
+                const BitmapData& bmp = *st.bitmap;
+                if (bmp.disposed() || bmp.width() == 0) continue;
+                Matrix inv = st.matrix.then(world).inverted();
+                bool repeat = st.repeat;
+                int w = bmp.width(), h = bmp.height();
+                raster::fillPolygons(t.bmp, dev, raster::FillRule::EvenOdd, clip, [&](int x, int y) -> uint32_t {
+                    Point p = inv.transform(Point{x + 0.5, y + 0.5});
+                    long u = long(std::floor(p.x)), v = long(std::floor(p.y));
+                    if (repeat) {
+                        u = ((u % w) + w) % w;
+                        v = ((v % h) + h) % h;
+                    } else {
+                        u = std::clamp<long>(u, 0, w - 1);
+                        v = std::clamp<long>(v, 0, h - 1);
+                    }
+                    uint32_t c = bmp.data()[size_t(v) * w + size_t(u)];
+                    return ct.isIdentity() ? c : raster::applyCT(c, ct);
+                });
+            } else {
+                uint32_t c = solid(st.color, st.alpha, ct);
+                if ((c >> 24) == 0) continue;  // zero alpha: hit-testable, not drawn
+                raster::fillPolygons(t.bmp, dev, raster::FillRule::EvenOdd, clip, [c](int, int) { return c; });
+            }
+            ++*t.draws;
+        }
+        if (it.stroke) {
+            uint32_t c = solid(it.stroke->style.color, it.stroke->style.alpha, ct);
+            if ((c >> 24) == 0) continue;
+            std::vector<Point> dev;
+            for (auto& p : it.stroke->points) dev.push_back(world.transform(p));
+            double width = it.stroke->style.thickness == 0 ? 1.0 : std::max(1.0, it.stroke->style.thickness * scale);
+            raster::fillPolygons(t.bmp, raster::strokeOutline(dev, width), raster::FillRule::NonZero, clip,
+                                 [c](int, int) { return c; });
+            ++*t.draws;
+        }
+    }
+}
+
+// Normal: a node of the tree. Mask: drawn as a mask (no colour, drawn although it is a mask).
+// Source: the object given to BitmapData::draw (drawn without its own transform, colour
+// transform, alpha or visibility; its filters and mask still apply).
+enum class Mode { Normal, Mask, Source };
+void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTransform& parentCT, Target& t,
+                IRect clip, Mode mode, const Matrix* ownOverride);
+
+void renderPlain(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
+    if (const Graphics* g = o.contentGraphics()) drawGraphics(*g, world, ct, t, clip);
+    if (const BitmapData* b = o.contentBitmap()) {
+        raster::drawBitmap(t.bmp, *b, o.contentBitmapMatrix().then(world), ct, clip);
+        ++*t.draws;
+    }
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+        for (const auto& child : c->children()) renderNode(*child, world, ct, t, clip, Mode::Normal, nullptr);
+}
+
+// Draws the object into a layer, runs its filters and its mask on the layer, and lays the layer
+// over the target.
+void renderLayered(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
+    int sl = 0, st = 0, sr = 0, sb = 0;
+    for (const auto& f : o.filters()) {
+        int l, tp, r, b;
+        raster::filterSpread(f, l, tp, r, b);
+        sl += l, st += tp, sr += r, sb += b;
+    }
+    Rect bounds = o.localBoundsIn(world, true);
+    if (bounds.isEmpty()) return;
+    // Only what can reach the clip after the filters' spread is drawn.
+    IRect reach{clip.x0 - sr, clip.y0 - sb, clip.x1 + sl, clip.y1 + st};
+    IRect area = IRect{int(std::floor(bounds.x)) - sl, int(std::floor(bounds.y)) - st,
+                       int(std::ceil(bounds.right())) + sr, int(std::ceil(bounds.bottom())) + sb}
+                     .intersect(IRect{reach.x0 - sl, reach.y0 - st, reach.x1 + sr, reach.y1 + sb});
+    int w = area.x1 - area.x0, h = area.y1 - area.y0;
+    if (area.empty() || w > BitmapData::MAX_SIDE || h > BitmapData::MAX_SIDE ||
+        int64_t(w) * h > BitmapData::MAX_PIXELS)
+        return;
+    BitmapData layer(w, h, true, 0);
+    Matrix toLayer = world.then(Matrix::translation(-area.x0, -area.y0));
+    Target lt{layer, t.draws};
+    renderPlain(o, toLayer, ColorTransform{}, lt, IRect::full(layer));
+    for (const auto& f : o.filters()) raster::applyFilter(layer, f);
+    if (o.mask()) {
+        BitmapData m(w, h, true, 0);
+        Target mt{m, t.draws};
+        Matrix maskToLayer = o.maskWorld().then(o.concatenatedMatrix().inverted()).then(toLayer);
+        renderNode(*o.mask(), Matrix{}, ColorTransform{}, mt, IRect::full(m), Mode::Mask, &maskToLayer);
+        uint32_t* lp = layer.data();
+        const uint32_t* mp = m.data();
+        for (size_t i = 0, n = size_t(w) * h; i < n; ++i)
+            if ((mp[i] >> 24) == 0) lp[i] = 0;
+    }
+    raster::drawBitmap(t.bmp, layer, Matrix::translation(area.x0, area.y0), ct, clip);
+    ++*t.draws;
+}
+
+void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTransform& parentCT, Target& t,
+                IRect clip, Mode mode, const Matrix* ownOverride) {
+    if (mode != Mode::Source && !o.visible()) return;
+    if (mode == Mode::Normal && o.isMask()) return;
+    Matrix world = ownOverride ? *ownOverride : o.contentToParent().then(parentWorld);
+    ColorTransform ct = parentCT;
+    if (mode == Mode::Normal) {
+        ColorTransform own = o.colorTransform();
+        own.alphaMultiplier *= o.alpha();
+        ct = parentCT.concat(own);
+        if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
+    }
+    if (const auto& sr = o.scrollRect()) clip = clip.intersect(IRect::of(world.transformRect(*sr)));
+    if (clip.empty()) return;
+    if (mode != Mode::Mask && (!o.filters().empty() || o.mask()))
+        renderLayered(o, world, ct, t, clip);
+    else
+        renderPlain(o, world, ct, t, clip);
+}
+
+}  // namespace
+
+void SoftwareRenderer::render(const Stage& stage) {
+    if (!fb_ || fb_->width() != stage.stageWidth() || fb_->height() != stage.stageHeight())
+        fb_ = std::make_unique<BitmapData>(stage.stageWidth(), stage.stageHeight(), true, 0);
+    fb_->fillRect(fb_->rect(), 0xFF000000u | (stage.color() & 0xFFFFFF));
+    drawCount_ = 0;
+    Target t{*fb_, &drawCount_};
+    renderNode(stage, Matrix{}, ColorTransform{}, t, IRect::full(*fb_), Mode::Normal, nullptr);
+    fb_->touch();
+}
+
+const BitmapData& SoftwareRenderer::framebuffer() const {
+    static const BitmapData empty(1, 1, true, 0);
+    return fb_ ? *fb_ : empty;
+}
+
+void SoftwareRenderer::drawObject(BitmapData& target, const DisplayObject& obj, const Matrix& matrix,
+                                  const ColorTransform& ct, std::optional<Rect> clipRect) {
+    if (target.disposed()) return;
+    IRect clip = IRect::full(target);
+    if (clipRect) clip = clip.intersect(IRect::of(*clipRect));
+    size_t draws = 0;
+    Target t{target, &draws};
+    // The source's own transform is left out; its scroll window still applies.
+    Matrix world = matrix;
+    if (const auto& sr = obj.scrollRect()) world = Matrix::translation(-sr->x, -sr->y).then(matrix);
+    renderNode(obj, Matrix{}, ct, t, clip, Mode::Source, &world);
+}
+
+}  // namespace rt

@@ -1,0 +1,6 @@
+#include "platform/services/Services.h"
+#include "support/ResetRegistry.h"
+
+namespace {
+testsupport::ResetRegistrar servicesReset([] { rt::services::Services::resetForTests(); });
+}  // namespace

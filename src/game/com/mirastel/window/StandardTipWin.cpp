@@ -1,5 +1,6 @@
 #include "com/mirastel/window/StandardTipWin.h"
 
+#include "com/mirastel/components/core/ViewFactory.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
 
@@ -22,17 +23,14 @@ void StandardTipWin::initView() {
     skin = rt::SkinLibrary::build(SKIN);
     addChild(skin);
     txContent = rt::SkinLibrary::child<rt::TextField>(*skin, "txContent");
-    pbOK = rt::SkinLibrary::child<rt::MovieClip>(*skin, "pbOK");
-    pbCancel = rt::SkinLibrary::child<rt::MovieClip>(*skin, "pbCancel");
-
-    for (const auto& button : {pbOK, pbCancel}) {
-        // A button is the target of its own clicks, never one of its pictures.
-        button->setMouseChildren(false);
-        button->setButtonMode(true);
-        button->addEventListener(rt::MouseEvent::CLICK, this, "onClick", [this](rt::Event& e) { onClick(e); });
+    pbOK = button("pbOK");
+    pbCancel = button("pbCancel");
+    for (const auto& b : {pbOK, pbCancel}) {
+        b->addEventListener(rt::MouseEvent::CLICK, this, "onClick", [this](rt::Event& e) { onClick(e); });
     }
 
-    auto centre = [this](const std::shared_ptr<rt::MovieClip>& keep, const std::shared_ptr<rt::MovieClip>& drop) {
+    using components::button::PushButton;
+    auto centre = [this](const std::shared_ptr<PushButton>& keep, const std::shared_ptr<PushButton>& drop) {
         if (auto* parent = drop->parent()) parent->removeChild(drop.get());
         keep->setX((width() - keep->width()) * 0.5);
     };
@@ -42,6 +40,22 @@ void StandardTipWin::initView() {
         centre(pbCancel, pbOK);
     }
     txContent->setMouseEnabled(false);
+}
+
+std::shared_ptr<components::button::PushButton> StandardTipWin::button(const std::string& name) {
+    auto clip = rt::SkinLibrary::child<rt::MovieClip>(*skin, name);
+    auto* parent = clip->parent();
+    const int index = parent->getChildIndex(clip.get());
+    const double x = clip->x(), y = clip->y();
+    parent->removeChild(clip.get());
+    clip->setX(0);
+    clip->setY(0);
+    auto b = components::core::create<components::button::PushButton>(clip);
+    b->setName(name);
+    b->setX(x);
+    b->setY(y);
+    parent->addChildAt(b, index);
+    return b;
 }
 
 std::string StandardTipWin::content() const { return txContent->text(); }

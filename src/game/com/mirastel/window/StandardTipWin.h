@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Callback.h"
+#include "com/mirastel/components/button/PushButton.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -44,12 +45,14 @@ public:
     // The face's children; a button taken out by the dialog's type is still named here.
     std::shared_ptr<rt::MovieClip> skin;
     std::shared_ptr<rt::TextField> txContent;
-    std::shared_ptr<rt::MovieClip> pbOK;
-    std::shared_ptr<rt::MovieClip> pbCancel;
+    std::shared_ptr<components::button::PushButton> pbOK;
+    std::shared_ptr<components::button::PushButton> pbCancel;
 
 private:
     void initView();
     void onClick(rt::Event& e);
+    // The layout's button clip of that name, made a push button in the clip's place.
+    std::shared_ptr<components::button::PushButton> button(const std::string& name);
 
     int type_;
     rt::Callback callback_;

@@ -26,11 +26,13 @@ protected:
         scene->addChild(obj);
         return obj;
     }
+    ComponentScreensTest() {
+        stageWidth = 560;
+        stageHeight = 300;
+    }
     void SetUp() override {
         UiTest::SetUp();
-        stage = rt::Stage::create(560, 300);
         stage->setColor(0x202830);
-        input = std::make_unique<rt::InputManager>(stage);
         scene = std::make_shared<rt::Sprite>();
         stage->addChild(scene);
     }

@@ -5,7 +5,7 @@ namespace testsupport {
 void UiTest::SetUp() {
     RuntimeTest::SetUp();
     app().storage().setAppRoot(VELMARCH_ASSETS);
-    stage = rt::Stage::create(1136, 640);
+    stage = rt::Stage::create(stageWidth, stageHeight);
     managers::HeartbeatManager::init(stage.get());
     input = std::make_unique<rt::InputManager>(stage);
 }

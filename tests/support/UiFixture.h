@@ -29,6 +29,8 @@ protected:
     // Records the types of the events of `types` dispatched on `target`.
     void record(rt::EventDispatcher& target, const std::vector<std::string>& types);
 
+    // The stage size; a subclass may change it in its constructor.
+    int stageWidth = 1136, stageHeight = 640;
     rt::StagePtr stage;
     std::unique_ptr<rt::InputManager> input;
     std::vector<std::string> seen;

@@ -139,6 +139,14 @@ void SocketManager::onDataReceived() {
     // A notification raised from inside a handler: the running loop takes the new bytes.
     if (receiving_) return;
     receiving_ = true;
+    // Cleared on every way out, a throwing onDisconnected included.
+    struct Leave {
+        SocketManager& self;
+        ~Leave() {
+            self.receiving_ = false;
+            self.retired_.clear();
+        }
+    } leave{*this};
     const bool login = isLogin;
     const size_t headSize = login ? protocol::MessageHead::LOGIN_HEAD_SIZE : protocol::MessageHead::HEAD_SIZE;
     const int64_t maxSize = login ? MAX_LOGIN_PACK_SIZE : MAX_GAME_PACK_SIZE;
@@ -146,11 +154,13 @@ void SocketManager::onDataReceived() {
     rt::ByteArray& in = socket_->input();
 
     while (socket_->generation() == generation && in.bytesAvailable() > 0) {
-        if (!receiveHead_) {
+        protocol::MessageHead head(login);
+        if (receiveHead_) {
+            head = *receiveHead_;
+        } else {
             if (in.bytesAvailable() < headSize) break;
             // The head's fields straight from the buffer (the same layout MessageHead::read takes).
             const uint8_t* p = in.data() + in.position();
-            protocol::MessageHead head(login);
             head.setCommand(p[0]);
             head.setResult(p[1]);
             int64_t packSize = p[2] | (p[3] << 8);
@@ -161,12 +171,12 @@ void SocketManager::onDataReceived() {
                 brokenStream(packSize);
                 break;
             }
-            receiveHead_ = head;
         }
-        const size_t bodySize = static_cast<size_t>(receiveHead_->packSize) - headSize;
-        if (in.bytesAvailable() < bodySize) break;
-
-        const protocol::MessageHead head = *receiveHead_;
+        const size_t bodySize = static_cast<size_t>(head.packSize) - headSize;
+        if (in.bytesAvailable() < bodySize) {
+            receiveHead_ = head;  // waits for the rest of its body
+            break;
+        }
         receiveHead_.reset();
         const size_t start = in.position();
         auto& body = bodyBuffer_.bytes();
@@ -175,8 +185,6 @@ void SocketManager::onDataReceived() {
         in.setPosition(start + bodySize);
         dispatch(head, bodyBuffer_);
     }
-    receiving_ = false;
-    retired_.clear();
 }
 
 void SocketManager::dispatch(const protocol::MessageHead& head, rt::ByteArray& body) {

@@ -121,7 +121,7 @@ TEST_F(SocketManagerTest, ResultNoticeRunsAndItsBodyIsSkipped) {
     fake().receive(concat({gamePacket(0, {0xAA, 0xBB, 0xCC}, 15), beat(9)}));
     EXPECT_EQ(accountErrors, 1);
     ASSERT_EQ(tips()->floatTips().size(), 1u);
-    EXPECT_EQ(tips()->floatTips()[0].text, "账号或密码错误");
+    EXPECT_EQ(tips()->floatTips()[0]->text(), "账号或密码错误");
     EXPECT_EQ(beats, std::vector<uint32_t>{9});
 }
 
@@ -364,6 +364,33 @@ TEST_F(SocketManagerTest, NoBodyReachesTheLog) {
     rt::log::setLevel(previous);
     ASSERT_FALSE(lines.empty());
     for (const std::string& l : lines) EXPECT_EQ(l.find("hunter2"), std::string::npos) << l;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SocketManagerTest, ThrowingLossCallbackDoesNotStopLaterReceiving) {
+    sm().onDisconnected = [] { throw std::runtime_error("callback failed"); };
+    open();
+    EXPECT_THROW(fake().receive(Bytes{2, 0, 1, 0}), std::runtime_error);  // broken stream
+    sm().onDisconnected = nullptr;
+    open();
+    bindBeats();
+    fake().receive(beat(6));
+    EXPECT_EQ(beats, std::vector<uint32_t>{6});
+}
+
+TEST_F(SocketManagerTest, HandlerMayRebindItsOwnCommandWhileRunning) {
+    open();
+    std::vector<std::string> seen;
+    sm().registerMessage<protocol::EmptyMessage>(40, [&](protocol::EmptyMessage&) {
+        std::string big(64, 'x');  // a capture too large for std::function's inline buffer
+        sm().registerMessage<protocol::EmptyMessage>(40, [&, big](protocol::EmptyMessage&) { seen.push_back("new"); });
+        seen.push_back("old");
+    });
+    fake().receive(concat({gamePacket(40), gamePacket(40)}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"old", "new"}));
 }
 
 }  // namespace

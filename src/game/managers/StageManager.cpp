@@ -1,6 +1,6 @@
 #include "managers/StageManager.h"
 
-#include "com/mirastel/components/interfaces/IClickSoundButton.h"
+#include "com/mirastel/components/button/PushButton.h"
 #include "enum/MusicEnum.h"
 #include "enum/SoundEnum.h"
 #include "managers/SoundManager.h"
@@ -17,6 +17,7 @@
 #include "view/login/ServerWin.h"
 #include "view/story/GuideTalkWin.h"
 #include "view/story/StoryStartWin.h"
+#include "view/utils/BitmapButton.h"
 
 namespace managers {
 
@@ -53,7 +54,9 @@ void StageManager::init(std::shared_ptr<rt::DisplayObjectContainer> root) {
 }
 
 void StageManager::onClick(rt::Event& e) {
-    if (dynamic_cast<const com::mirastel::components::interfaces::IClickSoundButton*>(e.target()))
+    auto* target = e.target();
+    if (dynamic_cast<const com::mirastel::components::button::PushButton*>(target) ||
+        dynamic_cast<const view::utils::BitmapButton*>(target))
         SoundManager::playSound(enums::SoundEnum::CLICK);
 }
 

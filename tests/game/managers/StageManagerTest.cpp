@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "com/mirastel/components/interfaces/IClickSoundButton.h"
+#include "com/mirastel/components/core/ViewFactory.h"
 #include "managers/SoundManager.h"
 #include "model/global/GameConst.h"
 #include "platform/audio/Audio.h"
@@ -23,22 +23,12 @@
 #include "view/login/ServerWin.h"
 #include "view/story/GuideTalkWin.h"
 #include "view/story/StoryStartWin.h"
+#include "view/utils/BitmapButton.h"
 
 using managers::StageManager;
 using model::global::GameConst;
 
 namespace {
-
-// A button of the kind whose clicks sound, as push buttons and bitmap buttons are.
-class SoundingButton : public rt::Sprite, public com::mirastel::components::interfaces::IClickSoundButton {
-public:
-    SoundingButton() {
-        graphics().beginFill(0x00AA00);
-        graphics().drawRect(0, 0, 100, 40);
-        graphics().endFill();
-        setMouseChildren(false);
-    }
-};
 
 class StageManagerTest : public testsupport::RuntimeTest {
 protected:
@@ -222,40 +212,37 @@ protected:
     std::unique_ptr<rt::InputManager> input;
 };
 
-TEST_F(StageManagerClickTest, ButtonClicksSoundWhereverTheButtonIs) {
-    // A button in a full-screen window and one in a dialog of the tip layer.
-    StageManager::showLayer(StageManager::serverWin());
-    auto inWindow = std::make_shared<SoundingButton>();
-    inWindow->setX(300);
-    inWindow->setY(300);
-    StageManager::serverWin()->addChild(inWindow);
-    auto dialog = std::make_shared<rt::Sprite>();
-    auto inDialog = std::make_shared<SoundingButton>();
-    inDialog->setX(500);
-    inDialog->setY(100);
-    dialog->addChild(inDialog);
-    StageManager::tipLayer()->addChild(dialog);
-
-    click(290, 310);
-    EXPECT_EQ(clicks(), 0u) << "outside the button";
-    click(310, 310);
+TEST_F(StageManagerClickTest, PushButtonInATipLayerDialogSounds) {
+    auto tips = StageManager::tipLayer();
+    tips->showConfirmWin("?", rt::Callback::of(this, "yes", [] {}));
+    auto ok = tips->getControlsByID(6001);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(std::dynamic_pointer_cast<com::mirastel::components::button::PushButton>(ok));
+    const rt::Rect r = ok->getBounds(nullptr);
+    click(r.x + r.width / 2, r.y + r.height / 2);
     EXPECT_EQ(clicks(), 1u);
-    click(510, 110);
-    EXPECT_EQ(clicks(), 2u);
 }
 
-TEST_F(StageManagerClickTest, ButtonThatStopsItsClickStillSoundsAndPlainPicturesDoNot) {
-    auto button = std::make_shared<SoundingButton>();
+TEST_F(StageManagerClickTest, BitmapButtonSoundsEvenWhenItStopsItsClickAndPlainPicturesDoNot) {
+    StageManager::showLayer(StageManager::serverWin());
+    auto button = com::mirastel::components::core::create<view::utils::BitmapButton>(
+        std::string(GameConst::COMMON_GREEN_BUTTON));
+    button->setDownStatus(std::string(GameConst::COMMON_GREEN_BUTTON_DOWN));
+    button->setX(300);
+    button->setY(300);
     button->addEventListener(rt::MouseEvent::CLICK, this, "stop", [](rt::Event& e) { e.stopPropagation(); });
-    StageManager::tipLayer()->addChild(button);
+    StageManager::serverWin()->addChild(button);
     auto picture = std::make_shared<rt::Sprite>();
     picture->addChild(std::make_shared<rt::Bitmap>(rt::BitmapData::create(50, 50)));
-    picture->setX(400);
-    StageManager::tipLayer()->addChild(picture);
+    picture->setX(600);
+    StageManager::serverWin()->addChild(picture);
 
-    click(20, 20);
+    const rt::Rect r = button->getBounds(nullptr);
+    EXPECT_EQ(input->hitTest(r.x + r.width / 2, r.y + r.height / 2), button) << r.x << "," << r.y << " " << r.width;
+    click(r.x + r.width / 2, r.y + r.height / 2);
     EXPECT_EQ(clicks(), 1u);
-    click(420, 20);
+    click(620, 20);
+    click(900, 500);  // the window's own empty area
     EXPECT_EQ(clicks(), 1u);
 }
 

@@ -14,6 +14,13 @@ void BitmapButton::initView() {
     background = std::make_shared<rt::Bitmap>(GameResource::getBitmapResource(_upStatus));
     const auto& data = background->bitmapData();
     centerPoint = data ? rt::Point{data->width() / 2.0, data->height() / 2.0} : rt::Point{};
+    // The up image's area stays pressable whatever a state shows: a pressed state without an image
+    // (or with a smaller one) must not make the release miss the button and lose the click.
+    if (data) {
+        graphics().beginFill(0, 0);
+        graphics().drawRect(0, 0, data->width(), data->height());
+        graphics().endFill();
+    }
     addChild(background);
     setMouseChildren(false);
     setButtonMode(true);

@@ -80,6 +80,15 @@ TEST_F(BitmapButtonTest, UnsetOrUnknownStateShowsNoImageAndKeepsTheLabel) {
     EXPECT_FALSE(b->backgroundBitmap()->bitmapData());
 }
 
+TEST_F(BitmapButtonTest, AButtonWithoutPressedImageStillGetsItsClick) {
+    auto b = create<BitmapButton>(GameConst::COMMON_GREEN_BUTTON);  // no label, no other names
+    stage->addChild(b);
+    int clicks = 0;
+    b->addEventListener(rt::MouseEvent::CLICK, this, "c", [&](rt::Event&) { ++clicks; });
+    click(20, 20);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(BitmapButtonTest, LabelIsMadeOnlyForARealText) {
     auto b = button(false);
     b->setLabel("");

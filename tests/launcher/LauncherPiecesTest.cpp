@@ -1,12 +1,14 @@
 // The version file layout, the options, the launcher's loader and the real module loader.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include "BinaryLoaderManager.h"
 #include "GameModule.h"
+#include "ModuleSignature.h"
 #include "Options.h"
 #include "VersionFile.h"
 #include "support/TempRoots.h"
@@ -124,4 +126,27 @@ TEST(DlopenModuleLoaderTest, TheBuiltGameModuleLoadsFromMemory) {
     }
 }
 
+}  // namespace
+
+namespace {
+TEST(SignModuleToolTest, ItsSignatureVerifiesUnderItsPublicKeyOnly) {
+    testsupport::TempRoots roots;
+    const auto dir = roots.base();
+    std::ofstream(dir / "Velmarch.so", std::ios::binary) << "module";
+    const std::string tool = std::string(VELMARCH_BINARY_DIR) + "/signmodule";
+    const std::string keygen = tool + " keygen '" + (dir / "secret").string() + "' > '" + (dir / "public").string() + "'";
+    ASSERT_EQ(std::system(keygen.c_str()), 0);
+    ASSERT_EQ(std::system((tool + " sign '" + (dir / "secret").string() + "' '" + (dir / "Velmarch.so").string() +
+                           "' > /dev/null").c_str()),
+              0);
+    std::string publicHex;
+    std::ifstream(dir / "public") >> publicHex;
+    std::ifstream sigFile(dir / "Velmarch.so.sig", std::ios::binary);
+    Bytes sig((std::istreambuf_iterator<char>(sigFile)), std::istreambuf_iterator<char>());
+    const Bytes module{'m', 'o', 'd', 'u', 'l', 'e'};
+    EXPECT_TRUE(module_signature::verify(module, sig, publicHex));
+    EXPECT_FALSE(module_signature::verify(Bytes{'m', 'o', 'd', 'u', 'l', 'E'}, sig, publicHex));
+    EXPECT_FALSE(module_signature::verify(module, sig, std::string(64, '0')));
+    EXPECT_FALSE(module_signature::verify(module, sig, "not hex"));
+}
 }  // namespace

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "support/Golden.h"
+#include "support/TipLayerFixture.h"
+
+namespace {
+
+using testsupport::TipLayerTest;
+
+class TipLayerGoldenTest : public TipLayerTest {
+protected:
+    void SetUp() override {
+        TipLayerTest::SetUp();
+        stage->setColor(0x203040);
+    }
+};
+
+TEST_F(TipLayerGoldenTest, FloatingTip) {
+    layer->addFloatTip("金币不足");
+    frameAfter(100);
+    layer->addFloatTip("收获 1200 粮食", 0xFF7700);
+    frameAfter(500);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "tip_layer_float_tip"));
+}
+
+TEST_F(TipLayerGoldenTest, ConfirmationWindow) {
+    layer->showConfirmWin("确定花费<font color=\"#FFD200\">50</font>钻石立即完成升级？", {});
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "tip_layer_confirm_win"));
+}
+
+TEST_F(TipLayerGoldenTest, RewardTipWithIcons) {
+    layer->showTipWinWithIcons("恭喜获得", {{1001, 1}, {1002, 2}, {1003, 1}}, {{4, 500}, {2, 1200}}, true);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "tip_layer_reward_tip"));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "support/LocalServerProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace testsupport {
+
+LocalServerProcess::LocalServerProcess() {
+    ::signal(SIGPIPE, SIG_IGN);  // a dead child must fail a write, not end the test program
+    int in[2], out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0) return;
+    if (::pipe2(out, O_CLOEXEC) != 0) return;
+    const std::string exe = std::string(VELMARCH_BINARY_DIR) + "/localserver";
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::dup2(in[0], STDIN_FILENO);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::execl(exe.c_str(), exe.c_str(), "--login-port", "0", "--game-port", "0", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    toChild_ = in[1];
+    fromChild_ = out[0];
+    if (pid_ < 0) return;
+    std::string line;
+    while (readLine(line, {}, std::chrono::seconds(10))) {
+        if (line.rfind("login ", 0) == 0) loginPort_ = std::stoi(line.substr(6));
+        if (line.rfind("game ", 0) == 0) gamePort_ = std::stoi(line.substr(5));
+        if (line == "ready") break;
+    }
+}
+
+LocalServerProcess::~LocalServerProcess() {
+    if (toChild_ >= 0) {
+        const char quit[] = "quit\n";
+        (void)!::write(toChild_, quit, sizeof quit - 1);
+        ::close(toChild_);
+    }
+    if (pid_ > 0) {
+        int status = 0;
+        for (int i = 0; i < 200; ++i) {
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                break;
+            }
+            ::usleep(10000);
+        }
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+        }
+    }
+    if (fromChild_ >= 0) ::close(fromChild_);
+}
+
+bool LocalServerProcess::readLine(std::string& line, const std::function<void()>& pump,
+                                  std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const size_t nl = buf_.find('\n');
+        if (nl != std::string::npos) {
+            line = buf_.substr(0, nl);
+            buf_.erase(0, nl + 1);
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > deadline || fromChild_ < 0) return false;
+        if (pump) pump();
+        pollfd p{fromChild_, POLLIN, 0};
+        if (::poll(&p, 1, pump ? 1 : 50) > 0) {
+            char b[4096];
+            ssize_t n = ::read(fromChild_, b, sizeof b);
+            if (n <= 0) return false;
+            buf_.append(b, static_cast<size_t>(n));
+        }
+    }
+}
+
+bool LocalServerProcess::waitFor(const std::string& prefix, const std::function<void()>& pump,
+                                 std::chrono::milliseconds timeout) {
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (readLine(line, pump, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    deadline - std::chrono::steady_clock::now()))) {
+        seen_.push_back(line);
+        if (line.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+bool LocalServerProcess::command(const std::string& line, const std::function<void()>& pump) {
+    const std::string l = line + "\n";
+    if (::write(toChild_, l.data(), l.size()) != static_cast<ssize_t>(l.size())) return false;
+    return waitFor("ok " + line, pump);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,41 @@
+#pragma once
+// Runs tools/localserver as a child process on ephemeral 127.0.0.1 ports and talks to its control
+// lines. While waiting for a line it keeps calling `pump` (usually one client frame), since client
+// and server run at the same time.
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class LocalServerProcess {
+public:
+    LocalServerProcess();
+    ~LocalServerProcess();
+    bool started() const { return pid_ > 0 && loginPort_ > 0 && gamePort_ > 0; }
+    int loginPort() const { return loginPort_; }
+    int gamePort() const { return gamePort_; }
+
+    // Sends a control line and waits for its "ok"; false on "error" or timeout.
+    bool command(const std::string& line, const std::function<void()>& pump = {});
+    // Waits for a report line starting with `prefix`; lines before it are kept in seen().
+    bool waitFor(const std::string& prefix, const std::function<void()>& pump = {},
+                 std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    const std::vector<std::string>& seen() const { return seen_; }
+
+private:
+    bool readLine(std::string& line, const std::function<void()>& pump, std::chrono::milliseconds timeout);
+
+    pid_t pid_ = -1;
+    int toChild_ = -1;
+    int fromChild_ = -1;
+    int loginPort_ = 0;
+    int gamePort_ = 0;
+    std::string buf_;
+    std::vector<std::string> seen_;
+};
+
+}  // namespace testsupport

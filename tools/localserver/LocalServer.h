@@ -1,0 +1,63 @@
+#pragma once
+// The local login and game servers in one process, for tests and for playing against sample data.
+// Both listen on 127.0.0.1 only. Login mode frames packets with 6-byte heads, game mode with 4-byte
+// heads; each answers its keep-alive with the server clock.
+//
+// Control lines on standard input (each answered with "ok <line>" on standard output, errors with
+// "error <reason>"):
+//   send <login|game> <hex bytes>   raw bytes to every client of that server
+//   close <login|game>              closes the clients of that server now
+//   silent <login|game> <on|off>    stops or resumes answering keep-alives
+//   stop <login|game>               stops listening (new connections are refused)
+//   start <login|game>              listens again on the same port
+//   time <seconds>                  answers keep-alives with this time (0: the real clock)
+//   quit
+// Reports on standard output: "login <port>" and "game <port>" at start, then "ready";
+// "accept <server>", "recv <server> <command> <size>", "closed <server>" (a client went away).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+class LocalServer {
+public:
+    LocalServer(int loginPort, int gamePort);
+    ~LocalServer();
+    // Runs until "quit" or the end of standard input; returns the exit code.
+    int run();
+
+private:
+    struct Client {
+        int fd = -1;
+        std::vector<uint8_t> in;
+    };
+    struct Server {
+        std::string name;
+        bool login = false;
+        int port = 0;
+        int listenFd = -1;
+        bool silent = false;
+        std::vector<Client> clients;
+    };
+
+    bool listen(Server& s);
+    void accept(Server& s);
+    // False when the client must go (closed by the peer or a broken stream).
+    bool readClient(Server& s, Client& c);
+    void handlePacket(Server& s, Client& c, int command, const uint8_t* body, size_t size);
+    void sendTo(Client& c, const std::vector<uint8_t>& bytes);
+    void closeClients(Server& s);
+    bool control(const std::string& line);
+    Server* serverNamed(const std::string& name);
+    uint32_t now() const;
+    static void say(const std::string& line);
+
+    Server login_;
+    Server game_;
+    uint32_t fixedTime_ = 0;
+    bool quit_ = false;
+    std::string stdinBuf_;
+};
+
+}  // namespace localserver

@@ -1,5 +1,7 @@
 #include "platform/input/SdlEventPump.h"
 
+#include "platform/text/TextField.h"
+
 #include <SDL.h>
 
 #include "platform/Application.h"
@@ -106,6 +108,9 @@ void SdlEventPump::handle(const SDL_Event& e) {
             break;
         }
         case SDL_KEYUP: in.keyUp(keyCodeOf(e.key.keysym)); break;
+        case SDL_TEXTINPUT:
+            if (stage) TextField::deliverTextInput(*stage, e.text.text);
+            break;
         default: break;
     }
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The top layer of the screen: disconnect window and floating tips.
-// Minimal form: it records what it was asked to show; the drawn layer replaces these bodies.
+// Minimal form: an empty sprite on top of the screen that records what it was asked to show; the
+// drawn layer replaces these bodies.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/display/Sprite.h"
+
 namespace view::layers {
 
-class TipLayer {
+class TipLayer : public rt::Sprite {
 public:
     static constexpr uint32_t DEFAULT_TIP_COLOR = 0xFF0000;
 

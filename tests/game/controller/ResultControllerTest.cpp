@@ -19,7 +19,7 @@ protected:
             return std::nullopt;
         });
     }
-    const std::vector<view::layers::TipLayer::FloatTip>& tips() {
+    const std::vector<std::shared_ptr<view::utils::BitmapLabel>>& tips() {
         return managers::StageManager::tipLayer()->floatTips();
     }
     int calls = 0;
@@ -35,8 +35,8 @@ TEST_F(ResultControllerTest, CodeShowsItsTextInRedThenCallsItsListenerOnce) {
     }));
     ResultController::receiveResult(15);
     ASSERT_EQ(tips().size(), 1u);
-    EXPECT_EQ(tips()[0].text, "账号或密码错误");
-    EXPECT_EQ(tips()[0].color, 0xFF0000u);
+    EXPECT_EQ(tips()[0]->text(), "账号或密码错误");
+    EXPECT_EQ(tips()[0]->color(), 0xFF0000u);
     EXPECT_EQ(order, std::vector<std::string>{"listener after 1 tip"});
 }
 

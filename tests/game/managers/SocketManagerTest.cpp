@@ -121,7 +121,7 @@ TEST_F(SocketManagerTest, ResultNoticeRunsAndItsBodyIsSkipped) {
     fake().receive(concat({gamePacket(0, {0xAA, 0xBB, 0xCC}, 15), beat(9)}));
     EXPECT_EQ(accountErrors, 1);
     ASSERT_EQ(tips()->floatTips().size(), 1u);
-    EXPECT_EQ(tips()->floatTips()[0].text, "账号或密码错误");
+    EXPECT_EQ(tips()->floatTips()[0]->text(), "账号或密码错误");
     EXPECT_EQ(beats, std::vector<uint32_t>{9});
 }
 

@@ -1,26 +1,48 @@
-// localserver [--login-port N] [--game-port N]   (0, the default, picks any free port)
+// localserver [--login-port N] [--game-port N] [--update-root DIR] [--update-port N]
+//   (ports: 0, the default, picks any free port; the update server runs only with --update-root)
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "LocalServer.h"
+#include "UpdateServer.h"
 
 int main(int argc, char** argv) {
-    int loginPort = 0, gamePort = 0;
+    int loginPort = 0, gamePort = 0, updatePort = 0;
+    std::string updateRoot;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--login-port" || a == "--game-port") && i + 1 < argc) {
+        if ((a == "--login-port" || a == "--game-port" || a == "--update-port") && i + 1 < argc) {
             char* end = nullptr;
             long v = std::strtol(argv[++i], &end, 10);
             if (!end || *end || v < 0 || v > 65535) {
                 std::fprintf(stderr, "bad port: %s\n", argv[i]);
                 return 2;
             }
-            (a == "--login-port" ? loginPort : gamePort) = static_cast<int>(v);
+            (a == "--login-port" ? loginPort : a == "--game-port" ? gamePort : updatePort) = static_cast<int>(v);
+        } else if (a == "--update-root" && i + 1 < argc) {
+            updateRoot = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: localserver [--login-port N] [--game-port N]\n");
+            std::fprintf(stderr,
+                         "usage: localserver [--login-port N] [--game-port N] [--update-root DIR] [--update-port N]\n");
             return 2;
         }
+    }
+    // The update server reports "update <port>" before the other servers report theirs.
+    std::unique_ptr<localserver::UpdateServer> update;
+    if (!updateRoot.empty()) {
+        update = std::make_unique<localserver::UpdateServer>(updateRoot, updatePort);
+        update->onReport = [](const std::string& line) {
+            std::printf("update %s\n", line.c_str());
+            std::fflush(stdout);
+        };
+        if (!update->start()) {
+            std::fprintf(stderr, "cannot listen for the update server on port %d\n", updatePort);
+            return 1;
+        }
+        std::printf("update %d\n", update->port());
+        std::fflush(stdout);
     }
     localserver::LocalServer server(loginPort, gamePort);
     return server.run();

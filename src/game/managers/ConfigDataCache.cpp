@@ -1,5 +1,8 @@
 #include "managers/ConfigDataCache.h"
 
+#include <algorithm>
+
+#include "enum/BuildingEnum.h"
 #include "events/ConfigEvent.h"
 #include "managers/AssetAccess.h"
 #include "managers/LanguageManager.h"
@@ -130,37 +133,148 @@ void ConfigDataCache::fail(int32_t errorId, const std::string& entry) {
     dispatchEvent(events::ConfigEvent(events::ConfigEvent::LOAD_ERROR, loadedCount_, TOTAL_STEPS, message));
 }
 
-ConfigDataCache::AnalyzeFunc ConfigDataCache::untyped(size_t entry) {
-    return positional(untypedTables[CONFIG_FILES[entry]], entry);
-}
-
 std::vector<ConfigDataCache::AnalyzeFunc> ConfigDataCache::buildAnalyzeFuncs() {
-    std::vector<AnalyzeFunc> f;
-    f.reserve(ENTRY_COUNT);
-    f.push_back(keyed(allBuilding, 0));  // Build/AllBuild.txt
-    for (size_t e = 1; e <= 9; ++e) f.push_back(untyped(e));  // the nine building level tables
-    f.push_back(keyed(unitData, 10));  // Bing.txt
-    f.push_back(untyped(11));          // Hero.txt
-    f.push_back([this](const std::vector<uint8_t>& bytes) {  // StaticConfig.xml, undecoded
-        staticConfig = StaticConfig::createFromByte(bytes);
-        rowCounts_[CONFIG_FILES[12]] = staticConfig->size();
-        if (!staticConfig->isValid()) fail(ERROR_DAMAGED_ENTRY, CONFIG_FILES[12]);
-    });
-    for (size_t e = 13; e <= 16; ++e) f.push_back(untyped(e));  // Market, CopyScene, Monster, Skill
-    f.push_back([this](const std::vector<uint8_t>& bytes) {      // HeroLevelUp.txt
-        heroLevelupData = readAsArray(decodeTable(bytes));
-        size_t n = 0;
-        for (const auto& v : heroLevelupData) n += v.has_value();
-        rowCounts_[CONFIG_FILES[17]] = n;
-    });
-    for (size_t e = 18; e <= 41; ++e) f.push_back(untyped(e));  // Buff.txt .. Gift.txt
-    f.push_back(positional(serverListData, 42));                 // ServerList.txt
-    return f;
+    // One parse step per entry, in CONFIG_FILES order.
+    return {
+        keyed(allBuilding, 0),
+        positional(barrackData, 1),
+        positional(goldMineData, 2),
+        positional(kitchenData, 3),
+        positional(quarryData, 4),
+        positional(portData, 5),
+        positional(scienceCenterData, 6),
+        positional(tavernData, 7),
+        positional(townHallData, 8),
+        positional(wallData, 9),
+        keyed(unitData, 10),
+        keyed(heroData, 11),
+        [this](const std::vector<uint8_t>& bytes) {  // StaticConfig.xml, undecoded
+            staticConfig = StaticConfig::createFromByte(bytes);
+            rowCounts_[CONFIG_FILES[12]] = staticConfig->size();
+            if (!staticConfig->isValid()) fail(ERROR_DAMAGED_ENTRY, CONFIG_FILES[12]);
+        },
+        positional(shopData, 13),
+        keyed(copyData, 14),
+        keyed(monsterData, 15),
+        keyed(skillData, 16),
+        [this](const std::vector<uint8_t>& bytes) {  // HeroLevelUp.txt
+            heroLevelupData = readAsArray(decodeTable(bytes));
+            size_t n = 0;
+            for (const auto& v : heroLevelupData) n += v.has_value();
+            rowCounts_[CONFIG_FILES[17]] = n;
+        },
+        keyed(buffData, 18),
+        keyed(equipSetsData, 19),
+        keyed(equipData, 20),
+        positional(kingData, 21),
+        keyed(achievementData, 22),
+        keyed(guideStepData, 23),
+        keyed(guideData, 24),
+        positional(arenaRewardData, 25),
+        positional(dailyRewardData, 26),
+        positional(starLevelData, 27),
+        positional(lotteryRewardData, 28),
+        positional(guildRechargeAwardData, 29),
+        positional(playerRechargeGuildAwardData, 30),
+        positional(groundData, 31),
+        positional(mineralData, 32),
+        positional(dutyData, 33),
+        positional(bagPriceData, 34),
+        positional(itemStrengthData, 35),
+        positional(stoneCostData, 36),
+        positional(vestTaskData, 37),
+        positional(monthlyRewardData, 38),
+        positional(shopItemData, 39),
+        positional(vipExpData, 40),
+        positional(giftData, 41),
+        positional(serverListData, 42),
+    };
 }
 
 size_t ConfigDataCache::rowCount(const std::string& entry) const {
     auto it = rowCounts_.find(entry);
     return it == rowCounts_.end() ? 0 : it->second;
+}
+
+// ---- lookups ------------------------------------------------------------------------------------
+
+std::shared_ptr<building::BuildingBase> ConfigDataCache::getBuildInfoByIDAndLevel(int32_t buildingID, int32_t level) const {
+    using enums::BuildingEnum;
+    switch (buildingID) {
+        case BuildingEnum::TOWN_HALL: return getTownHallByLevel(level);
+        case BuildingEnum::WALL: return getWallByLevel(level);
+        case BuildingEnum::PORT: return getPortByLevel(level);
+        case BuildingEnum::TAVERN: return getTavernByLevel(level);
+        case BuildingEnum::SCIENCE_CENTER: return getScienceCenterByLevel(level);
+        case BuildingEnum::BARRACK: return getBarrackByLevel(level);
+        case BuildingEnum::GOLD_MINE: return getGoldMineByLevel(level);
+        case BuildingEnum::QUARRY: return getQuarryByLevel(level);
+        case BuildingEnum::KITCHEN: return getKitchenByLevel(level);
+        default: return nullptr;
+    }
+}
+
+std::string ConfigDataCache::prebuildingKey(int32_t buildingID, int32_t level) {
+    return std::to_string(buildingID) + "_" + std::to_string(level);
+}
+
+void ConfigDataCache::updatePrebuildingData(int32_t buildingID, int32_t level, std::shared_ptr<building::BuildingBase> row) {
+    prebuildingData[prebuildingKey(buildingID, level)].push_back(std::move(row));
+}
+
+const ConfigDataCache::BuildingList* ConfigDataCache::getUnlockBuildings(int32_t buildingID, int32_t level) const {
+    auto it = prebuildingData.find(prebuildingKey(buildingID, level));
+    return it == prebuildingData.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<unit::UnitTypeVo> ConfigDataCache::getUnitByCategoryAndLevel(int32_t category, int32_t level) const {
+    for (auto& unit : unitData.inIdOrder())
+        if (unit->category == category && unit->level == level) return unit;
+    return nullptr;
+}
+
+std::shared_ptr<hero::HeroTypeVo> ConfigDataCache::getHeroByCard(int32_t cardID) const {
+    for (auto& hero : heroData.inIdOrder())
+        if (hero->cardID == cardID) return hero;
+    return nullptr;
+}
+
+std::shared_ptr<copy::ArenaRewardVo> ConfigDataCache::getArenaRewardByScore(int32_t score) const {
+    for (const auto& row : arenaRewardData.rows())
+        if (row && row->minScore <= score && score <= row->maxScore) return row;
+    return nullptr;
+}
+
+int32_t ConfigDataCache::getVipLevelByExp(int32_t exp) const {
+    int32_t level = 0;
+    const auto& rows = vipExpData.rows();
+    for (size_t i = 0; i < rows.size() && rows[i] && rows[i]->goldProbability <= exp; ++i) level = static_cast<int32_t>(i);
+    return level;
+}
+
+std::optional<int32_t> ConfigDataCache::getUpExpByVipLevel(int32_t level) const {
+    auto next = vipExpData.at(int64_t{level} + 1);
+    if (!next) return std::nullopt;
+    return next->goldProbability;
+}
+
+std::shared_ptr<shop::ShopVo> ConfigDataCache::getShopVoByProduct(const std::string& product) const {
+    for (const auto& row : shopData.rows())
+        if (row && row->product == product) return row;
+    return nullptr;
+}
+
+void ConfigDataCache::saveEquipToSets(int32_t equipID, int32_t setID) {
+    auto set = equipSetsData.get(setID);
+    if (!set) return;
+    if (std::find(set->equipList.begin(), set->equipList.end(), equipID) == set->equipList.end())
+        set->equipList.push_back(equipID);
+}
+
+std::shared_ptr<activity::GiftPackageVo> ConfigDataCache::getGiftReward(int32_t id) const {
+    for (const auto& row : giftData.rows())
+        if (row && row->id == id) return row;
+    return nullptr;
 }
 
 int32_t ConfigDataCache::getHeroLeveupExpByLevel(int32_t level) const {

@@ -1,0 +1,44 @@
+#pragma once
+// The contract between the launcher and the game module (Velmarch.so). The launcher opens the module
+// and looks these three C entry points up by name:
+//
+//   1. createRoot()           builds the module's root (its Main) off the display and returns it; the
+//                             module keeps ownership (the launcher takes a share via shared_from_this)
+//   2. setLoadingPage(page)   hands over the launcher's loading page; the module keeps a share of it
+//                             (page->shared_from_this()) and drives it only through LoadingPageControl
+//   3. setLoadType(newest)    true: the packaged files are the newest, patched copies are ignored
+//
+// then puts the root on the stage, which starts the module's start-up chain. Both calls therefore
+// come before anything is loaded. The launcher and the module share one platform library, so the
+// display objects and the runtime are the same on both sides.
+#include <string>
+
+#include "platform/display/DisplayObject.h"
+
+namespace rt {
+
+// What the game module may do with the launcher's loading page. The page object handed to
+// setLoadingPage is a display object that also implements this (dynamic_cast to reach it).
+class LoadingPageControl {
+public:
+    virtual ~LoadingPageControl();
+    // ratio = n / total, clamped to 0..1 (not a number: 0); the bar and the "NN.NN%" text follow.
+    virtual void setProgress(double n, double total) = 0;
+    virtual void setTip(const std::string& text) = 0;
+};
+
+namespace module_entry {
+// File name of the game module, in the packaged folder and (patched) at the top of private storage.
+inline constexpr const char* MODULE_FILE = "Velmarch.so";
+inline constexpr const char* CREATE_ROOT = "createRoot";
+inline constexpr const char* SET_LOADING_PAGE = "setLoadingPage";
+inline constexpr const char* SET_LOAD_TYPE = "setLoadType";
+}  // namespace module_entry
+
+}  // namespace rt
+
+extern "C" {
+using VelmarchCreateRootFn = rt::DisplayObject* (*)();
+using VelmarchSetLoadingPageFn = void (*)(rt::DisplayObject* page);
+using VelmarchSetLoadTypeFn = void (*)(bool packagedFilesAreNewest);
+}

@@ -248,9 +248,10 @@ protected:
         main->detectDevice(s);
         managers::HeartbeatManager::init(main.get());
     }
+    // The frame loop holds the root until the reset, so the root goes after it.
     void TearDown() override {
-        main.reset();
         RuntimeTest::TearDown();
+        main.reset();
     }
     void runFor(int32_t ms) {
         for (int32_t t = 0; t < ms; t += 1000) frameAfter(1000);
@@ -288,6 +289,7 @@ TEST_F(BackgroundTest, OnlyAndroidHasBackgroundHandling) {
     Main desktop;
     desktop.detectDevice(s);
     SoundManager::setSoundIsMuted(false);
+    managers::HeartbeatManager::resetForTests();
     main.reset();  // the Android root's handlers go with it
     app().deactivate();
     EXPECT_FALSE(SoundManager::soundIsMuted());

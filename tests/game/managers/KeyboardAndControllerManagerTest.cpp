@@ -84,7 +84,10 @@ TEST_F(KeyboardManagerTest, HomeIsReportedToAnalyticsAndKeepsItsSystemAction) {
     EXPECT_EQ(a.record().callsOf("applicationDeactivated").size(), 1u);
 }
 
-class ControllerManagerTest : public testsupport::FakeWireTest {};
+class ControllerManagerTest : public testsupport::FakeWireTest {
+protected:
+    rt::EventDispatcher root;  // the frame loop's root outlives the reset
+};
 
 TEST_F(ControllerManagerTest, SdkControllersComeFirstTheOthersWithInit) {
     GameConst::operationPlatform = GameConst::APP_STORE;
@@ -121,7 +124,6 @@ TEST_F(ControllerManagerTest, ChannelSdkStartsOnlyOnItsSystemInItsBuildWithCrede
 
 TEST_F(ControllerManagerTest, LoginKeepAliveRunsInLoginModeAndStopsInGameMode) {
     ControllerManager::init();
-    rt::EventDispatcher root;
     managers::HeartbeatManager::init(&root);
     open(true);
     fake().takeWritten();

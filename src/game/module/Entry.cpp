@@ -1,10 +1,41 @@
-// Entry points of the game module, looked up by name by the launcher.
-#include <cstdio>
+// Entry points of the game module, looked up by name by the launcher (platform/ModuleEntry.h).
+#include <memory>
+
+#include "Main.h"
+#include "platform/ModuleEntry.h"
+#include "view/loading/LauncherLoadingPage.h"
+
+namespace {
+// The module's root lives as long as the module.
+std::shared_ptr<Main>& root() {
+    static std::shared_ptr<Main> main;
+    return main;
+}
+}  // namespace
 
 extern "C" {
 
-__attribute__((visibility("default"))) void setLoadingPage(void* page) { (void)page; }
+__attribute__((visibility("default"))) rt::DisplayObject* createRoot() {
+    if (!root()) {
+        root() = std::make_shared<Main>();
+        root()->start();
+    }
+    return root().get();
+}
+
+__attribute__((visibility("default"))) void setLoadingPage(rt::DisplayObject* page) {
+    if (!page || !root()) return;
+    std::shared_ptr<rt::DisplayObject> shared = page->shared_from_this();
+    if (auto wrapped = view::loading::LauncherLoadingPage::wrap(shared)) root()->setLoadingPage(wrapped);
+    else root()->setLoadingPage(shared);
+}
+
 __attribute__((visibility("default"))) void setLoadType(bool packagedFilesAreNewest) {
-    (void)packagedFilesAreNewest;
+    if (root()) root()->setLoadType(packagedFilesAreNewest);
 }
 }
+
+// The launcher resolves the entry points by these names; keep the types in step.
+static_assert(std::is_same_v<decltype(&createRoot), VelmarchCreateRootFn>);
+static_assert(std::is_same_v<decltype(&setLoadingPage), VelmarchSetLoadingPageFn>);
+static_assert(std::is_same_v<decltype(&setLoadType), VelmarchSetLoadTypeFn>);

@@ -1,0 +1,38 @@
+#include "controller/LoginController.h"
+
+#include "managers/HeartbeatManager.h"
+#include "managers/SocketManager.h"
+#include "model/login/LoginDataCache.h"
+#include "protocol/EmptyMessage.h"
+#include "protocol/RequestCommand.h"
+#include "protocol/login/EnterGameMessage.h"
+
+namespace controller {
+namespace {
+const char* const kTimerName = "LoginController.sendHeartbeatPack";
+}
+
+LoginController::LoginController() {
+    managers::HeartbeatManager::addTimeCall(HEARTBEAT_INTERVAL,
+                                            rt::Callback::of(this, kTimerName, [this] { sendHeartbeatPack(); }));
+}
+
+LoginController::~LoginController() { managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kTimerName}); }
+
+bool LoginController::requestEnterGame(int roleID) {
+    protocol::login::EnterGameMessage message(static_cast<uint32_t>(roleID),
+                                              model::login::LoginDataCache::getInstance()->sessionID);
+    return managers::SocketManager::getInstance()->sendMessage(message);
+}
+
+void LoginController::sendHeartbeatPack() {
+    auto* socket = managers::SocketManager::getInstance();
+    if (!socket->connected()) return;
+    if (!socket->isLogin) {
+        managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kTimerName});
+        return;
+    }
+    socket->sendMessage(protocol::EmptyMessage(protocol::RequestCommand::CMD_C2L_TICKCOUNT));
+}
+
+}  // namespace controller

@@ -1,0 +1,27 @@
+#pragma once
+// The login exchange's controller. So far what the start-up chain uses: the enter-game request
+// and the login-mode keep-alive; the login replies come with the login screens.
+#include <cstdint>
+
+#include "utils/Singleton.h"
+
+namespace controller {
+
+class LoginController : public utils::Singleton<LoginController> {
+    friend class utils::Singleton<LoginController>;
+
+public:
+    static constexpr int32_t HEARTBEAT_INTERVAL = 5000;
+
+    ~LoginController() override;
+    // Sends CMD_C2S_PLAYER_LOGIN (role id, the session id of the login reply); false when not
+    // connected.
+    bool requestEnterGame(int roleID);
+    // In login mode an empty CMD_C2L_TICKCOUNT; in game mode the timer removes itself.
+    void sendHeartbeatPack();
+
+private:
+    LoginController();
+};
+
+}  // namespace controller

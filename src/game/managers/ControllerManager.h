@@ -1,0 +1,51 @@
+#pragma once
+// The registry of the feature controllers: created at two fixed points of the start-up chain
+// (initSDK, init) and handed out by getter; a getter gives null before its controller exists.
+// Controllers live as long as the application.
+//
+// A feature's controller joins init() at its place in the order listed in ControllerManager.cpp,
+// with its getter here.
+namespace controller {
+class AZPlatformController;
+class HeartbeatController;
+class KYPlatformController;
+class LengjingController;
+class LoginController;
+class QHPlatformController;
+class StatisticsController;
+class UCPlatformController;
+}  // namespace controller
+
+namespace managers {
+
+class ControllerManager {
+public:
+    // The three channel controllers that start early: UC, 360, Anzhi.
+    static void initSDK();
+    // The feature controllers in their fixed order; a second call creates nothing new.
+    static void init();
+
+    static controller::LoginController* loginController() { return _loginController; }
+    static controller::HeartbeatController* heartbeatController() { return _heartbeatController; }
+    static controller::StatisticsController* statisticsController() { return _statisticsController; }
+    static controller::KYPlatformController* kyPlatformController() { return _kyPlatformController; }
+    static controller::LengjingController* lengjingformController() { return _lengjingformController; }
+    static controller::QHPlatformController* qhController() { return _qhController; }
+    static controller::AZPlatformController* azController() { return _azController; }
+    static controller::UCPlatformController* ucController() { return _ucController; }
+
+    // Test-only: forgets the getters (the controllers' own resets destroy them).
+    static void resetForTests();
+
+private:
+    static inline controller::LoginController* _loginController = nullptr;
+    static inline controller::HeartbeatController* _heartbeatController = nullptr;
+    static inline controller::StatisticsController* _statisticsController = nullptr;
+    static inline controller::KYPlatformController* _kyPlatformController = nullptr;
+    static inline controller::LengjingController* _lengjingformController = nullptr;
+    static inline controller::QHPlatformController* _qhController = nullptr;
+    static inline controller::AZPlatformController* _azController = nullptr;
+    static inline controller::UCPlatformController* _ucController = nullptr;
+};
+
+}  // namespace managers

@@ -1,5 +1,7 @@
 #include "platform/assets/AssetLibrary.h"
 
+#include "platform/image/PngCheck.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -53,8 +55,6 @@ void loadSizes() {
     }
 }
 
-uint32_t readBe32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
-
 }  // namespace
 
 bool AssetLibrary::isSafeName(std::string_view name) {
@@ -107,11 +107,11 @@ BitmapDataPtr AssetLibrary::placeholder(const std::string& name, int width, int 
 }
 
 BitmapDataPtr AssetLibrary::decodePng(const std::vector<uint8_t>& bytes) {
-    static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    // Check the header's size before decoding, so a hostile file cannot make a huge buffer.
-    if (bytes.size() < 33 || !std::equal(sig, sig + 8, bytes.begin()) || std::string(bytes.begin() + 12, bytes.begin() + 16) != "IHDR")
-        return nullptr;
-    uint32_t w = readBe32(&bytes[16]), h = readBe32(&bytes[20]);
+    // Check the structure and the size before decoding, so a hostile file cannot make a huge buffer
+    // or keep the decoder busy.
+    auto header = checkPng(bytes.data(), bytes.size());
+    if (!header) return nullptr;
+    uint32_t w = header->width, h = header->height;
     if (w == 0 || h == 0 || w > BitmapData::MAX_SIDE || h > BitmapData::MAX_SIDE ||
         static_cast<int64_t>(w) * h > BitmapData::MAX_PIXELS)
         return nullptr;

@@ -1,5 +1,7 @@
 #include "platform/image/RgbaImage.h"
 
+#include "platform/image/PngCheck.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -8,11 +10,7 @@
 
 namespace rt {
 namespace {
-constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-uint32_t be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
-
-std::nullopt_t fail(std::string* error, const char* why) {
+std::nullopt_t fail(std::string* error, const std::string& why) {
     if (error) *error = why;
     return std::nullopt;
 }
@@ -77,10 +75,10 @@ RgbaImage RgbaImage::flippedHorizontally() const {
 
 std::optional<RgbaImage> RgbaImage::decodePng(const uint8_t* data, size_t size, const Limits& limits,
                                               std::string* error) {
-    // Signature, then the IHDR chunk: length 13, "IHDR", width, height (big-endian).
-    if (size < 33 || std::memcmp(data, kPngSignature, 8) != 0) return fail(error, "not a PNG");
-    if (be32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0) return fail(error, "no PNG header");
-    uint32_t w = be32(data + 16), h = be32(data + 20);
+    std::string why;
+    auto header = checkPng(data, size, &why);
+    if (!header) return fail(error, why);
+    uint32_t w = header->width, h = header->height;
     if (w == 0 || h == 0 || w > uint32_t(limits.maxSide) || h > uint32_t(limits.maxSide) ||
         size_t(w) * h > limits.maxPixels)
         return fail(error, "picture too large");

@@ -1,5 +1,7 @@
 #include "platform/render/Png.h"
 
+#include "platform/image/PngCheck.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -68,6 +70,13 @@ std::shared_ptr<BitmapData> read(const std::string& path, std::string* error) {
 std::shared_ptr<BitmapData> decode(const void* data, size_t size, std::string* error) {
     if (!data || size == 0 || size > INT32_MAX) {
         if (error) *error = "empty PNG data";
+        return nullptr;
+    }
+    std::string why;
+    auto header = checkPng(static_cast<const uint8_t*>(data), size, &why);
+    if (!header || header->width > uint32_t(BitmapData::MAX_SIDE) || header->height > uint32_t(BitmapData::MAX_SIDE) ||
+        int64_t(header->width) * header->height > int64_t(BitmapData::MAX_PIXELS)) {
+        setError(error, header ? "PNG too large" : why);
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));

@@ -1,6 +1,7 @@
 #pragma once
-// The login exchange's controller. So far what the start-up chain uses: the enter-game request
-// and the login-mode keep-alive; the login replies come with the login screens.
+// The login exchange's controller. So far what the start-up chain and the server window use: the
+// login with the saved account, the enter-game request and the login-mode keep-alive; the login
+// replies come with the login screens.
 #include <cstdint>
 
 #include "utils/Singleton.h"
@@ -17,6 +18,9 @@ public:
     // Sends CMD_C2S_PLAYER_LOGIN (role id, the session id of the login reply); false when not
     // connected.
     bool requestEnterGame(int roleID);
+    // The login with the saved account: sent when the account has a password and was saved by this
+    // client version; an account of another version is deleted. Whether the request was sent.
+    bool autoLogin();
     // In login mode an empty CMD_C2L_TICKCOUNT; in game mode the timer removes itself.
     void sendHeartbeatPack();
 

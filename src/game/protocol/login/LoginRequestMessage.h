@@ -1,6 +1,6 @@
 #pragma once
-// The login request on the login server (CMD_C2L_REQ_LOGIN) with an account the client already
-// has: u32 user id, text user name, text password.
+// The login request on the login server (CMD_C2L_REQ_LOGIN): u8 byName (1 when the user id is 0),
+// then the text user name when by name, else the u32 user id; then the text password.
 #include <cstdint>
 #include <string>
 
@@ -19,18 +19,25 @@ public:
           password(std::move(password)) {}
     LoginRequestMessage() : LoginRequestMessage(0, "", "") {}
 
+    bool byName() const { return userID == 0; }
     void read(rt::ByteArray& input) override {
-        userID = input.readUnsignedInt();
-        userName = utils::DataUtils::readText(input);
+        if (input.readUnsignedByte() == 1) {
+            userID = 0;
+            userName = utils::DataUtils::readText(input);
+        } else {
+            userID = input.readUnsignedInt();
+            userName.clear();
+        }
         password = utils::DataUtils::readText(input);
     }
     void write(rt::ByteArray& output) const override {
-        output.writeUnsignedInt(userID);
-        utils::DataUtils::writeText(output, userName);
+        output.writeByte(byName() ? 1 : 0);
+        if (byName()) utils::DataUtils::writeText(output, userName);
+        else output.writeUnsignedInt(userID);
         utils::DataUtils::writeText(output, password);
     }
     int size() const override {
-        return 4 + textSize(userName) + textSize(password);
+        return 1 + (byName() ? textSize(userName) : 4) + textSize(password);
     }
 
     uint32_t userID;

@@ -40,10 +40,10 @@ protected:
             out.push_back(rt::SkinLibrary::child<rt::TextField>(*item.view, "txName")->text());
         return out;
     }
-    static void saveAccount(const std::string& version, const std::string& password) {
+    static void saveAccount(const std::string& version, const std::string& password, uint32_t userID = 0x01020304) {
         managers::LocalSaveManager::init();
         protocol::login::LoginMessage account;
-        account.userID = 0x01020304;
+        account.userID = userID;
         account.version = version;
         account.setUserName("ab");
         account.setPassword(password);
@@ -179,8 +179,8 @@ TEST_F(ServerWinTest, EnterWithTheSavedAccountSendsTheLoginRequestOncePerCooldow
     saveAccount("1.0.0", "pw1");
     reach();
     click(win->pbEnter);
-    // CMD_C2L_REQ_LOGIN: u32 user id, text name, text password.
-    const Bytes request = testsupport::loginPacket(203, {0x04, 0x03, 0x02, 0x01, 2, 'a', 'b', 3, 'p', 'w', '1'});
+    // CMD_C2L_REQ_LOGIN by id: flag 0, u32 user id, text password (no name).
+    const Bytes request = testsupport::loginPacket(203, {0, 0x04, 0x03, 0x02, 0x01, 3, 'p', 'w', '1'});
     EXPECT_EQ(fake().takeWritten(), request);
     EXPECT_FALSE(StageManager::secondLayer());
 
@@ -190,6 +190,14 @@ TEST_F(ServerWinTest, EnterWithTheSavedAccountSendsTheLoginRequestOncePerCooldow
     fake().takeWritten();  // keep-alives of the wait
     click(win->pbEnter);
     EXPECT_EQ(fake().takeWritten(), request);
+}
+
+TEST_F(ServerWinTest, ASavedAccountWithoutUserIdLogsInByName) {
+    saveAccount("1.0.0", "pw1", 0);
+    reach();
+    click(win->pbEnter);
+    // Flag 1, text name, text password.
+    EXPECT_EQ(fake().takeWritten(), testsupport::loginPacket(203, {1, 2, 'a', 'b', 3, 'p', 'w', '1'}));
 }
 
 TEST_F(ServerWinTest, EnterWhileTheLoginServerIsNotConnectedShowsTheLoginWindow) {

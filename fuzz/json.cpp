@@ -7,6 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rt::JsonResult r = rt::Json::parse(std::string_view(reinterpret_cast<const char*>(data), size), 1 << 20);
-    if (r.ok() && r.value.is_object()) (void)r.value.value("code", 0);
+    // Readers look a member up and test its type before they convert it.
+    if (r.ok() && r.value.is_object()) {
+        auto it = r.value.find("code");
+        if (it != r.value.end() && it->is_number_integer()) (void)it->get<int64_t>();
+    }
     return 0;
 }

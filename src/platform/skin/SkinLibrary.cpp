@@ -1,5 +1,6 @@
 #include "platform/skin/SkinLibrary.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,13 @@ double num(const json& j, const char* key, double fallback) {
     auto it = j.find(key);
     return it != j.end() && it->is_number() ? it->get<double>() : fallback;
 }
+// A whole number from the skin, clamped before it is converted (a huge or fractional value from a
+// damaged file must not overflow the conversion).
+int whole(const json& j, double fallback, double lo = -1e6, double hi = 1e6) {
+    double v = j.is_number() ? j.get<double>() : fallback;
+    if (!(v == v)) v = fallback;
+    return static_cast<int>(std::clamp(v, lo, hi));
+}
 bool flag(const json& j, const char* key, bool fallback) {
     auto it = j.find(key);
     return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
@@ -58,9 +66,9 @@ struct Builder {
         TextFormat f;
         if (!j.is_object()) return f;
         if (auto s = str(j, "font"); !s.empty()) f.font = s;
-        if (auto it = j.find("size"); it != j.end() && it->is_number()) f.size = FontLibrary::clampSize(it->get<int>());
+        if (auto it = j.find("size"); it != j.end() && it->is_number()) f.size = FontLibrary::clampSize(whole(*it, 0));
         if (auto it = j.find("color"); it != j.end()) {
-            if (it->is_number_unsigned() || it->is_number_integer()) f.color = it->get<uint32_t>() & 0xFFFFFF;
+            if (it->is_number_unsigned() || it->is_number_integer()) f.color = uint32_t(it->get<int64_t>()) & 0xFFFFFF;
             else if (it->is_string()) {
                 std::string c = it->get<std::string>();
                 if (!c.empty() && c[0] == '#') c.erase(0, 1);
@@ -82,7 +90,7 @@ struct Builder {
         else if (a == "left") f.align = TextFormatAlign::Left;
         for (auto [key, member] : {std::pair{"leftMargin", &TextFormat::leftMargin}, {"rightMargin", &TextFormat::rightMargin},
                                    {"indent", &TextFormat::indent}, {"leading", &TextFormat::leading}})
-            if (auto it = j.find(key); it != j.end() && it->is_number()) f.*member = it->get<int>();
+            if (auto it = j.find(key); it != j.end() && it->is_number()) f.*member = whole(*it, 0);
         return f;
     }
 

@@ -106,4 +106,16 @@ TEST_F(SkinLibraryTest, BadDataIsReportedNotThrown) {
     EXPECT_FALSE(rt::SkinLibrary::exists("a/b"));
 }
 
+TEST_F(SkinLibraryTest, OutOfRangeNumbersInATextFormatAreClamped) {
+    writeSkin("HugeNumbersSkin",
+              R"({"children": [{"name": "txA", "kind": "text",
+                  "format": {"size": 1e300, "leftMargin": -1e300, "color": 4294967296}}]})");
+    auto r = rt::SkinLibrary::load("HugeNumbersSkin");
+    ASSERT_TRUE(r.skin);
+    auto tx = rt::SkinLibrary::child<rt::TextField>(*r.skin, "txA");
+    EXPECT_EQ(*tx->defaultTextFormat().size, 256);  // the largest font size
+    EXPECT_EQ(*tx->defaultTextFormat().leftMargin, -1000000);
+    EXPECT_EQ(*tx->defaultTextFormat().color, 0u);
+}
+
 }  // namespace

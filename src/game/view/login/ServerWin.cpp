@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "com/mirastel/components/button/PushButtonFromSkin.h"
 #include "controller/LoginController.h"
 #include "managers/ConfigDataCache.h"
 #include "managers/StageManager.h"
@@ -19,23 +20,6 @@ using model::global::GameConst;
 // Rows of the server list, top to bottom, this far apart.
 constexpr double ITEM_SPACING = 66;
 
-// The skin's clip `name` replaced, at its place, by a push button built on it.
-std::shared_ptr<PushButton> pushButton(rt::MovieClip& skin, const std::string& name) {
-    auto clip = rt::SkinLibrary::child<rt::MovieClip>(skin, name);
-    auto* parent = clip->parent();
-    const int index = parent->getChildIndex(clip.get());
-    const double x = clip->x(), y = clip->y();
-    parent->removeChild(clip.get());
-    clip->setX(0);
-    clip->setY(0);
-    auto button = com::mirastel::components::core::create<PushButton>(clip);
-    button->setName(name);
-    button->setX(x);
-    button->setY(y);
-    parent->addChildAt(button, index);
-    return button;
-}
-
 }  // namespace
 
 ServerWin::ServerWin() : FullScreenWin("ServerWin") {
@@ -49,7 +33,7 @@ ServerWin::ServerWin() : FullScreenWin("ServerWin") {
     txServerName = rt::SkinLibrary::child<rt::TextField>(*skin, "txServerName");
     txVersion = rt::SkinLibrary::child<rt::TextField>(*skin, "txVersion");
     mcList = rt::SkinLibrary::child<rt::Sprite>(*skin, "mcList");
-    pbEnter = pushButton(*skin, "pbEnter");
+    pbEnter = com::mirastel::components::button::pushButtonFromSkin(*skin, "pbEnter");
     for (const auto& text : {txTitle, txCurrent, txServerName, txVersion}) text->setMouseEnabled(false);
     mcList->setMouseEnabled(false);
 

@@ -1,5 +1,6 @@
 #include "com/mirastel/window/StandardTipWin.h"
 
+#include "com/mirastel/components/button/PushButtonFromSkin.h"
 #include "com/mirastel/components/core/ViewFactory.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
@@ -43,19 +44,7 @@ void StandardTipWin::initView() {
 }
 
 std::shared_ptr<components::button::PushButton> StandardTipWin::button(const std::string& name) {
-    auto clip = rt::SkinLibrary::child<rt::MovieClip>(*skin, name);
-    auto* parent = clip->parent();
-    const int index = parent->getChildIndex(clip.get());
-    const double x = clip->x(), y = clip->y();
-    parent->removeChild(clip.get());
-    clip->setX(0);
-    clip->setY(0);
-    auto b = components::core::create<components::button::PushButton>(clip);
-    b->setName(name);
-    b->setX(x);
-    b->setY(y);
-    parent->addChildAt(b, index);
-    return b;
+    return components::button::pushButtonFromSkin(*skin, name);
 }
 
 std::string StandardTipWin::content() const { return txContent->text(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Text encodings: UTF-8 and the Chinese GB2312 family (read and written as GB18030, its superset).
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ size_t byteCount(std::string_view utf8, std::string_view charset);
 std::string_view truncateUtf8(std::string_view utf8, size_t maxBytes);
 // True when `s` is well-formed UTF-8.
 bool isValidUtf8(std::string_view s);
+// Appends the UTF-8 bytes of one code point.
+void appendUtf8(std::string& out, uint32_t codePoint);
 // Drops a leading UTF-8 byte-order mark.
 std::string_view stripBom(std::string_view s);
 

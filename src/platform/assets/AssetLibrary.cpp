@@ -1,16 +1,12 @@
 #include "platform/assets/AssetLibrary.h"
 
-#include "platform/image/PngCheck.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/render/Png.h"
 #include "platform/text/TextLayout.h"
 
 namespace rt {
@@ -107,34 +103,9 @@ BitmapDataPtr AssetLibrary::placeholder(const std::string& name, int width, int 
 }
 
 BitmapDataPtr AssetLibrary::decodePng(const std::vector<uint8_t>& bytes) {
-    // Check the structure and the size before decoding, so a hostile file cannot make a huge buffer
-    // or keep the decoder busy.
-    auto header = checkPng(bytes.data(), bytes.size());
-    if (!header) return nullptr;
-    uint32_t w = header->width, h = header->height;
-    if (w == 0 || h == 0 || w > BitmapData::MAX_SIDE || h > BitmapData::MAX_SIDE ||
-        static_cast<int64_t>(w) * h > BitmapData::MAX_PIXELS)
-        return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, "PNG");
-    if (!s) return nullptr;
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    if (!conv) return nullptr;
-    BitmapDataPtr bmp;
-    if (conv->w == int(w) && conv->h == int(h)) {
-        bmp = BitmapData::create(conv->w, conv->h, true, 0);
-        SDL_LockSurface(conv);
-        for (int y = 0; y < conv->h; ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch);
-            std::copy(row, row + conv->w, bmp->data() + static_cast<size_t>(y) * conv->w);
-        }
-        SDL_UnlockSurface(conv);
-        bmp->touch();
-    }
-    SDL_FreeSurface(conv);
-    return bmp;
+    // The PNG reader checks the structure and the size before decoding, so a hostile file can
+    // neither make a huge buffer nor keep the decoder busy.
+    return png::decode(bytes.data(), bytes.size());
 }
 
 BitmapDataPtr AssetLibrary::findBitmap(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "controller/QHPlatformController.h"
 #include "controller/StatisticsController.h"
 #include "controller/UCPlatformController.h"
+#include "controller/WordFilterController.h"
 
 namespace managers {
 
@@ -25,6 +26,7 @@ void ControllerManager::init() {
     // 24 Duty  25 Vip
     if (!_loginController) _loginController = controller::LoginController::getInstance();
     if (!_heartbeatController) _heartbeatController = controller::HeartbeatController::getInstance();
+    if (!_wordFilterController) _wordFilterController = controller::WordFilterController::getInstance();
     if (!_statisticsController) _statisticsController = controller::StatisticsController::getInstance();
     if (!_kyPlatformController) _kyPlatformController = controller::KYPlatformController::getInstance();
     if (!_lengjingformController) _lengjingformController = controller::LengjingController::getInstance();
@@ -33,6 +35,7 @@ void ControllerManager::init() {
 void ControllerManager::resetForTests() {
     _loginController = nullptr;
     _heartbeatController = nullptr;
+    _wordFilterController = nullptr;
     _statisticsController = nullptr;
     _kyPlatformController = nullptr;
     _lengjingformController = nullptr;

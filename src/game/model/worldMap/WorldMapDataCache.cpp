@@ -41,21 +41,27 @@ std::optional<WorldMapDataCache::MapFile> WorldMapDataCache::readMapFile(rt::Byt
         if (rows * cols * RECORD_SIZE > in.bytesAvailable()) return std::nullopt;
         file.width = static_cast<int>(std::min<uint32_t>(w, INT32_MAX));
         file.height = static_cast<int>(std::min<uint32_t>(h, INT32_MAX));
+        // The record area is known to be there: read it straight from the bytes.
+        const uint8_t* rec = in.data() + in.position();
+        auto s16 = [](const uint8_t* p) { return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8))); };
         file.rows.resize(rows);
         for (uint64_t row = 0; row < rows; ++row) {
+            // One allocation per row; each cell's pointer shares the row's ownership.
+            auto cells = std::make_shared<std::vector<GridNode>>(cols);
             auto& line = file.rows[row];
             line.reserve(cols);
-            for (uint64_t col = 0; col < cols; ++col) {
-                auto node = std::make_shared<GridNode>();
-                node->x = in.readShort();
-                node->y = in.readShort();
-                if (static_cast<uint64_t>(node->x) != col || static_cast<uint64_t>(node->y) != row) return std::nullopt;
-                node->isBlock = in.readUnsignedByte() != 0;
-                node->terrainType = in.readUnsignedByte();
-                node->terrainStyle = in.readUnsignedByte();
-                line.push_back(std::move(node));
+            for (uint64_t col = 0; col < cols; ++col, rec += RECORD_SIZE) {
+                GridNode& node = (*cells)[col];
+                node.x = s16(rec);
+                node.y = s16(rec + 2);
+                if (static_cast<uint64_t>(node.x) != col || static_cast<uint64_t>(node.y) != row) return std::nullopt;
+                node.isBlock = rec[4] != 0;
+                node.terrainType = rec[5];
+                node.terrainStyle = rec[6];
+                line.emplace_back(cells, &node);
             }
         }
+        in.setPosition(in.position() + static_cast<size_t>(rows * cols * RECORD_SIZE));
     } catch (const rt::EofError&) {
         return std::nullopt;
     }

@@ -1,12 +1,16 @@
 // The forbidden-word filter: the scan's cases, names, and a list that is missing or not loaded.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "controller/WordFilterController.h"
 #include "managers/AssetAccess.h"
 #include "managers/ControllerManager.h"
+#include "platform/Zip.h"
 #include "platform/text/TextField.h"
 #include "support/PackFixture.h"
 #include "support/TestEnv.h"
@@ -164,8 +168,17 @@ TEST_F(WordFilterControllerTest, ControllerManagerCreatesTheFilter) {
     EXPECT_EQ(managers::ControllerManager::wordFilterController(), WordFilterController::getInstance());
 }
 
-TEST_F(WordFilterControllerTest, PackagedListLoadsWithAWordPastTheTrie) {
-    auto* f = withArchive(testsupport::readAsset("language/badword.zip"));
+TEST_F(WordFilterControllerTest, PackagedListIsInStepWithItsSourceAndLoads) {
+    auto packed = testsupport::readAsset("language/badword.zip");
+    auto zip = rt::ZipReader::open(packed);
+    ASSERT_TRUE(zip);
+    EXPECT_EQ(zip->entries(), std::vector<std::string>{"badword.txt"});
+    std::ifstream src(std::filesystem::path(VELMARCH_SOURCE_DIR) / "assets-src" / "language" / "badword" / "badword.txt",
+                      std::ios::binary);
+    std::vector<uint8_t> source((std::istreambuf_iterator<char>(src)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(zip->read("badword.txt"), source) << "badword.zip is stale: rebuild the assets";
+
+    auto* f = withArchive(packed);
     ASSERT_TRUE(f->isLoaded());
     EXPECT_GE(f->wordCount(), 100u);
     EXPECT_GT(f->maxWordLength(), WordFilterController::depth);

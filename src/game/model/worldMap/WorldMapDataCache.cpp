@@ -37,8 +37,10 @@ std::optional<WorldMapDataCache::MapFile> WorldMapDataCache::readMapFile(rt::Byt
         uint32_t h = in.readUnsignedInt();
         uint64_t cols = w / GameConst::MAP_GRID_WIDTH;
         uint64_t rows = h / GameConst::MAP_GRID_HEIGHT;
-        // Nothing is allocated before the records are known to be there.
+        // Nothing is allocated before the records are known to be there. A map without a whole
+        // cell in one direction has no cells at all (and no empty rows to allocate).
         if (rows * cols * RECORD_SIZE > in.bytesAvailable()) return std::nullopt;
+        if (rows == 0 || cols == 0) rows = cols = 0;
         file.width = static_cast<int>(std::min<uint32_t>(w, INT32_MAX));
         file.height = static_cast<int>(std::min<uint32_t>(h, INT32_MAX));
         // The record area is known to be there: read it straight from the bytes.

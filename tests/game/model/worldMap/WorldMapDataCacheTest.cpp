@@ -95,7 +95,9 @@ TEST_F(WorldMapDataCacheTest, GridShapeFromThePixelSize) {
         uint32_t width, height;
         int cols, rows;
     };
-    for (const Case& c : {Case{16000, 8000, 100, 50}, Case{1000, 160, 6, 1}, Case{159, 320, 0, 2}, Case{0, 0, 0, 0}}) {
+    // A map less than one cell wide has no cells at all, however tall it says it is.
+    const Case cases[] = {{16000, 8000, 100, 50}, {1000, 160, 6, 1}, {159, 320, 0, 0}, {100, 0xFFFFFFF0, 0, 0}, {0, 0, 0, 0}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         WorldMapDataCache::resetForTests();
         seen.clear();

@@ -165,14 +165,14 @@ void panel(Canvas& cv, Rgb c) {
     // A faint light line just inside the border.
     cv.roundRect(t, t, w - t, t + 1, 0, shade(c, 1.3), 0.6);
     if (h >= 60 && w >= 60) {
-        double band = std::clamp(h / 9.0, 14.0, 44.0);
+        double band = std::clamp(h / 14.0, 12.0, 30.0);
         cv.roundRect(t, t, w - t, t + band, std::max(0.0, r - t / 2), shade(c, 1.32), shade(c, 1.16));
         cv.roundRect(t, t + band, w - t, t + band + 1, 0, shade(c, 0.45));
         cv.roundRect(t, t + band + 1, w - t, t + band + 2, 0, shade(c, 1.2), 0.5);
     }
 }
 
-void button(Canvas& cv, Rgb c, PlaceholderState state) {
+void button(Canvas& cv, Rgb c, PlaceholderState state, const BitmapData* icon) {
     int w = cv.w, h = cv.h;
     double r = std::clamp(h / 5.0, 3.0, 12.0);
     if (state == PlaceholderState::Over) c = shade(c, 1.12);
@@ -192,6 +192,12 @@ void button(Canvas& cv, Rgb c, PlaceholderState state) {
         cv.roundRect(0, 0, w, 2, 0, GOLD);
         cv.roundRect(0, h - 2, w, h, 0, GOLD);
     }
+    if (icon) {
+        int s = int(h * 0.62);
+        int x = (w - s) / 2, y = (h - s) / 2 + (down ? 1 : 0);
+        cv.mask(*icon, x, y + 1, s, shade(c, 0.35), 0.6);  // a soft shadow under the mark
+        cv.mask(*icon, x, y, s, shade(c, 1.75));
+    }
 }
 
 void item(Canvas& cv, Rgb c, PlaceholderState state, const BitmapData* icon) {
@@ -203,12 +209,12 @@ void item(Canvas& cv, Rgb c, PlaceholderState state, const BitmapData* icon) {
     cv.roundRect(0, 0, w, h, r, selected ? GOLD : shade(c, 0.4));
     double t = selected ? 3 : 1;
     cv.roundRect(t, t, w - t, h - t, r - t, shade(c, 1.1), shade(c, 0.78));
-    // The slot on the left where a row shows its picture.
-    if (h >= 24 && w >= 3 * h) {
+    // The slot on the left where a row shows its picture, when it has one.
+    if (icon && h >= 24 && w >= 3 * h) {
         double m = std::max(4.0, h / 8.0), s = h - 2 * m;
         cv.roundRect(m, m, m + s, m + s, 4, shade(c, 0.4));
         cv.roundRect(m + 1, m + 1, m + s - 1, m + s - 1, 3, shade(c, 0.55), shade(c, 0.7));
-        if (icon) cv.mask(*icon, int(m + s * 0.12), int(m + s * 0.12), int(s * 0.76), shade(c, 1.45));
+        cv.mask(*icon, int(m + s * 0.12), int(m + s * 0.12), int(s * 0.76), shade(c, 1.45));
     }
 }
 
@@ -334,7 +340,7 @@ BitmapDataPtr PlaceholderPainter::paint(const std::string& name, int width, int 
     Rgb c = rgbOf(baseColor(name, style));
     switch (style.kind) {
         case PlaceholderKind::Panel: panel(cv, c); break;
-        case PlaceholderKind::Button: button(cv, c, style.state); break;
+        case PlaceholderKind::Button: button(cv, c, style.state, icon); break;
         case PlaceholderKind::Item: item(cv, c, style.state, icon); break;
         case PlaceholderKind::Icon: roundIcon(cv, c, name, icon); break;
         case PlaceholderKind::Portrait: portrait(cv, c, icon); break;

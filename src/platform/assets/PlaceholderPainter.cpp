@@ -279,12 +279,16 @@ void tile(Canvas& cv, Rgb c) {
     cv.polygon({{w / 2, iy}, {w - ix, h / 2}, {w / 2, h / 2 + iy}, {ix, h / 2}}, shade(c, 1.1), 0.6);
 }
 
-void bar(Canvas& cv, Rgb c, bool trough) {
+void bar(Canvas& cv, Rgb c, bool trough, const BitmapData* icon) {
     int w = cv.w, h = cv.h;
     double r = std::min(h / 2.0, 10.0);
     if (trough) {
         cv.roundRect(0, 0, w, h, r, shade(c, 0.5));
         cv.roundRect(1, 1, w - 1, h - 1, r - 1, shade(c, 0.6), shade(c, 1.0));
+        if (icon) {
+            int s = int(h * 0.7);
+            cv.mask(*icon, (w - s) / 2, (h - s) / 2, s, shade(c, 2.0), 0.9);
+        }
         return;
     }
     cv.roundRect(0, 0, w, h, r, shade(c, 0.5));
@@ -346,12 +350,13 @@ BitmapDataPtr PlaceholderPainter::paint(const std::string& name, int width, int 
         case PlaceholderKind::Portrait: portrait(cv, c, icon); break;
         case PlaceholderKind::Building: building(cv, c, icon); break;
         case PlaceholderKind::Tile: tile(cv, c); break;
-        case PlaceholderKind::Bar: bar(cv, c, style.trough); break;
+        case PlaceholderKind::Bar: bar(cv, c, style.trough, icon); break;
         case PlaceholderKind::Digit: digit(cv, c, name); break;
     }
     if (style.kind == PlaceholderKind::Panel && icon) {
+        // An emblem faintly in the middle of the body.
         int s = std::min(width, height) / 3;
-        cv.mask(*icon, (width - s) / 2, (height - s) / 2, s, shade(c, 1.3), 0.5);
+        cv.mask(*icon, (width - s) / 2, (height - s) / 2, s, shade(c, 1.3), 0.35);
     }
     if (showName) {
         Rgb ink = INK;

@@ -57,16 +57,26 @@ struct Canvas {
         d = (static_cast<uint32_t>(std::lround(oa * 255)) << 24) | packRgb(o);
     }
 
-    // A rounded rectangle [x0, x1) x [y0, y1), its colour running from `top` to `bottom`.
-    void roundRect(double x0, double y0, double x1, double y1, double r, Rgb top, Rgb bottom, double alpha = 1) {
+    // A rounded rectangle [x0, x1) x [y0, y1), its colour running from `top` to `bottom`. With
+    // `ring` > 0 only the band of that width along its edge is drawn (the inside is drawn over next).
+    void roundRect(double x0, double y0, double x1, double y1, double r, Rgb top, Rgb bottom, double alpha = 1,
+                   double ring = 0) {
         if (x1 <= x0 || y1 <= y0) return;
         r = std::max(0.0, std::min(r, std::min(x1 - x0, y1 - y0) / 2));
+        int xa = std::max(0, int(std::floor(x0))), xb = std::min(w, int(std::ceil(x1)));
         for (int y = std::max(0, int(std::floor(y0))); y < std::min(h, int(std::ceil(y1))); ++y) {
             double py = y + 0.5;
             Rgb c = mix(top, bottom, std::clamp((py - y0) / (y1 - y0), 0.0, 1.0));
-            for (int x = std::max(0, int(std::floor(x0))); x < std::min(w, int(std::ceil(x1))); ++x) {
+            uint32_t solid = 0xFF000000u | packRgb(c);
+            uint32_t* row = bmp.data() + static_cast<size_t>(y) * w;
+            double ey = std::min(py - y0, y1 - py);
+            for (int x = xa; x < xb; ++x) {
                 double px = x + 0.5;
-                double ex = std::min(px - x0, x1 - px), ey = std::min(py - y0, y1 - py);
+                double ex = std::min(px - x0, x1 - px);
+                if (ring > 0 && ex >= ring + r && ey >= ring + r) {
+                    x = std::max(x, int(x1 - ring - r) - 1);  // skip the inside of the row
+                    continue;
+                }
                 double cov;
                 if (ex < r && ey < r) {
                     double d = std::hypot(r - ex, r - ey);
@@ -74,12 +84,15 @@ struct Canvas {
                 } else {
                     cov = std::clamp(std::min(ex, ey) + 0.5, 0.0, 1.0);
                 }
-                blend(x, y, c, cov * alpha);
+                if (cov >= 1 && alpha >= 1)
+                    row[x] = solid;
+                else
+                    blend(x, y, c, cov * alpha);
             }
         }
     }
-    void roundRect(double x0, double y0, double x1, double y1, double r, Rgb c, double alpha = 1) {
-        roundRect(x0, y0, x1, y1, r, c, c, alpha);
+    void roundRect(double x0, double y0, double x1, double y1, double r, Rgb c, double alpha = 1, double ring = 0) {
+        roundRect(x0, y0, x1, y1, r, c, c, alpha, ring);
     }
 
     void circle(double cx, double cy, double r, Rgb top, Rgb bottom) {
@@ -159,8 +172,8 @@ void panel(Canvas& cv, Rgb c) {
     int w = cv.w, h = cv.h;
     double t = std::clamp(std::min(w, h) / 40.0, 2.0, 6.0);
     double r = std::clamp(std::min(w, h) / 16.0, 3.0, 12.0);
-    cv.roundRect(0, 0, w, h, r, shade(c, 0.3));
-    cv.roundRect(1, 1, w - 1, h - 1, r - 1, shade(c, 0.62), shade(c, 0.5));
+    cv.roundRect(0, 0, w, h, r, shade(c, 0.3), 1, 2);
+    cv.roundRect(1, 1, w - 1, h - 1, r - 1, shade(c, 0.62), shade(c, 0.5), 1, t + 1);
     cv.roundRect(t, t, w - t, h - t, r - t / 2, shade(c, 1.06), shade(c, 0.82));
     // A faint light line just inside the border.
     cv.roundRect(t, t, w - t, t + 1, 0, shade(c, 1.3), 0.6);

@@ -136,6 +136,7 @@ std::optional<PlaceholderKind> PlaceholderStyles::kindFromWord(std::string_view 
         {"building", PlaceholderKind::Building}, {"build", PlaceholderKind::Building},
         {"landscape", PlaceholderKind::Building}, {"tile", PlaceholderKind::Tile},
         {"terrain", PlaceholderKind::Tile},      {"map", PlaceholderKind::Tile},
+        {"ground", PlaceholderKind::Tile},       {"skin", PlaceholderKind::Panel},
         {"bar", PlaceholderKind::Bar},           {"progress", PlaceholderKind::Bar},
         {"slider", PlaceholderKind::Bar},        {"track", PlaceholderKind::Bar},
         {"fill", PlaceholderKind::Bar},          {"filler", PlaceholderKind::Bar},

@@ -2,7 +2,7 @@
 // What a placeholder picture shows: its kind (a framed panel, a bevelled button, an item row, a
 // round icon, a portrait, a building, a map tile, a bar or a digit), its colour word and state, and
 // the game icon it carries. The style table app:/bitmaps/styles.json gives a kind to a name or to a
-// name pattern ("<kind> [colour]", '*' matching any run of characters); the icon table
+// name pattern ("<kind> [colour] [state] [back]", '*' matching any run of characters); the icon table
 // app:/bitmaps/icons.json gives an icon name. An exact name wins over a pattern, and a pattern with
 // more fixed characters over one with fewer. A name the table does not cover gets a kind inferred
 // from its words (...Button is a button, ...Icon an icon, ...Background a panel), so that pictures

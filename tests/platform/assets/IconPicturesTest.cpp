@@ -60,7 +60,7 @@ TEST(IconPicturesTest, DrawingAgainFromTheIconSetChangesNothing) {
     // A picture removed from the copy is drawn again byte for byte (the drawing is deterministic).
     fs::remove(copy / "bitmaps" / "icons" / "wheat.png");
     std::string cmd = "node '" + (kTool / "render.js").string() + "' '" + copy.string() + "' >/dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "tools/iconrender/render.js failed: scripts/setup installs rsvg-convert";
     for (auto& e : fs::directory_iterator(kBitmaps / "icons")) {
         auto name = e.path().filename();
         ASSERT_TRUE(fs::exists(copy / "bitmaps" / "icons" / name)) << name;

@@ -91,9 +91,9 @@ Shell::Config Shell::configFromSettings() {
     if (c.updateServer.empty() || c.updateServer.back() != '/') c.updateServer += '/';
     c.platformUrl = buildPlatformUrl();
     c.publicKeyHex = s.get(options::UPDATE_PUBLIC_KEY);
-    c.manufacturer = s.get(options::DEVICE_MANUFACTURER, options::DEFAULT_MANUFACTURER);
-    c.screenWidth = s.getInt(options::DEVICE_SCREEN_WIDTH, options::DEFAULT_SCREEN_WIDTH);
-    c.screenHeight = s.getInt(options::DEVICE_SCREEN_HEIGHT, options::DEFAULT_SCREEN_HEIGHT);
+    c.manufacturer = s.get(rt::SettingsKeys::DEVICE_MANUFACTURER, rt::SettingsKeys::DEFAULT_MANUFACTURER);
+    c.screenWidth = s.getInt(rt::SettingsKeys::DEVICE_SCREEN_WIDTH, rt::SettingsKeys::DEFAULT_SCREEN_WIDTH);
+    c.screenHeight = s.getInt(rt::SettingsKeys::DEVICE_SCREEN_HEIGHT, rt::SettingsKeys::DEFAULT_SCREEN_HEIGHT);
     return c;
 }
 

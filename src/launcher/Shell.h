@@ -46,7 +46,7 @@ public:
         std::filesystem::path packagedModule;
         std::shared_ptr<ModuleLoader> moduleLoader;  // null: the real dlopen loader
     };
-    // The build's channel segment and the run's settings (launcher/Options.h).
+    // The build's channel segment and the run's settings (Options.h, rt::SettingsKeys).
     static Config configFromSettings();
     // The channel segment of this build.
     static std::string buildPlatformUrl();

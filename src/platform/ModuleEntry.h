@@ -11,21 +11,10 @@
 // then puts the root on the stage, which starts the module's start-up chain. Both calls therefore
 // come before anything is loaded. The launcher and the module share one platform library, so the
 // display objects and the runtime are the same on both sides.
-#include <string>
-
+#include "platform/LoadingPageControl.h"
 #include "platform/display/DisplayObject.h"
 
 namespace rt {
-
-// What the game module may do with the launcher's loading page. The page object handed to
-// setLoadingPage is a display object that also implements this (dynamic_cast to reach it).
-class LoadingPageControl {
-public:
-    virtual ~LoadingPageControl();
-    // ratio = n / total, clamped to 0..1 (not a number: 0); the bar and the "NN.NN%" text follow.
-    virtual void setProgress(double n, double total) = 0;
-    virtual void setTip(const std::string& text) = 0;
-};
 
 namespace module_entry {
 // File name of the game module, in the packaged folder and (patched) at the top of private storage.

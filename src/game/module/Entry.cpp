@@ -3,7 +3,6 @@
 
 #include "Main.h"
 #include "platform/ModuleEntry.h"
-#include "view/loading/LauncherLoadingPage.h"
 
 namespace {
 // The module's root lives as long as the module.
@@ -25,9 +24,7 @@ __attribute__((visibility("default"))) rt::DisplayObject* createRoot() {
 
 __attribute__((visibility("default"))) void setLoadingPage(rt::DisplayObject* page) {
     if (!page || !root()) return;
-    std::shared_ptr<rt::DisplayObject> shared = page->shared_from_this();
-    if (auto wrapped = view::loading::LauncherLoadingPage::wrap(shared)) root()->setLoadingPage(wrapped);
-    else root()->setLoadingPage(shared);
+    root()->setLoadingPage(page->shared_from_this());
 }
 
 __attribute__((visibility("default"))) void setLoadType(bool packagedFilesAreNewest) {

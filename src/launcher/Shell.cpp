@@ -112,6 +112,19 @@ Shell::~Shell() {
     loader.onProgress = nullptr;
 }
 
+void Shell::shutDown() {
+    if (gameRoot_) {
+        if (auto* p = gameRoot_->parent()) p->removeChild(gameRoot_);
+        gameRoot_.reset();
+    }
+    if (module_) module_->releaseRoot();
+    timerID_.reset();
+    retryTimer_.reset();
+    versionLoader_.reset();
+    if (loadingPage_ && loadingPage_->parent()) loadingPage_->parent()->removeChild(loadingPage_);
+    if (auto* p = parent()) p->removeChild(this);
+}
+
 bool Shell::isAllowedPatchPath(const std::string& path) {
     if (!rt::Storage::isSafeRelativePath(path)) return false;
     if (path == LOCAL_VERSION) return false;

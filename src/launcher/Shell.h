@@ -53,6 +53,9 @@ public:
 
     // Builds the shell and starts it (logo or init at once).
     static std::shared_ptr<Shell> create(Config config);
+    // The end of the run: takes the game's root off the stage and lets the module release what it
+    // made, then stops the shell's own timers and loads. The module stays loaded.
+    void shutDown();
     explicit Shell(Config config);
     ~Shell() override;
 

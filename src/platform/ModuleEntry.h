@@ -11,6 +11,11 @@
 // then puts the root on the stage, which starts the module's start-up chain. Both calls therefore
 // come before anything is loaded. The launcher and the module share one platform library, so the
 // display objects and the runtime are the same on both sides.
+//
+//   4. releaseRoot()          at the end of the run, after the frame loop stopped: the module takes
+//                             its root and its screens off the stage and releases everything it
+//                             made, in a fixed order, while the launcher and the runtime still
+//                             stand. Looked up by name as well; a module without it is not asked.
 #include "platform/LoadingPageControl.h"
 #include "platform/display/DisplayObject.h"
 
@@ -22,6 +27,7 @@ inline constexpr const char* MODULE_FILE = "Velmarch.so";
 inline constexpr const char* CREATE_ROOT = "createRoot";
 inline constexpr const char* SET_LOADING_PAGE = "setLoadingPage";
 inline constexpr const char* SET_LOAD_TYPE = "setLoadType";
+inline constexpr const char* RELEASE_ROOT = "releaseRoot";
 }  // namespace module_entry
 
 }  // namespace rt
@@ -30,4 +36,5 @@ extern "C" {
 using VelmarchCreateRootFn = rt::DisplayObject* (*)();
 using VelmarchSetLoadingPageFn = void (*)(rt::DisplayObject* page);
 using VelmarchSetLoadTypeFn = void (*)(bool packagedFilesAreNewest);
+using VelmarchReleaseRootFn = void (*)();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "Main.h"
+#include "utils/ModuleShutdown.h"
 #include "platform/ModuleEntry.h"
 
 namespace {
@@ -30,9 +31,19 @@ __attribute__((visibility("default"))) void setLoadingPage(rt::DisplayObject* pa
 __attribute__((visibility("default"))) void setLoadType(bool packagedFilesAreNewest) {
     if (root()) root()->setLoadType(packagedFilesAreNewest);
 }
+
+__attribute__((visibility("default"))) void releaseRoot() {
+    std::shared_ptr<Main> main = std::move(root());
+    if (!main) return;
+    if (auto* p = main->parent()) p->removeChild(main);
+    // The managers first: some of them still point at the root (its frame event, its handlers).
+    utils::ModuleShutdown::run();
+    main.reset();
+}
 }
 
 // The launcher resolves the entry points by these names; keep the types in step.
 static_assert(std::is_same_v<decltype(&createRoot), VelmarchCreateRootFn>);
 static_assert(std::is_same_v<decltype(&setLoadingPage), VelmarchSetLoadingPageFn>);
 static_assert(std::is_same_v<decltype(&setLoadType), VelmarchSetLoadTypeFn>);
+static_assert(std::is_same_v<decltype(&releaseRoot), VelmarchReleaseRootFn>);

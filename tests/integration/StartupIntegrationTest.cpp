@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "Main.h"
-#include "platform/SettingsKeys.h"
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
+#include "platform/SettingsKeys.h"
 #include "platform/display/Stage.h"
 #include "support/LocalServerProcess.h"
 #include "support/StepUntil.h"

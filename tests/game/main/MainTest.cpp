@@ -5,17 +5,20 @@
 #include "Main.h"
 #include "controller/StatisticsController.h"
 #include "events/RoleDataEvent.h"
-#include "platform/SettingsKeys.h"
+#include "managers/ConfigDataCache.h"
 #include "managers/HeartbeatManager.h"
 #include "managers/LanguageManager.h"
+#include "managers/SocketManager.h"
 #include "managers/SoundManager.h"
 #include "managers/StageManager.h"
 #include "model/global/GameConst.h"
 #include "model/role/RoleDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
+#include "platform/SettingsKeys.h"
 #include "platform/services/AnalyticsStandIn.h"
 #include "platform/services/Services.h"
 #include "support/StartupFixture.h"
+#include "utils/ModuleShutdown.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/loading/LoadingLayer.h"
@@ -110,6 +113,20 @@ TEST_F(MainTest, LoginServerAddressComesFromTheSettings) {
     ASSERT_TRUE(runUntilServerWin());
     EXPECT_EQ(fake().lastHost(), "10.1.2.3");
     EXPECT_EQ(fake().lastPort(), 6100);
+}
+
+TEST_F(MainTest, ModuleShutdownTakesTheScreensDownAndReleasesTheConnection) {
+    startMain();
+    ASSERT_TRUE(runUntilServerWin());
+    ASSERT_GT(stage->numChildren(), 1);
+    utils::ModuleShutdown::run();
+    // The layers and windows left the stage; the connection and the loaded data are gone.
+    EXPECT_EQ(stage->numChildren(), 0);
+    EXPECT_FALSE(managers::SocketManager::hasInstance());
+    EXPECT_FALSE(managers::ConfigDataCache::hasInstance());
+    for (int i = 0; i < 10; ++i) frameAfter(33);  // nothing of the module runs any more
+    EXPECT_EQ(stage->numChildren(), 0);
+    EXPECT_FALSE(managers::SocketManager::hasInstance());
 }
 
 TEST_F(MainTest, WithoutTheLauncherNoPageIsShownAndPatchedFilesCount) {

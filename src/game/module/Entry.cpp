@@ -2,11 +2,11 @@
 #include <memory>
 
 #include "Main.h"
-#include "utils/ModuleShutdown.h"
 #include "platform/ModuleEntry.h"
+#include "utils/ModuleShutdown.h"
 
 namespace {
-// The module's root lives as long as the module.
+// The module's root lives until the launcher releases it (or the module is unloaded).
 std::shared_ptr<Main>& root() {
     static std::shared_ptr<Main> main;
     return main;

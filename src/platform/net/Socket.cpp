@@ -116,7 +116,12 @@ void Socket::connect(const std::string& host, int port) {
     state_ = State::Resolving;
     try {
         std::thread([lookup, resolver = currentResolver(), host, port] {
-            std::vector<Endpoint> found = resolver(host, port);
+            std::vector<Endpoint> found;
+            try {
+                found = resolver(host, port);
+            } catch (...) {
+                found.clear();  // no answer: the attempt fails as for an unknown name
+            }
             std::lock_guard<std::mutex> lock(lookup->mutex);
             lookup->endpoints = std::move(found);
             lookup->done = true;

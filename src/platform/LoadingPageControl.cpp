@@ -1,4 +1,4 @@
-#include "platform/ModuleEntry.h"
+#include "platform/LoadingPageControl.h"
 
 namespace rt {
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/display/BitmapData.h"
+#include "platform/SettingsKeys.h"
 
 namespace rt {
 
@@ -22,7 +23,7 @@ public:
     static constexpr int DEFAULT_WIDTH = 64;
     static constexpr int DEFAULT_HEIGHT = 64;
     // Setting: write the names on placeholder pictures.
-    static constexpr const char* PLACEHOLDER_NAMES = "debug.placeholderNames";
+    static constexpr const char* PLACEHOLDER_NAMES = SettingsKeys::PLACEHOLDER_NAMES;
 
     static bool isSafeName(std::string_view name);
     // Whether the library has a bitmap class of that name.

@@ -1,0 +1,162 @@
+// Accounts against tools/localserver on 127.0.0.1 with the sample world: a new account through
+// registration, role creation and the story to the main game layer; the sample account straight
+// in with its saved login; a wrong password back to the account window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Main.h"
+#include "controller/LoginController.h"
+#include "launcher/Options.h"
+#include "managers/LocalSaveManager.h"
+#include "managers/SocketManager.h"
+#include "managers/StageManager.h"
+#include "model/login/LoginDataCache.h"
+#include "model/role/RoleDataCache.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputManager.h"
+#include "protocol/login/LoginMessage.h"
+#include "support/LocalServerProcess.h"
+#include "support/StepUntil.h"
+#include "support/TempRoots.h"
+#include "support/TestEnv.h"
+#include "view/layers/TipLayer.h"
+#include "view/layers/UILayer.h"
+#include "view/login/LoginWin.h"
+#include "view/login/RegisterWin.h"
+#include "view/login/ServerWin.h"
+#include "view/story/StoryStartWin.h"
+#include "view/utils/BitmapButton.h"
+
+namespace {
+
+using managers::SocketManager;
+using managers::StageManager;
+using model::login::LoginDataCache;
+
+class AccountIntegrationTest : public testsupport::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        ASSERT_TRUE(server.started());
+        roots = std::make_unique<testsupport::TempRoots>();
+        app().storage().setAppRoot(VELMARCH_ASSETS);
+        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
+        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
+        stage = rt::Stage::create(1136, 640);
+        input = std::make_unique<rt::InputManager>(stage);
+    }
+    void TearDown() override {
+        if (main && main->parent()) main->parent()->removeChild(main);
+        RuntimeTest::TearDown();
+        main.reset();
+        roots.reset();
+    }
+    void pump() {
+        clock().advance(33);
+        app().step();
+    }
+    // Frames of 33 ms (the fake clock) until `done`, at most ~10 s of real time.
+    bool until(const std::function<bool()>& done) {
+        return testsupport::stepUntil([&] {
+            clock().advance(33);
+            return done();
+        }, 10000);
+    }
+    void reachServerWin() {
+        main = std::make_shared<Main>();
+        main->start();
+        stage->addChild(main);
+        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
+        ASSERT_TRUE(until([] { return SocketManager::getInstance()->connected(); }));
+    }
+    void click(const rt::DisplayObjectPtr& obj) {
+        ASSERT_TRUE(obj);
+        const rt::Rect b = obj->getBounds(nullptr);
+        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
+        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+    }
+    static void saveAccount(const std::string& name, const std::string& password) {
+        protocol::login::LoginMessage account;
+        account.version = "1.0.0";
+        account.setUserName(name);
+        account.setPassword(password);
+        managers::LocalSaveManager::saveAccount(account);
+    }
+    void expectInGame() {
+        ASSERT_TRUE(until([this] { return main->inGame(); }));
+        EXPECT_EQ(StageManager::currentLayer(), StageManager::uiLayer());
+        EXPECT_FALSE(SocketManager::getInstance()->isLogin);
+    }
+
+    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
+    std::unique_ptr<testsupport::TempRoots> roots;
+    std::shared_ptr<rt::Stage> stage;
+    std::unique_ptr<rt::InputManager> input;
+    std::shared_ptr<Main> main;
+};
+
+TEST_F(AccountIntegrationTest, NewAccountRegistersCreatesARoleSkipsTheStoryAndEntersTheGame) {
+    reachServerWin();
+    auto* login = controller::LoginController::getInstance();
+    auto* cache = LoginDataCache::getInstance();
+    // What the account window does: keep the pair, then register.
+    cache->userName = "newbie";
+    cache->password = "secret";
+    ASSERT_TRUE(login->requestRegister("newbie", "secret"));
+    ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::registerWin(); }));
+    EXPECT_EQ(cache->userID, 100) << "registered, then logged in by id";
+    EXPECT_EQ(cache->roleID, 0);
+    EXPECT_EQ(cache->serverIP, "127.0.0.1");
+    EXPECT_EQ(cache->port, server.gamePort());
+
+    // The role creation window picks a portrait and sends the name.
+    cache->headID = 3;
+    ASSERT_TRUE(login->createRole("Newbie", 3));
+    ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::storyStartWin(); }));
+    EXPECT_EQ(cache->roleID, 2000);
+    auto story = StageManager::storyStartWin();
+    ASSERT_TRUE(story->playing());
+
+    click(story->pbSkip);  // the second login, then the game server
+    EXPECT_EQ(story->stage(), nullptr);
+    expectInGame();
+    EXPECT_EQ(cache->realRoleName(), "Newbie_2000");
+    EXPECT_EQ(model::role::RoleDataCache::getInstance()->guideStep(), 35);
+    EXPECT_EQ(model::role::RoleDataCache::getInstance()->headID(), 3);
+    auto saved = managers::LocalSaveManager::getAccount();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->userID, 100u);
+    EXPECT_EQ(saved->password, "secret");
+    ASSERT_TRUE(server.waitFor("entered game 2000", [this] { pump(); }));
+}
+
+TEST_F(AccountIntegrationTest, TheSampleAccountGoesStraightIn) {
+    reachServerWin();
+    saveAccount("ann", "pw");
+    click(StageManager::serverWin()->pbEnter);
+    expectInGame();
+    auto* role = model::role::RoleDataCache::getInstance();
+    EXPECT_EQ(role->level(), 5);
+    EXPECT_EQ(role->diamond(), 500);
+    EXPECT_EQ(role->numWorkers(), 2);
+    EXPECT_EQ(role->physicalPower(), 50);
+    EXPECT_EQ(LoginDataCache::getInstance()->roleName(), "Ann");
+    EXPECT_EQ(managers::LocalSaveManager::getAccount()->userID, 5u) << "rewritten with the id of the login";
+}
+
+TEST_F(AccountIntegrationTest, AWrongPasswordShowsItsTipAndOpensTheAccountWindow) {
+    reachServerWin();
+    saveAccount("ann", "wrong");
+    auto tips = StageManager::tipLayer();
+    click(StageManager::serverWin()->pbEnter);
+    ASSERT_TRUE(until([] { return StageManager::secondLayer() == StageManager::loginWin(); }));
+    EXPECT_FALSE(tips->floatTips().empty());
+    EXPECT_FALSE(managers::LocalSaveManager::getAccount()) << "the saved account is forgotten";
+    EXPECT_EQ(LoginDataCache::getInstance()->userID, 0);
+    EXPECT_TRUE(SocketManager::getInstance()->isLogin);
+    EXPECT_TRUE(SocketManager::getInstance()->connected());
+}
+
+}  // namespace

@@ -8,12 +8,15 @@
 
 #include "Main.h"
 #include "controller/LoginController.h"
+#include "controller/RoleController.h"
+#include "controller/VipController.h"
 #include "launcher/Options.h"
 #include "managers/LocalSaveManager.h"
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/login/LoginDataCache.h"
 #include "model/role/RoleDataCache.h"
+#include "model/vip/VipDataCache.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputManager.h"
 #include "protocol/login/LoginMessage.h"
@@ -157,6 +160,54 @@ TEST_F(AccountIntegrationTest, AWrongPasswordShowsItsTipAndOpensTheAccountWindow
     EXPECT_EQ(LoginDataCache::getInstance()->userID, 0);
     EXPECT_TRUE(SocketManager::getInstance()->isLogin);
     EXPECT_TRUE(SocketManager::getInstance()->connected());
+}
+
+TEST_F(AccountIntegrationTest, InGameTheServerAnswersStepReportsVipAndAccountChanges) {
+    reachServerWin();
+    saveAccount("ann", "pw");
+    click(StageManager::serverWin()->pbEnter);
+    expectInGame();
+    auto* role = model::role::RoleDataCache::getInstance();
+    auto* vip = model::vip::VipDataCache::getInstance();
+    auto* cache = LoginDataCache::getInstance();
+
+    controller::RoleController::getInstance()->sendGuideEnd(12);
+    ASSERT_TRUE(until([&] { return role->guideStep() == 12; }));
+    ASSERT_EQ(role->unreadReportCount(), 1);
+    controller::RoleController::getInstance()->resetUnreadReport();
+    ASSERT_TRUE(until([&] { return role->unreadReportCount() == 0; }));
+
+    ASSERT_TRUE(controller::VipController::getInstance()->quaryVipGiftCanGet());
+    ASSERT_TRUE(until([&] { return vip->vipGiftCanGet() == 1; }));
+    ASSERT_TRUE(controller::VipController::getInstance()->getVipGift(1));
+    ASSERT_TRUE(until([&] { return vip->vipGiftCanGet() == 2; }));
+    ASSERT_EQ(role->todayCanBuyPotionTimes(), 2);
+    ASSERT_TRUE(controller::VipController::getInstance()->getVipPotion(7));
+    ASSERT_TRUE(until([&] { return role->todayCanBuyPotionTimes() == 1; }));
+
+    // A refused change comes as a notice that is not the wrong-account one: the saved account stays.
+    auto* login = controller::LoginController::getInstance();
+    const size_t tips = StageManager::tipLayer()->floatTips().size();
+    ASSERT_TRUE(login->changePassword(cache->userID, "not-it", "pw2"));
+    ASSERT_TRUE(until([&] { return StageManager::tipLayer()->floatTips().size() > tips; }));
+    EXPECT_TRUE(managers::LocalSaveManager::getAccount());
+    EXPECT_EQ(cache->password, "pw");
+    ASSERT_TRUE(login->changePassword(cache->userID, "pw", "pw2"));
+    ASSERT_TRUE(until([&] { return cache->password == "pw2"; }));
+    EXPECT_EQ(managers::LocalSaveManager::getAccount()->password, "pw") << "until the next login";
+}
+
+TEST_F(AccountIntegrationTest, AGameServerEntryWithAnotherSessionIsClosed) {
+    reachServerWin();
+    auto* cache = LoginDataCache::getInstance();
+    cache->roleID = 1001;
+    cache->sessionID = 12345;  // never handed out
+    cache->serverIP = "127.0.0.1";
+    cache->port = server.gamePort();
+    controller::LoginController::getInstance()->changeSocket();
+    ASSERT_TRUE(server.waitFor("refused game 1001", [this] { pump(); }));
+    ASSERT_TRUE(until([] { return StageManager::tipLayer()->disconnectWinShown(); }));
+    EXPECT_FALSE(main->inGame());
 }
 
 }  // namespace

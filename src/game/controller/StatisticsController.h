@@ -52,6 +52,9 @@ public:
 
     ~StatisticsController() override;
 
+    // Test-only: forgets that the client was started.
+    static void resetStartedForTests() { started_ = false; }
+
 private:
     StatisticsController() = default;
     void nameAccount(const std::string& name);
@@ -61,10 +64,6 @@ private:
     bool available_ = false;
     bool accountNamed_ = false;
     std::string accountId_;
-
-public:
-    // Test-only: forgets that the client was started.
-    static void resetStartedForTests() { started_ = false; }
 };
 
 }  // namespace controller

@@ -3,6 +3,7 @@
 // in with its saved login; a wrong password back to the account window.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -208,6 +209,37 @@ TEST_F(AccountIntegrationTest, AGameServerEntryWithAnotherSessionIsClosed) {
     ASSERT_TRUE(server.waitFor("refused game 1001", [this] { pump(); }));
     ASSERT_TRUE(until([] { return StageManager::tipLayer()->disconnectWinShown(); }));
     EXPECT_FALSE(main->inGame());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocalServerWorldFile, AFileOfTheWrongShapeIsRefusedWhole) {
+    testsupport::TempRoots roots;
+    struct Case {
+        const char* what;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"accounts\": ["},
+        {"an account naming a missing role", R"({"accounts": [{"id": 1, "name": "a", "password": "p", "role": 9}]})"},
+        {"a level past its byte", R"({"startRole": {"kingLevel": 256}})"},
+        {"a text where a number goes", R"({"roles": [{"id": 1, "name": "A_1", "workers": "two"}]})"},
+        {"two accounts of one name", R"({"accounts": [{"id": 1, "name": "a"}, {"id": 2, "name": "a"}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = roots.base() / "world.json";
+        {
+            std::ofstream out(path);
+            out << c.json;
+        }
+        testsupport::LocalServerProcess server(path.string());
+        EXPECT_FALSE(server.started());
+    }
+    testsupport::LocalServerProcess sample(testsupport::LocalServerProcess::sampleWorld());
+    EXPECT_TRUE(sample.started());
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 //   quit
 // Reports on standard output: "login <port>" and "game <port>" at start, then "ready";
 // "accept <server>", "recv <server> <command> <size>", "closed <server>" (a client went away),
-// and what the handlers report ("login <user id>", "entered game <role id>" ...).
+// and what the handlers report ("logged in <user id>", "entered game <role id>" ...; never a
+// password or a session id).
 //
 // Requests other than the keep-alives go to the handler registered for their server and command
 // (Registry.h; one file per feature under login/ and game/), which reads the world (--world). Each

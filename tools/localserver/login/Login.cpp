@@ -21,7 +21,7 @@ void login(Context& ctx, codec::Reader& in) {
         ctx.report("login refused");
         return ctx.notice(WRONG_ACCOUNT);
     }
-    ctx.report("login " + std::to_string(account->id));
+    ctx.report("logged in " + std::to_string(account->id));
     sendLoginReply(ctx, *account);
 }
 

@@ -16,18 +16,19 @@ using protocol::role::RoleMessage;
 
 RoleController::RoleController() {
     auto* socket = managers::SocketManager::getInstance();
-    auto* cache = model::role::RoleDataCache::getInstance();
+    // The cache is looked up per reply, never held.
+    auto cache = [] { return model::role::RoleDataCache::getInstance(); };
     socket->registerMessage<RoleMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_BASEINFO,
-                                         [cache](RoleMessage& m) { cache->updateResource(m); });
+                                         [cache](RoleMessage& m) { cache()->updateResource(m); });
     socket->registerMessage<RoleMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_KINGDATA,
-                                         [cache](RoleMessage& m) { cache->updateRoleInfo(m); });
+                                         [cache](RoleMessage& m) { cache()->updateRoleInfo(m); });
     socket->registerMessage<RoleMessage>(ReplyCommand::CMD_S2C_RET_CHARNAME, [](RoleMessage& m) {
         model::login::LoginDataCache::getInstance()->updateRoleName(m.roleName);
     });
     socket->registerMessage<RoleMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_OTHERDATA,
-                                         [cache](RoleMessage& m) { cache->updateOtherInfo(m); });
+                                         [cache](RoleMessage& m) { cache()->updateOtherInfo(m); });
     socket->registerMessage<BigmapOtherDataMessage>(ReplyCommand::CMD_S2C_REFESH_BIGMAP_OTHERDATA,
-                                                    [cache](BigmapOtherDataMessage& m) { cache->updateBigmapOtherData(m); });
+                                                    [cache](BigmapOtherDataMessage& m) { cache()->updateBigmapOtherData(m); });
 }
 
 void RoleController::sendGuideEnd(int step) {

@@ -12,9 +12,10 @@ using protocol::RequestCommand;
 using protocol::vip::VipMessage;
 
 VipController::VipController() {
-    auto* cache = model::vip::VipDataCache::getInstance();
+    model::vip::VipDataCache::getInstance();
     managers::SocketManager::getInstance()->registerMessage<VipMessage>(
-        protocol::ReplyCommand::CMD_S2C_GET_VIP_GIFT_INFO, [cache](VipMessage& m) { cache->updateVipGiftCanGet(m); });
+        protocol::ReplyCommand::CMD_S2C_GET_VIP_GIFT_INFO,
+        [](VipMessage& m) { model::vip::VipDataCache::getInstance()->updateVipGiftCanGet(m); });
 }
 
 bool VipController::getVipGift(int level) {

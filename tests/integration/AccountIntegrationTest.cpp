@@ -1,11 +1,16 @@
 // Accounts against tools/localserver on 127.0.0.1 with the sample world: a new account through
 // registration, role creation and the story to the main game layer; the sample account straight
 // in with its saved login; a wrong password back to the account window.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Main.h"
 #include "controller/LoginController.h"
@@ -240,6 +245,78 @@ TEST(LocalServerWorldFile, AFileOfTheWrongShapeIsRefusedWhole) {
     }
     testsupport::LocalServerProcess sample(testsupport::LocalServerProcess::sampleWorld());
     EXPECT_TRUE(sample.started());
+}
+
+}  // namespace
+
+namespace {
+
+// A bare TCP client of the local servers, written byte by byte.
+class RawClient {
+public:
+    explicit RawClient(int port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(static_cast<uint16_t>(port));
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        timeval tv{5, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    }
+    ~RawClient() { ::close(fd_); }
+    bool connected() const { return connected_; }
+    void send(const std::vector<uint8_t>& bytes) { (void)!::write(fd_, bytes.data(), bytes.size()); }
+    // Exactly n bytes, or fewer when the server closes or goes quiet for 5 s.
+    std::vector<uint8_t> read(size_t n) {
+        std::vector<uint8_t> out(n);
+        size_t got = 0;
+        while (got < n) {
+            ssize_t r = ::recv(fd_, out.data() + got, n - got, 0);
+            if (r <= 0) break;
+            got += static_cast<size_t>(r);
+        }
+        out.resize(got);
+        return out;
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
+TEST(LocalServerClients, SeveralClientsAreServedAtOnceEachWithItsOwnSession) {
+    testsupport::LocalServerProcess server(testsupport::LocalServerProcess::sampleWorld());
+    ASSERT_TRUE(server.started());
+    const std::vector<uint8_t> loginAnn{0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 0x61, 0x6E, 0x6E, 0x02, 0x70, 0x77};
+    RawClient first(server.loginPort()), second(server.loginPort());
+    ASSERT_TRUE(first.connected());
+    ASSERT_TRUE(second.connected());
+    first.send(loginAnn);
+    second.send(loginAnn);
+    const auto a = first.read(24), b = second.read(24);
+    ASSERT_EQ(a.size(), 24u);
+    ASSERT_EQ(b.size(), 24u);
+    // 233, 6-byte head of size 24; user 5, role 1001, 127.0.0.1, the game port, a session id.
+    const std::vector<uint8_t> head{0xE9, 0x00, 0x18, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0xE9, 0x03, 0x00, 0x00,
+                                    0x7F, 0x00, 0x00, 0x01};
+    EXPECT_EQ(std::vector<uint8_t>(a.begin(), a.begin() + 18), head);
+    EXPECT_EQ(a[18] | a[19] << 8, server.gamePort());
+    EXPECT_NE(std::vector<uint8_t>(a.begin() + 20, a.end()), std::vector<uint8_t>(b.begin() + 20, b.end()))
+        << "each login hands out a new session";
+
+    // Only the latest session enters; the older one is closed.
+    auto enter = [](const std::vector<uint8_t>& reply) {
+        std::vector<uint8_t> p{0x01, 0x00, 0x0C, 0x00, 0xE9, 0x03, 0x00, 0x00};
+        p.insert(p.end(), reply.begin() + 20, reply.end());
+        return p;
+    };
+    RawClient stale(server.gamePort()), fresh(server.gamePort());
+    stale.send(enter(a));
+    fresh.send(enter(b));
+    EXPECT_TRUE(stale.read(1).empty()) << "closed";
+    const auto name = fresh.read(4 + 9);
+    EXPECT_EQ(name, (std::vector<uint8_t>{0x04, 0x00, 0x0D, 0x00, 0x08, 'A', 'n', 'n', '_', '1', '0', '0', '1'}));
 }
 
 }  // namespace

@@ -14,6 +14,10 @@
 #include "protocol/ReplyCommand.h"
 #include "protocol/ResultMessage.h"
 #include "protocol/worldMap/AttackWarningMessage.h"
+#include "protocol/login/LoginMessage.h"
+#include "protocol/role/BigmapOtherDataMessage.h"
+#include "protocol/role/RoleMessage.h"
+#include "protocol/vip/VipMessage.h"
 #include "utils/DataUtils.h"
 
 namespace {
@@ -31,9 +35,28 @@ struct WarningReader : protocol::worldMap::AttackWarningMessage {
         AttackWarningMessage::setCommand(commands[static_cast<unsigned>(value) % 3]);
     }
 };
+// A class read under the reply command it is bound to.
+template <class M>
+std::function<std::unique_ptr<protocol::IMessage>()> boundTo(int command) {
+    return [command] {
+        auto m = std::make_unique<M>();
+        m->setCommand(command);
+        return m;
+    };
+}
 
 const std::vector<std::function<std::unique_ptr<protocol::IMessage>()>>& classes() {
     static const std::vector<std::function<std::unique_ptr<protocol::IMessage>()>> all = {
+        boundTo<protocol::login::LoginMessage>(230),
+        boundTo<protocol::login::LoginMessage>(231),
+        boundTo<protocol::login::LoginMessage>(233),
+        boundTo<protocol::login::LoginMessage>(234),
+        boundTo<protocol::role::RoleMessage>(4),
+        boundTo<protocol::role::RoleMessage>(10),
+        boundTo<protocol::role::RoleMessage>(12),
+        boundTo<protocol::role::RoleMessage>(13),
+        boundTo<protocol::role::BigmapOtherDataMessage>(101),
+        boundTo<protocol::vip::VipMessage>(117),
         [] { return std::make_unique<protocol::MessageHead>(true); },
         [] { return std::make_unique<protocol::MessageHead>(false); },
         [] { return std::make_unique<protocol::EmptyMessage>(); },
@@ -51,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const auto& all = classes();
     auto message = all[data[0] % all.size()]();
-    message->setCommand(data[0]);
+    // The bound classes keep their reply command; the others read under any.
+    if (message->command() == 0) message->setCommand(data[0]);
     rt::ByteArray body(data + 1, size - 1);
     try {
         message->read(body);

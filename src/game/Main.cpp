@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "controller/AZPlatformController.h"
+#include "controller/GuideController.h"
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
@@ -283,7 +284,7 @@ void Main::onDataProgress(const std::string& type) {
 }
 
 void Main::startGuide() {
-    // The city tutorial resumes here at RoleDataCache::guideStep once the tutorial exists.
+    controller::GuideController::getInstance()->startCityGuide(model::role::RoleDataCache::getInstance()->guideStep());
 }
 
 void Main::onDisconnect() { StageManager::tipLayer()->showDisconnectWin(); }

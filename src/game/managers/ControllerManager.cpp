@@ -1,13 +1,16 @@
 #include "managers/ControllerManager.h"
 
 #include "controller/AZPlatformController.h"
+#include "controller/GuideController.h"
 #include "controller/HeartbeatController.h"
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
 #include "controller/QHPlatformController.h"
+#include "controller/RoleController.h"
 #include "controller/StatisticsController.h"
 #include "controller/UCPlatformController.h"
+#include "controller/VipController.h"
 #include "controller/WordFilterController.h"
 
 namespace managers {
@@ -26,15 +29,21 @@ void ControllerManager::init() {
     // 24 Duty  25 Vip
     if (!_loginController) _loginController = controller::LoginController::getInstance();
     if (!_heartbeatController) _heartbeatController = controller::HeartbeatController::getInstance();
+    if (!_roleController) _roleController = controller::RoleController::getInstance();
+    if (!_guideController) _guideController = controller::GuideController::getInstance();
     if (!_wordFilterController) _wordFilterController = controller::WordFilterController::getInstance();
     if (!_statisticsController) _statisticsController = controller::StatisticsController::getInstance();
     if (!_kyPlatformController) _kyPlatformController = controller::KYPlatformController::getInstance();
     if (!_lengjingformController) _lengjingformController = controller::LengjingController::getInstance();
+    if (!_vipController) _vipController = controller::VipController::getInstance();
 }
 
 void ControllerManager::resetForTests() {
     _loginController = nullptr;
     _heartbeatController = nullptr;
+    _roleController = nullptr;
+    _guideController = nullptr;
+    _vipController = nullptr;
     _wordFilterController = nullptr;
     _statisticsController = nullptr;
     _kyPlatformController = nullptr;

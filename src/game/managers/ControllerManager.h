@@ -7,13 +7,16 @@
 // with its getter here.
 namespace controller {
 class AZPlatformController;
+class GuideController;
 class HeartbeatController;
 class KYPlatformController;
 class LengjingController;
 class LoginController;
 class QHPlatformController;
+class RoleController;
 class StatisticsController;
 class UCPlatformController;
+class VipController;
 class WordFilterController;
 }  // namespace controller
 
@@ -28,6 +31,9 @@ public:
 
     static controller::LoginController* loginController() { return _loginController; }
     static controller::HeartbeatController* heartbeatController() { return _heartbeatController; }
+    static controller::RoleController* roleController() { return _roleController; }
+    static controller::GuideController* guideController() { return _guideController; }
+    static controller::VipController* vipController() { return _vipController; }
     static controller::WordFilterController* wordFilterController() { return _wordFilterController; }
     static controller::StatisticsController* statisticsController() { return _statisticsController; }
     static controller::KYPlatformController* kyPlatformController() { return _kyPlatformController; }
@@ -42,6 +48,9 @@ public:
 private:
     static inline controller::LoginController* _loginController = nullptr;
     static inline controller::HeartbeatController* _heartbeatController = nullptr;
+    static inline controller::RoleController* _roleController = nullptr;
+    static inline controller::GuideController* _guideController = nullptr;
+    static inline controller::VipController* _vipController = nullptr;
     static inline controller::WordFilterController* _wordFilterController = nullptr;
     static inline controller::StatisticsController* _statisticsController = nullptr;
     static inline controller::KYPlatformController* _kyPlatformController = nullptr;

@@ -32,7 +32,7 @@ void reserveAll(amf3::ClassRegistry& reg, std::index_sequence<I...>) {
 void registerLoginMessage(amf3::ClassRegistry& reg) {
     reg.registerClassAlias<LoginMessage>(
         LocalSaveManager::LOGIN_MESSAGE_ALIAS,
-        {amf3::field("command", &LoginMessage::command), amf3::field("version", &LoginMessage::version),
+        {amf3::field("command", static_cast<int LoginMessage::*>(&LoginMessage::_command)), amf3::field("version", &LoginMessage::version),
          amf3::field("userID", &LoginMessage::userID), amf3::field("serverIP", &LoginMessage::serverIP),
          amf3::field("port", &LoginMessage::port), amf3::field("sessionID", &LoginMessage::sessionID),
          amf3::field("roleID", &LoginMessage::roleID), amf3::field("headID", &LoginMessage::headID),

@@ -148,9 +148,10 @@ protected:
     }
     void role(const char* type) { model::role::RoleDataCache::getInstance()->dispatchEvent(events::RoleDataEvent(type)); }
     static Bytes enterGame() { return testsupport::gamePacket(1, {77, 0, 0, 0, 0xDD, 0xCC, 0xBB, 0xAA}); }
+    // The desktop build starts no analytics client; each start of the facade names the account.
     int analyticsStarts() {
         auto& a = static_cast<rt::services::AnalyticsStandIn&>(rt::services::Services::analytics());
-        return static_cast<int>(a.record().callsOf("start").size());
+        return static_cast<int>(a.record().callsOf("setAccountId").size());
     }
 };
 

@@ -15,6 +15,8 @@ void StatisticsController::init() {
     rt::services::Services::analytics().start(key, std::to_string(model::global::GameConst::operationPlatform));
 }
 
+void StatisticsController::logEvent(const std::string& name) { rt::services::Services::analytics().event(name, {}); }
+
 void StatisticsController::onDeactive() { rt::services::Services::analytics().applicationDeactivated(); }
 
 }  // namespace controller

@@ -1,13 +1,19 @@
 #include "managers/ControllerManager.h"
 
+#include "controller/ArmyController.h"
 #include "controller/AZPlatformController.h"
 #include "controller/HeartbeatController.h"
+#include "controller/HeroController.h"
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
+#include "controller/PushNotificationController.h"
 #include "controller/QHPlatformController.h"
+#include "controller/ShopController.h"
+#include "controller/SocialController.h"
 #include "controller/StatisticsController.h"
 #include "controller/UCPlatformController.h"
+#include "controller/UnitController.h"
 
 namespace managers {
 
@@ -25,6 +31,13 @@ void ControllerManager::init() {
     // 24 Duty  25 Vip
     if (!_loginController) _loginController = controller::LoginController::getInstance();
     if (!_heartbeatController) _heartbeatController = controller::HeartbeatController::getInstance();
+    if (!_heroController) _heroController = controller::HeroController::getInstance();
+    if (!_unitController) _unitController = controller::UnitController::getInstance();
+    if (!_shopController) _shopController = controller::ShopController::getInstance();
+    if (!_armyController) _armyController = controller::ArmyController::getInstance();
+    if (!_socialController) _socialController = controller::SocialController::getInstance();
+    if (!_pushNotificationController)
+        _pushNotificationController = controller::PushNotificationController::getInstance();
     if (!_statisticsController) _statisticsController = controller::StatisticsController::getInstance();
     if (!_kyPlatformController) _kyPlatformController = controller::KYPlatformController::getInstance();
     if (!_lengjingformController) _lengjingformController = controller::LengjingController::getInstance();
@@ -33,6 +46,12 @@ void ControllerManager::init() {
 void ControllerManager::resetForTests() {
     _loginController = nullptr;
     _heartbeatController = nullptr;
+    _heroController = nullptr;
+    _unitController = nullptr;
+    _shopController = nullptr;
+    _armyController = nullptr;
+    _socialController = nullptr;
+    _pushNotificationController = nullptr;
     _statisticsController = nullptr;
     _kyPlatformController = nullptr;
     _lengjingformController = nullptr;

@@ -6,14 +6,20 @@
 // A feature's controller joins init() at its place in the order listed in ControllerManager.cpp,
 // with its getter here.
 namespace controller {
+class ArmyController;
 class AZPlatformController;
 class HeartbeatController;
+class HeroController;
 class KYPlatformController;
 class LengjingController;
 class LoginController;
+class PushNotificationController;
 class QHPlatformController;
+class ShopController;
+class SocialController;
 class StatisticsController;
 class UCPlatformController;
+class UnitController;
 }  // namespace controller
 
 namespace managers {
@@ -27,6 +33,12 @@ public:
 
     static controller::LoginController* loginController() { return _loginController; }
     static controller::HeartbeatController* heartbeatController() { return _heartbeatController; }
+    static controller::HeroController* heroController() { return _heroController; }
+    static controller::UnitController* unitController() { return _unitController; }
+    static controller::ShopController* shopController() { return _shopController; }
+    static controller::ArmyController* armyController() { return _armyController; }
+    static controller::SocialController* socialController() { return _socialController; }
+    static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
     static controller::StatisticsController* statisticsController() { return _statisticsController; }
     static controller::KYPlatformController* kyPlatformController() { return _kyPlatformController; }
     static controller::LengjingController* lengjingformController() { return _lengjingformController; }
@@ -40,6 +52,12 @@ public:
 private:
     static inline controller::LoginController* _loginController = nullptr;
     static inline controller::HeartbeatController* _heartbeatController = nullptr;
+    static inline controller::HeroController* _heroController = nullptr;
+    static inline controller::UnitController* _unitController = nullptr;
+    static inline controller::ShopController* _shopController = nullptr;
+    static inline controller::ArmyController* _armyController = nullptr;
+    static inline controller::SocialController* _socialController = nullptr;
+    static inline controller::PushNotificationController* _pushNotificationController = nullptr;
     static inline controller::StatisticsController* _statisticsController = nullptr;
     static inline controller::KYPlatformController* _kyPlatformController = nullptr;
     static inline controller::LengjingController* _lengjingformController = nullptr;

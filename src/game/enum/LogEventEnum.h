@@ -1,0 +1,13 @@
+#pragma once
+// Names of the analytics events (those the hero and troop features report).
+namespace enums {
+
+class LogEventEnum {
+public:
+    static constexpr const char* VISIT = "recruit";
+    static constexpr const char* TEN_VISIT = "ten_visit";
+    static constexpr const char* TRAIN_UNIT = "train_unit";
+    static constexpr const char* QUICK_FINISH_RESEARCH = "quick_finish_research";
+};
+
+}  // namespace enums

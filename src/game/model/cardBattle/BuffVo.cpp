@@ -16,6 +16,7 @@ void BuffVo::fromBuffMessage(const protocol::cardBattle::BuffMessage* message) {
         return;
     }
     id = message->buffID;
+    dropAttributes();
     name = row->name;
     desc = row->desc;
     duration = row->duration;
@@ -34,6 +35,12 @@ void BuffVo::clear() {
     overlap = 0;
     startRound = 0;
     effectID = 0;
+    dropAttributes();
+}
+
+void BuffVo::dropAttributes() {
+    condition1 = attrType1 = attrValue1 = 0;
+    condition2 = attrType2 = attrValue2 = 0;
 }
 
 }  // namespace model::cardBattle

@@ -20,6 +20,10 @@ public:
     // Fills the buff from a record; no record, id 0 or an id without a row clears it.
     void fromBuffMessage(const protocol::cardBattle::BuffMessage* message);
     void clear();
+
+private:
+    // A refilled object may have carried attribute pairs (a simulated buff): a card buff has none.
+    void dropAttributes();
 };
 
 }  // namespace model::cardBattle

@@ -96,7 +96,7 @@ bool UnitController::requestResearch(int32_t unitID, std::function<void()> done)
     auto science = model::city::CityDataCache::getInstance()->getTopLevelBuildingByID(enums::BuildingEnum::SCIENCE_CENTER);
     if (!science || target->scienceLevel > science->level) {
         managers::StageManager::tipLayer()->addFloatTip(LanguageManager::fill(
-            text(InternalLanguageEnum::REQUIRE_SCIENCE_CENTER_LEVEL), {{"{level}", std::to_string(target->scienceLevel)}}));
+            text(InternalLanguageEnum::REQUIRE_SCIENCE_CENTER_LEVEL), {{"level", std::to_string(target->scienceLevel)}}));
         return false;
     }
     auto* role = model::role::RoleDataCache::getInstance();
@@ -118,11 +118,11 @@ bool UnitController::requestResearch(int32_t unitID, std::function<void()> done)
     auto tipLayer = managers::StageManager::tipLayer();
     if (price > role->diamond()) {
         tipLayer->showConfirmWin(LanguageManager::fill(text(InternalLanguageEnum::AUTOBUY_RESOURCE_BUY_DIAMOND),
-                                                       {{"{resource}", resource}, {"{diamond}", std::to_string(price)}}),
+                                                       {{"resource", resource}, {"diamond", std::to_string(price)}}),
                                  rt::Callback::of(this, "UnitController.openShop", [] { openShop(); }));
     } else {
         tipLayer->showConfirmWin(LanguageManager::fill(text(InternalLanguageEnum::AUTOBUY_RESOURCE_CONFIRM),
-                                                       {{"{resource}", resource}, {"{diamond}", std::to_string(price)}}),
+                                                       {{"resource", resource}, {"diamond", std::to_string(price)}}),
                                  rt::Callback::of(this, "UnitController.onResearchConfirm",
                                                   [this, unitID, done] { sendResearch(unitID, true, done); }));
     }
@@ -154,11 +154,11 @@ bool UnitController::quickFinishResearch() {
     auto tipLayer = managers::StageManager::tipLayer();
     if (model::role::RoleDataCache::getInstance()->diamond() < price) {
         tipLayer->showConfirmWin(
-            LanguageManager::fill(text(InternalLanguageEnum::QUICK_FINISH_BUY_DIAMOND), {{"{diamond}", std::to_string(price)}}),
+            LanguageManager::fill(text(InternalLanguageEnum::QUICK_FINISH_BUY_DIAMOND), {{"diamond", std::to_string(price)}}),
             rt::Callback::of(this, "UnitController.openShop", [] { openShop(); }));
     } else {
         tipLayer->showConfirmWin(
-            LanguageManager::fill(text(InternalLanguageEnum::QUICK_FINISH_CONFIRM), {{"{diamond}", std::to_string(price)}}),
+            LanguageManager::fill(text(InternalLanguageEnum::QUICK_FINISH_CONFIRM), {{"diamond", std::to_string(price)}}),
             rt::Callback::of(this, "UnitController.onQuickFinishConfirm", [] {
                 StatisticsController::getInstance()->logEvent(enums::LogEventEnum::QUICK_FINISH_RESEARCH);
                 protocol::EmptyMessage message(RequestCommand::CMD_C2S_ADD_SPEED_BING_LEVELUP);

@@ -53,7 +53,7 @@ void UnitDataCache::scheduleNotification() {
     std::string text = managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::RESEARCH_COMPLETE_NOTIFICATION)
                            .value_or("");
     text = managers::LanguageManager::fill(std::move(text),
-                                           {{"{unitName}", target->name}, {"{level}", std::to_string(target->level)}});
+                                           {{"unitName", target->name}, {"level", std::to_string(target->level)}});
     int64_t now = rt::Application::instance().clock().epochMs() / 1000;
     push->sendLocalNotification(RESEARCH_NOTIFICATION, text, now + left);
 }

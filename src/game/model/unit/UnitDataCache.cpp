@@ -19,7 +19,8 @@ using enums::UnitUpdateFlagEnum;
 
 void UnitDataCache::ensureRole() {
     int32_t role = model::login::LoginDataCache::getInstance()->roleID;
-    if (role == roleID_) return;
+    // Between a logout and the next login there is no role: the records wait for it.
+    if (role == 0 || role == roleID_) return;
     if (roleID_ != 0) {
         _unitList.clear();
         _categoryList.clear();

@@ -128,6 +128,7 @@ TEST_F(UnitDataCacheTest, AnotherRoleStartsWithoutTheLastOnesTroops) {
     cache->updateUnitInfo(research(rt::ByteArray(std::vector<uint8_t>{0x03, 0x00, 0x10, 0x00, 0x00, 0x00, 0x0C, 0x00, 0x00, 0x00})));
     auto* login = model::login::LoginDataCache::getInstance();
     login->CleanUp();
+    EXPECT_EQ(cache->getUnitDetailByID(12)->count, 30) << "logged out: kept for the next role to decide";
     login->roleID = 1;
     EXPECT_EQ(cache->getUnitDetailByID(12)->count, 30) << "the same role keeps them";
     EXPECT_EQ(cache->upgradeID(), 12);

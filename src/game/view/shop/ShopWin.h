@@ -1,0 +1,12 @@
+#pragma once
+// The shop window. Placeholder until the shop is built: a full-screen window with its name.
+#include "view/utils/FullScreenWin.h"
+
+namespace view::shop {
+
+class ShopWin : public view::utils::FullScreenWin {
+public:
+    ShopWin() : FullScreenWin("ShopWin") {}
+};
+
+}  // namespace view::shop

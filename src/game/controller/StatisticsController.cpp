@@ -15,6 +15,11 @@ void StatisticsController::init() {
     rt::services::Services::analytics().start(key, std::to_string(model::global::GameConst::operationPlatform));
 }
 
+void StatisticsController::logEvent(const std::string& name) {
+    if (!isInit_) return;
+    rt::services::Services::analytics().event(name, {{name, name}});
+}
+
 void StatisticsController::onDeactive() { rt::services::Services::analytics().applicationDeactivated(); }
 
 }  // namespace controller

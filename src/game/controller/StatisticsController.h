@@ -1,5 +1,7 @@
 #pragma once
 // The analytics facade. Its application key is the setting "analytics.appKey" (never in source).
+#include <string>
+
 #include "utils/Singleton.h"
 
 namespace controller {
@@ -15,6 +17,9 @@ public:
     bool isInit() const { return isInit_; }
     // Reports that the application goes to the background or is left.
     void onDeactive();
+    // A custom event under `name`, with one entry whose key and value are the name; nothing
+    // before init().
+    void logEvent(const std::string& name);
 
 private:
     StatisticsController() = default;

@@ -1,5 +1,7 @@
 #include "model/worldMap/WorldMapDataCache.h"
 
+#include "events/WorldMapEvent.h"
+
 #include "managers/AssetAccess.h"
 #include "platform/Log.h"
 
@@ -23,6 +25,20 @@ void WorldMapDataCache::handleMapFile(std::shared_ptr<rt::ByteArray> data) {
     complete_ = true;
     rt::Event done(INIT_COMPLETE);
     dispatchEvent(done);
+}
+
+void WorldMapDataCache::updateMineralCollectable(bool food, bool stone, bool gold) {
+    mineralCollectable = {food, stone, gold};
+    dispatchEvent(events::WorldMapEvent(events::WorldMapEvent::MINERAL_CAN_COLLECT));
+}
+
+void WorldMapDataCache::mineralCollected(int32_t food, int32_t stone, int32_t gold) {
+    mineralCollectable = {food > 0, stone > 0, gold > 0};
+    events::WorldMapEvent e(events::WorldMapEvent::MINERAL_COLLECT_SUCCESS);
+    e.food = food;
+    e.stone = stone;
+    e.gold = gold;
+    dispatchEvent(e);
 }
 
 }  // namespace model::worldMap

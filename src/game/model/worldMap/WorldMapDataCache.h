@@ -1,6 +1,7 @@
 #pragma once
 // The world map's data. So far only the loading of the packaged map file, so that the start-up
 // chain can wait for it; reading the file into the grid comes with the world map.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +33,14 @@ public:
     bool isInit() const { return isInit_; }
     bool isComplete() const { return complete_; }
     size_t mapSize() const { return mapSize_; }
+
+    // The boat's minerals, in this order: food, stone, gold. After a notice, which can be
+    // collected; after a collection, which were collected in an amount above 0.
+    std::array<bool, 3> mineralCollectable{};
+    // A collectable notice: sets the flags, then raises "mineral_can_collect".
+    void updateMineralCollectable(bool food, bool stone, bool gold);
+    // A collection: sets the flags from the amounts, then raises "mineral_collect_success" with them.
+    void mineralCollected(int32_t food, int32_t stone, int32_t gold);
 
 private:
     WorldMapDataCache() = default;

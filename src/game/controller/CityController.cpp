@@ -37,7 +37,7 @@ model::role::RoleDataCache& role() { return *model::role::RoleDataCache::getInst
 managers::ConfigDataCache& config() { return *managers::ConfigDataCache::getInstance(); }
 view::layers::TipLayer& tips() { return *managers::StageManager::tipLayer(); }
 std::string text(int32_t id) { return LanguageManager::getInternalString(id).value_or(""); }
-std::string withDiamond(int32_t id, int32_t price) { return LanguageManager::fill(text(id), {{"{diamond}", std::to_string(price)}}); }
+std::string withDiamond(int32_t id, int32_t price) { return LanguageManager::fill(text(id), {{"diamond", std::to_string(price)}}); }
 std::string typeName(int32_t id) {
     auto row = config().getBuildingByID(id);
     return row ? row->name : std::string();
@@ -142,6 +142,7 @@ void CityController::watch(int32_t position) {
     watchedPosition_ = position;
     city().addEventListener(events::CityEvent::BUILDING_UPDATE, this, "onWatchedUpdate",
                             [this](rt::Event& e) { onWatchedUpdate(e); });
+    watchedWin_ = tips().confirmWin();
     tips().confirmWin()->addEventListener(rt::Event::REMOVED_FROM_STAGE, this, "onWatchedClosed",
                                           [this](rt::Event&) { unwatch(); });
 }
@@ -151,8 +152,8 @@ void CityController::unwatch() {
     watchedPosition_ = 0;
     if (model::city::CityDataCache::hasInstance())
         city().removeEventListener(events::CityEvent::BUILDING_UPDATE, this, "onWatchedUpdate");
-    if (auto layer = managers::StageManager::tipLayer(); layer && layer->confirmWin())
-        layer->confirmWin()->removeEventListener(rt::Event::REMOVED_FROM_STAGE, this, "onWatchedClosed");
+    if (auto win = watchedWin_.lock()) win->removeEventListener(rt::Event::REMOVED_FROM_STAGE, this, "onWatchedClosed");
+    watchedWin_.reset();
 }
 
 void CityController::onWatchedUpdate(rt::Event& e) {
@@ -198,7 +199,7 @@ void CityController::buyGround(int32_t plot) {
         sendBuyGround(plot);
         return;
     }
-    tips().showConfirmWin(LanguageManager::fill(text(InternalLanguageEnum::BUY_GROUND_CONFIRM), {{"{resource}", cost}}),
+    tips().showConfirmWin(LanguageManager::fill(text(InternalLanguageEnum::BUY_GROUND_CONFIRM), {{"resource", cost}}),
                           rt::Callback::of(this, "buyGround", [this, plot] { sendBuyGround(plot); }));
 }
 

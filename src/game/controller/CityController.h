@@ -6,6 +6,8 @@
 // the main game layer.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/Event.h"
 #include "utils/Singleton.h"
@@ -46,6 +48,7 @@ private:
     void onWatchedUpdate(rt::Event& e);
 
     int32_t watchedPosition_ = 0;
+    std::weak_ptr<rt::EventDispatcher> watchedWin_;
 };
 
 }  // namespace controller

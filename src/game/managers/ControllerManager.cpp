@@ -1,6 +1,7 @@
 #include "managers/ControllerManager.h"
 
 #include "controller/AZPlatformController.h"
+#include "controller/CityController.h"
 #include "controller/HeartbeatController.h"
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
@@ -25,6 +26,7 @@ void ControllerManager::init() {
     // 24 Duty  25 Vip
     if (!_loginController) _loginController = controller::LoginController::getInstance();
     if (!_heartbeatController) _heartbeatController = controller::HeartbeatController::getInstance();
+    if (!_cityController) _cityController = controller::CityController::getInstance();
     if (!_statisticsController) _statisticsController = controller::StatisticsController::getInstance();
     if (!_kyPlatformController) _kyPlatformController = controller::KYPlatformController::getInstance();
     if (!_lengjingformController) _lengjingformController = controller::LengjingController::getInstance();
@@ -33,6 +35,7 @@ void ControllerManager::init() {
 void ControllerManager::resetForTests() {
     _loginController = nullptr;
     _heartbeatController = nullptr;
+    _cityController = nullptr;
     _statisticsController = nullptr;
     _kyPlatformController = nullptr;
     _lengjingformController = nullptr;

@@ -346,11 +346,11 @@ void CityMap::onBuildingButtonClick(rt::Event& e) {
     } else if (name == "pbDemolish") {
         if (b->id == 0) return;
         tips->showConfirmWin(
-            managers::LanguageManager::fill(text(InternalLanguageEnum::DEMOLISH_CONFIRM), {{"{building}", typeName(b->id)}}),
+            managers::LanguageManager::fill(text(InternalLanguageEnum::DEMOLISH_CONFIRM), {{"building", typeName(b->id)}}),
             rt::Callback::of(this, "CityMap.demolish", [position] { cityController().requestRemove(position); }));
     } else if (name == "pbCancel") {
         tips->showConfirmWin(
-            managers::LanguageManager::fill(text(InternalLanguageEnum::CANCEL_UPGRADE), {{"{building}", typeName(b->id)}}),
+            managers::LanguageManager::fill(text(InternalLanguageEnum::CANCEL_UPGRADE), {{"building", typeName(b->id)}}),
             rt::Callback::of(this, "CityMap.cancel", [position] { cityController().cancelUpgrade(position); }));
     } else if (name == "pbFinish") {
         cityController().requestSpeedup(position);

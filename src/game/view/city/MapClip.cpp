@@ -1,6 +1,7 @@
 #include "view/city/MapClip.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "platform/assets/AssetLibrary.h"
@@ -25,6 +26,20 @@ std::shared_ptr<MapClip> takeOf(MapClip::Kind kind, std::index_sequence<I...>) {
      ...);
     return out;
 }
+// Pictures stand on the plot's footprint (235 x 118 at the view's origin), centred and rising
+// above it; the wall's pieces and the grounds are drawn from the origin.
+rt::Point offsetOf(MapClip::Kind kind, const rt::BitmapData* bitmap) {
+    if (!bitmap) return {};
+    const double w = bitmap->width(), h = bitmap->height();
+    switch (kind) {
+        case MapClip::WALL_TOP_VIEW:
+        case MapClip::WALL_BOTTOM_VIEW: return {};
+        case MapClip::UPGRADE_IN_PROGRESS_TOP: return {std::floor((235 - w) / 2), -40};
+        default: break;
+    }
+    if (MapClip::isBuildingPicture(kind) || kind == MapClip::BUILD_IN_PROGRESS) return {std::floor((235 - w) / 2), 118 - h};
+    return {};
+}
 }  // namespace
 
 std::string MapClip::className(Kind kind) { return kNames.at(static_cast<size_t>(kind)); }
@@ -44,6 +59,7 @@ MapClip::MapClip(Kind kind) : kind_(kind) {
     for (int f = 1; f <= frames; ++f) {
         rt::MovieFrame frame;
         frame.bitmap = rt::AssetLibrary::getBitmap(frameBitmap(kind, f));
+        frame.bitmapOffset = offsetOf(kind, frame.bitmap.get());
         list.push_back(std::move(frame));
     }
     setFrames(std::move(list));

@@ -52,7 +52,6 @@ std::string MapClip::frameBitmap(Kind kind, int frame) {
 
 MapClip::MapClip(Kind kind) : kind_(kind) {
     setName(className(kind));
-    setMouseEnabled(false);
     setMouseChildren(false);
     const int frames = isBuildingPicture(kind) ? BUILDING_FRAMES : 1;
     std::vector<rt::MovieFrame> list;

@@ -11,13 +11,23 @@
 #include "protocol/EmptyMessage.h"
 #include "protocol/HeartBeatMessage.h"
 #include "protocol/MessageHead.h"
+#include "protocol/ReplyCommand.h"
 #include "protocol/ResultMessage.h"
+#include "protocol/city/BuildingMessage.h"
+#include "protocol/city/CollectResourceMessage.h"
+#include "protocol/city/GroundMessage.h"
 #include "utils/DataUtils.h"
 
 namespace {
 
 struct TextReader : protocol::EmptyMessage {
     void read(rt::ByteArray& in) override { (void)utils::DataUtils::readText(in); }
+};
+
+// A collect notice keeps the command it is read under, whatever byte 0 says.
+template <int Command>
+struct CollectNotice : protocol::city::CollectResourceMessage {
+    void setCommand(int) override { _command = Command; }
 };
 
 const std::vector<std::function<std::unique_ptr<protocol::IMessage>()>>& classes() {
@@ -28,6 +38,10 @@ const std::vector<std::function<std::unique_ptr<protocol::IMessage>()>>& classes
         [] { return std::make_unique<protocol::ResultMessage>(); },
         [] { return std::make_unique<protocol::HeartBeatMessage>(); },
         [] { return std::make_unique<TextReader>(); },
+        [] { return std::make_unique<protocol::city::BuildingMessage>(); },
+        [] { return std::make_unique<CollectNotice<protocol::ReplyCommand::CMD_S2C_CAN_RECV_RES>>(); },
+        [] { return std::make_unique<CollectNotice<protocol::ReplyCommand::CMD_S2C_RECV_RES_OK>>(); },
+        [] { return std::make_unique<protocol::city::GroundMessage>(); },
     };
     return all;
 }

@@ -188,6 +188,7 @@ void CityMap::onMapPress(rt::MouseEvent& e) {
     pressPoint_ = rt::Point{e.stageX, e.stageY};
     dragOffset_ = rt::Point{e.stageX - mapContainer_->x(), e.stageY - mapContainer_->y()};
     if (auto* s = stage()) {
+        pressStage_ = s->weak_from_this();
         s->addEventListener(rt::MouseEvent::MOUSE_MOVE, this, "CityMap.drag",
                             [this](rt::Event& ev) { onStageMove(static_cast<rt::MouseEvent&>(ev)); });
         s->addEventListener(rt::MouseEvent::MOUSE_UP, this, "CityMap.release",
@@ -206,10 +207,12 @@ void CityMap::onStageRelease(rt::MouseEvent& e) { endPress(rt::Point{e.stageX, e
 
 void CityMap::endPress(std::optional<rt::Point> at) {
     hideButtonContainer();
-    if (auto* s = stage()) {
+    // The stage the press began on: on leaving the stage this view no longer knows it.
+    if (auto s = pressStage_.lock()) {
         s->removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, "CityMap.drag");
         s->removeEventListener(rt::MouseEvent::MOUSE_UP, this, "CityMap.release");
     }
+    pressStage_.reset();
     if (at && pressPoint_) isDrag_ = std::abs(at->x - pressPoint_->x) + std::abs(at->y - pressPoint_->y) > DRAG_DISTANCE;
     pressPoint_.reset();
     dragOffset_.reset();

@@ -140,6 +140,7 @@ private:
 
     protocol::city::BuildingPtr selectedBuilding_;
     std::optional<rt::Point> pressPoint_;
+    std::weak_ptr<rt::DisplayObject> pressStage_;
     std::optional<rt::Point> dragOffset_;
     bool isDrag_ = false;
     int32_t groundCount_ = 0;

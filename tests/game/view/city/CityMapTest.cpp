@@ -104,6 +104,23 @@ TEST_F(CityMapTest, DraggingStopsAtTheBackgroundsEdges) {
     input->pointerUp(0, 3000, 3000);
 }
 
+TEST_F(CityMapTest, LeavingTheStageEndsAPress) {
+    feed(record(1, BuildingEnum::TAVERN, 1, 2));
+    tap(plot(0));
+    runFor(300);
+    ASSERT_TRUE(map->menuShown());
+    input->pointerDown(0, 600, 300);
+    input->pointerMove(0, 590, 290);
+    const double x = map->mapContainer()->x();
+    layer->parent()->removeChild(layer.get());
+    EXPECT_FALSE(map->menuShown());
+    EXPECT_FALSE(map->isDrag());
+    input->pointerMove(0, 400, 200);  // the map no longer follows
+    EXPECT_EQ(map->mapContainer()->x(), x);
+    input->pointerUp(0, 400, 200);
+    EXPECT_FALSE(map->isDrag());
+}
+
 TEST_F(CityMapTest, AFullStoreShowsItsTipAndACollectableMineCollects) {
     feed(record(1, BuildingEnum::GOLD_MINE, 1, 2));
     city().updateResourceCollect(1, true);

@@ -10,7 +10,6 @@
 #include "enum/BuildingEnum.h"
 #include "enum/BuildingStatusEnum.h"
 #include "enum/FixedBuildingPosition.h"
-#include "enum/GuideStepEnum.h"
 #include "enum/InternalLanguageEnum.h"
 #include "enum/LandStatusEnum.h"
 #include "enum/SoundEnum.h"
@@ -479,14 +478,12 @@ void CityMap::switchCity() {
 // ---- Stage entry and exit
 
 void CityMap::onAddedToStage() {
-    const auto* role = model::role::RoleDataCache::getInstance();
-    if (role->guideStep() >= enums::GuideStepEnum::BACK_CITY) {
-        for (const auto& v : {townHall_, wallTop_, wallBottom_, port_}) setBuildingTap(v, true);
-        for (const auto& v : buildingViews_) setBuildingTap(v, true);
-        // Taps inside the menus go to the menu-button handler from the tutorial's end on.
-        buttonContainer_->addEventListener(rt::MouseEvent::CLICK, this, "CityMap.menu",
-                                           [this](rt::Event& e) { onBuildingButtonClick(e); });
-    }
+    // The wiring of the tutorial's end, at every entry: the tutorial's own gating of the city's
+    // taps comes with the tutorial.
+    for (const auto& v : {townHall_, wallTop_, wallBottom_, port_}) setBuildingTap(v, true);
+    for (const auto& v : buildingViews_) setBuildingTap(v, true);
+    buttonContainer_->addEventListener(rt::MouseEvent::CLICK, this, "CityMap.menu",
+                                       [this](rt::Event& e) { onBuildingButtonClick(e); });
     managers::HeartbeatManager::addTimeCall(BOB_INTERVAL, rt::Callback::of(this, kBobTimer, [this] { moveResourceCollectIcon(); }));
     auto& c = city();
     c.addEventListener(events::CityEvent::BUILDING_UPDATE, this, "CityMap.onBuildingUpdate", [this](rt::Event& e) { onBuildingUpdate(e); });

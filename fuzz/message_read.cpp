@@ -19,6 +19,9 @@
 #include "protocol/army/CopyInfoMessage.h"
 #include "protocol/army/CopyProgressMessage.h"
 #include "protocol/cardBattle/BuffMessage.h"
+#include "protocol/city/BuildingMessage.h"
+#include "protocol/city/CollectResourceMessage.h"
+#include "protocol/city/GroundMessage.h"
 #include "protocol/hero/HeroDetailMessage.h"
 #include "protocol/hero/HeroMessage.h"
 #include "protocol/hero/RecruitHeroMessage.h"
@@ -95,6 +98,10 @@ const std::vector<Reader>& classes() {
         reader<protocol::role::BigmapOtherDataMessage>(101),
         reader<protocol::vip::VipMessage>(117),
         reader<WarningReader>(),
+        reader<protocol::city::BuildingMessage>(),
+        reader<protocol::city::CollectResourceMessage>(ReplyCommand::CMD_S2C_CAN_RECV_RES),
+        reader<protocol::city::CollectResourceMessage>(ReplyCommand::CMD_S2C_RECV_RES_OK),
+        reader<protocol::city::GroundMessage>(),
     };
     return all;
 }

@@ -1,8 +1,7 @@
 #include "support/HeroFixture.h"
 
-#include "controller/StatisticsController.h"
 #include "managers/LanguageManager.h"
-#include "model/global/GameConst.h"
+#include "support/Analytics.h"
 #include "support/PackFixture.h"
 
 namespace testsupport {
@@ -86,11 +85,7 @@ std::shared_ptr<item::EquipSetsVo> setRow(int32_t id, int32_t type1, int32_t val
 void HeroDataTest::SetUp() {
     FakeWireTest::SetUp();
     app().storage().setAppRoot(VELMARCH_ASSETS);
-    // Play reports go out as on a phone (the desktop has no analytics client).
-    const std::string system = model::global::GameConst::system;
-    model::global::GameConst::system = model::global::GameConst::IOS;
-    controller::StatisticsController::getInstance()->init();
-    model::global::GameConst::system = system;
+    startAnalyticsAsOnAPhone();
     ASSERT_TRUE(managers::LanguageManager::handlePack(readAsset("language/zh_CN.zip")));
     config = managers::ConfigDataCache::getInstance();
     config->heroData.put("7", heroRow(7));

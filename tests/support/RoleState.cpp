@@ -6,7 +6,22 @@
 #include "protocol/ReplyCommand.h"
 #include "protocol/role/RoleMessage.h"
 
-namespace testsupport::role {
+namespace testsupport {
+
+struct RoleStateAccess {
+    using Cache = model::role::RoleDataCache;
+    static void set(int32_t Cache::*field, int32_t value) { Cache::getInstance()->*field = value; }
+    static constexpr auto maxFood = &Cache::maxFood_;
+    static constexpr auto maxStone = &Cache::maxStone_;
+    static constexpr auto maxGoldCoins = &Cache::maxGoldCoins_;
+    static constexpr auto level = &Cache::level_;
+    static constexpr auto buildSpeed = &Cache::buildSpeed_;
+    static constexpr auto guideStep = &Cache::guideStep_;
+    static constexpr auto numWorkers = &Cache::numWorkers_;
+    static constexpr auto numBusyWorkers = &Cache::numBusyWorkers_;
+};
+
+namespace role {
 namespace {
 
 void refresh(int32_t mask, int32_t value) {
@@ -28,4 +43,14 @@ void setFood(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_food, val
 void setStone(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_stone, value); }
 void setGoldCoins(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_goldcoins, value); }
 
-}  // namespace testsupport::role
+void setMaxFood(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxFood, value); }
+void setMaxStone(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxStone, value); }
+void setMaxGoldCoins(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxGoldCoins, value); }
+void setLevel(int32_t value) { RoleStateAccess::set(RoleStateAccess::level, value); }
+void setBuildSpeed(int32_t value) { RoleStateAccess::set(RoleStateAccess::buildSpeed, value); }
+void setGuideStep(int32_t value) { RoleStateAccess::set(RoleStateAccess::guideStep, value); }
+void setNumWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numWorkers, value); }
+void setNumBusyWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numBusyWorkers, value); }
+
+}  // namespace role
+}  // namespace testsupport

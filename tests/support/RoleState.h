@@ -1,6 +1,7 @@
 #pragma once
-// Puts the player's resources into RoleDataCache the way the game server does: a resource refresh
-// naming one field, read from its bytes and applied by the cache (so its events run as in play).
+// Puts the player's own state into RoleDataCache for a test. The four resources go in the way the
+// game server sends them (a resource refresh naming one field, read from its bytes, so the cache's
+// events run as in play); the other values are set directly.
 #include <cstdint>
 
 namespace testsupport::role {
@@ -9,5 +10,14 @@ void setDiamond(int32_t value);
 void setFood(int32_t value);
 void setStone(int32_t value);
 void setGoldCoins(int32_t value);
+
+void setMaxFood(int32_t value);
+void setMaxStone(int32_t value);
+void setMaxGoldCoins(int32_t value);
+void setLevel(int32_t value);
+void setBuildSpeed(int32_t value);
+void setGuideStep(int32_t value);
+void setNumWorkers(int32_t value);
+void setNumBusyWorkers(int32_t value);
 
 }  // namespace testsupport::role

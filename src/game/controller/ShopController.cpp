@@ -13,7 +13,8 @@ int32_t atLeastOne(double price) {
 }  // namespace
 
 int32_t ShopController::getResourcePrice(int32_t amount) {
-    return atLeastOne(std::cbrt(static_cast<double>(amount) * amount) / 18.0);
+    double a = static_cast<double>(std::max(amount, 0));
+    return atLeastOne(std::cbrt(a * a) / 18.0);
 }
 
 int32_t ShopController::getTimePrice(int32_t seconds) {

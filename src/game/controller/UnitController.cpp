@@ -21,6 +21,7 @@
 #include "protocol/unit/ResearchMessage.h"
 #include "protocol/unit/UnitMessage.h"
 #include "view/layers/UILayer.h"
+#include "view/shop/ShopWin.h"
 
 namespace controller {
 

@@ -2,6 +2,7 @@
 
 #include "controller/ArmyController.h"
 #include "controller/AZPlatformController.h"
+#include "controller/CityController.h"
 #include "controller/GuideController.h"
 #include "controller/HeartbeatController.h"
 #include "controller/HeroController.h"
@@ -35,6 +36,7 @@ void ControllerManager::init() {
     // 24 Duty  25 Vip
     if (!_loginController) _loginController = controller::LoginController::getInstance();
     if (!_heartbeatController) _heartbeatController = controller::HeartbeatController::getInstance();
+    if (!_cityController) _cityController = controller::CityController::getInstance();
     if (!_roleController) _roleController = controller::RoleController::getInstance();
     if (!_heroController) _heroController = controller::HeroController::getInstance();
     if (!_unitController) _unitController = controller::UnitController::getInstance();
@@ -54,6 +56,7 @@ void ControllerManager::init() {
 void ControllerManager::resetForTests() {
     _loginController = nullptr;
     _heartbeatController = nullptr;
+    _cityController = nullptr;
     _roleController = nullptr;
     _guideController = nullptr;
     _vipController = nullptr;

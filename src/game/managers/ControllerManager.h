@@ -8,6 +8,7 @@
 namespace controller {
 class ArmyController;
 class AZPlatformController;
+class CityController;
 class GuideController;
 class HeartbeatController;
 class HeroController;
@@ -37,6 +38,7 @@ public:
 
     static controller::LoginController* loginController() { return _loginController; }
     static controller::HeartbeatController* heartbeatController() { return _heartbeatController; }
+    static controller::CityController* cityController() { return _cityController; }
     static controller::RoleController* roleController() { return _roleController; }
     static controller::GuideController* guideController() { return _guideController; }
     static controller::VipController* vipController() { return _vipController; }
@@ -60,6 +62,7 @@ public:
 private:
     static inline controller::LoginController* _loginController = nullptr;
     static inline controller::HeartbeatController* _heartbeatController = nullptr;
+    static inline controller::CityController* _cityController = nullptr;
     static inline controller::RoleController* _roleController = nullptr;
     static inline controller::GuideController* _guideController = nullptr;
     static inline controller::VipController* _vipController = nullptr;

@@ -16,6 +16,7 @@
 #include "support/RoleState.h"
 #include "support/HeroFixture.h"
 #include "view/layers/UILayer.h"
+#include "view/shop/ShopWin.h"
 
 using testsupport::Bytes;
 using testsupport::gamePacket;
@@ -53,14 +54,14 @@ protected:
     }
     bool shopOpen() {
         auto layer = managers::StageManager::uiLayer();
-        return layer->openWindow() == layer->shopWin();
+        return layer->currentOpenedWin() == layer->shopWin();
     }
     void scienceCentre(int32_t level) {
         auto centre = std::make_shared<protocol::city::BuildingMessage>();
         centre->id = 5;
         centre->level = level;
         centre->position = 8;
-        model::city::CityDataCache::getInstance()->setBuilding(centre);
+        model::city::CityDataCache::getInstance()->updateBuildingInfo(centre);
     }
     Bytes sent() { return fake().takeWritten(); }
 

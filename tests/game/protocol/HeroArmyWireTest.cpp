@@ -195,7 +195,7 @@ TEST_F(HeroArmyWireTest, TroopRequests) {
     centre->id = 5;
     centre->level = 10;
     centre->position = 8;
-    model::city::CityDataCache::getInstance()->setBuilding(centre);
+    model::city::CityDataCache::getInstance()->updateBuildingInfo(centre);
     auto* units = controller::UnitController::getInstance();
 
     units->trainUnit(3, 11, 20);

@@ -16,10 +16,16 @@ class BigmapOtherDataMessage;
 class RoleMessage;
 }  // namespace protocol::role
 
+namespace testsupport {
+struct RoleStateAccess;
+}  // namespace testsupport
+
 namespace model::role {
 
 class RoleDataCache : public utils::Singleton<RoleDataCache>, public rt::EventDispatcher {
     friend class utils::Singleton<RoleDataCache>;
+    // Tests put a state in place without the replies that normally bring it.
+    friend struct ::testsupport::RoleStateAccess;
 
 public:
     // Diamond prices of the second to the fifth builder.

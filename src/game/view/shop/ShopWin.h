@@ -1,5 +1,5 @@
 #pragma once
-// The shop window. Placeholder until the shop is built: a full-screen window with its name.
+// The diamond shop and VIP book. Placeholder until its screen is built: a full-screen window with its name.
 #include "view/utils/FullScreenWin.h"
 
 namespace view::shop {

@@ -38,6 +38,20 @@ public:
     void close() { closeAfter = true; }
     // A line on standard output for tests and the log; never a password or a session id.
     std::function<void(const std::string&)> report;
+    // Replies to other game connections: those that entered the game as `roleID` (none: nothing
+    // sent), or every connection that entered the game.
+    std::function<void(int64_t roleID, int command, const codec::Writer& body)> toRole;
+    std::function<void(int command, const codec::Writer& body)> toAll;
+};
+
+// What a feature sees outside a request (a clock turn, a control line): the world, the clock and
+// the game connections by role.
+struct Pusher {
+    world::World& world;
+    uint32_t now = 0;
+    std::function<void(int64_t roleID, int command, const codec::Writer& body)> toRole;
+    std::function<void(int command, const codec::Writer& body)> toAll;
+    std::function<void(const std::string&)> report;
 };
 
 }  // namespace localserver

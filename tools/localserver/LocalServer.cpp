@@ -130,8 +130,18 @@ void LocalServer::handlePacket(Server& s, Client& c, int command, const uint8_t*
     if (command != keepAlive) {
         const Handler* handler = Registry::instance().find(s.login ? ServerKind::Login : ServerKind::Game, command);
         if (!handler) return;
-        Context ctx{world_, c.session, game_.port, now(), [this, &c](const std::vector<uint8_t>& p) { sendTo(c, p); },
-                    s.login, false, [](const std::string& line) { say(line); }};
+        Context ctx{world_,
+                    c.session,
+                    game_.port,
+                    now(),
+                    [this, &c](const std::vector<uint8_t>& p) { sendTo(c, p); },
+                    s.login,
+                    false,
+                    [](const std::string& line) { say(line); },
+                    [this](int64_t roleID, int cmd, const codec::Writer& w) {
+                        if (roleID != 0) sendToRoles(roleID, cmd, w);
+                    },
+                    [this](int cmd, const codec::Writer& w) { sendToRoles(0, cmd, w); }};
         codec::Reader in(body, size);
         (*handler)(ctx, in);
         if (ctx.closeAfter) c.closing = true;
@@ -157,6 +167,28 @@ LocalServer::Server* LocalServer::serverNamed(const std::string& name) {
     return nullptr;
 }
 
+void LocalServer::sendToRoles(int64_t roleID, int command, const codec::Writer& body) {
+    const auto bytes = codec::packet(false, command, body.bytes());
+    for (Client& c : game_.clients)
+        if (c.session.roleID != 0 && (roleID == 0 || c.session.roleID == roleID)) sendTo(c, bytes);
+}
+
+Pusher LocalServer::pusher() {
+    return Pusher{world_, now(),
+                  [this](int64_t roleID, int cmd, const codec::Writer& w) {
+                      if (roleID != 0) sendToRoles(roleID, cmd, w);
+                  },
+                  [this](int cmd, const codec::Writer& w) { sendToRoles(0, cmd, w); },
+                  [](const std::string& line) { say(line); }};
+}
+
+void LocalServer::runTicks() {
+    const auto& ticks = Registry::instance().ticks();
+    if (ticks.empty()) return;
+    Pusher p = pusher();
+    for (const TickHook& tick : ticks) tick(p);
+}
+
 bool LocalServer::control(const std::string& line) {
     std::istringstream in(line);
     std::string verb, which;
@@ -171,6 +203,10 @@ bool LocalServer::control(const std::string& line) {
         if (!(in >> t)) return false;
         fixedTime_ = static_cast<uint32_t>(t);
         return true;
+    }
+    if (const ControlHook* hook = Registry::instance().findControl(verb)) {
+        Pusher p = pusher();
+        return (*hook)(p, in);
     }
     in >> which;
     Server* s = serverNamed(which);
@@ -258,6 +294,7 @@ int LocalServer::run() {
                 if (quit_) break;
             }
         }
+        runTicks();
     }
     return 0;
 }

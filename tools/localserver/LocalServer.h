@@ -12,6 +12,7 @@
 //   start <login|game>              listens again on the same port
 //   time <seconds>                  answers keep-alives with this time (0: the real clock)
 //   quit
+//   <verb> <args...>                a feature's own control line (Registry.h: ControlRegistrar)
 // Reports on standard output: "login <port>" and "game <port>" at start, then "ready";
 // "accept <server>", "recv <server> <command> <size>", "closed <server>" (a client went away),
 // and what the handlers report ("logged in <user id>", "entered game <role id>" ...; never a
@@ -63,6 +64,10 @@ private:
     Server* serverNamed(const std::string& name);
     uint32_t now() const;
     static void say(const std::string& line);
+    // Sends to the game connections that entered as `roleID` (0: every one that entered).
+    void sendToRoles(int64_t roleID, int command, const codec::Writer& body);
+    Pusher pusher();
+    void runTicks();
 
     world::World world_;
     Server login_;

@@ -16,4 +16,9 @@ const Handler* Registry::find(ServerKind server, int command) const {
     return it == handlers_.end() ? nullptr : &it->second;
 }
 
+const ControlHook* Registry::findControl(const std::string& verb) const {
+    auto it = controls_.find(verb);
+    return it == controls_.end() ? nullptr : &it->second;
+}
+
 }  // namespace localserver

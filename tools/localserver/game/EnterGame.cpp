@@ -1,5 +1,6 @@
 // Enter game (1: u32 role id, u32 session id): with the role's current session the role data
-// follow (4, 12 with bits 0-23, 13, 10, 101); anything else closes the connection.
+// follow (4, 12 with bits 0-23, 13, 10, 101), then what each feature sends at entry (its entry
+// hook); anything else closes the connection.
 #include "Registry.h"
 #include "game/RoleReplies.h"
 #include "protocol/RequestCommand.h"
@@ -24,6 +25,7 @@ void enterGame(Context& ctx, codec::Reader& in) {
     sendKingData(ctx, *role);
     sendOtherData(ctx, *role);
     sendBigmapOtherData(ctx, *role);
+    for (const auto& [order, hook] : Registry::instance().entries()) hook(ctx);
 }
 
 Registrar registrar(ServerKind::Game, protocol::RequestCommand::CMD_C2S_PLAYER_LOGIN, enterGame);

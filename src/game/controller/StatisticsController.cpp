@@ -17,6 +17,22 @@ void StatisticsController::init() {
 
 void StatisticsController::logEvent(const std::string& name) { rt::services::Services::analytics().event(name, {}); }
 
+void StatisticsController::missionBegin(int32_t copyID) {
+    rt::services::Services::analytics().missionBegin(std::to_string(copyID));
+}
+
+void StatisticsController::missionCompleted(int32_t copyID) {
+    rt::services::Services::analytics().missionCompleted(std::to_string(copyID));
+}
+
+void StatisticsController::missionFailed(int32_t copyID, const std::string& cause) {
+    rt::services::Services::analytics().missionFailed(std::to_string(copyID), cause);
+}
+
+void StatisticsController::getReward(int32_t amount, const std::string& reason) {
+    rt::services::Services::analytics().currencyReward(amount, reason);
+}
+
 void StatisticsController::onDeactive() { rt::services::Services::analytics().applicationDeactivated(); }
 
 }  // namespace controller

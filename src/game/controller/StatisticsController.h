@@ -1,5 +1,6 @@
 #pragma once
 // The analytics facade. Its application key is the setting "analytics.appKey" (never in source).
+#include <cstdint>
 #include <string>
 
 #include "utils/Singleton.h"
@@ -19,6 +20,11 @@ public:
     void onDeactive();
     // Reports a custom event under `name` (no values are sent).
     void logEvent(const std::string& name);
+    // Campaign events of a story copy, and a virtual-currency reward.
+    void missionBegin(int32_t copyID);
+    void missionCompleted(int32_t copyID);
+    void missionFailed(int32_t copyID, const std::string& cause);
+    void getReward(int32_t amount, const std::string& reason);
 
 private:
     StatisticsController() = default;

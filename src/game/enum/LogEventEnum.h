@@ -1,5 +1,5 @@
 #pragma once
-// Names of the analytics events (those the hero and troop features report).
+// Names of the analytics events (those the hero, troop and battle features report).
 namespace enums {
 
 class LogEventEnum {
@@ -8,6 +8,9 @@ public:
     static constexpr const char* TEN_VISIT = "ten_visit";
     static constexpr const char* TRAIN_UNIT = "train_unit";
     static constexpr const char* QUICK_FINISH_RESEARCH = "quick_finish_research";
+    // Followed directly by the hero's nickname.
+    static constexpr const char* COPY = "copy";
+    static constexpr const char* COPY_BUY_PHYSICALPOWER = "copy_buy_physicalpower";
 };
 
 }  // namespace enums

@@ -1,7 +1,9 @@
 #include "managers/ControllerManager.h"
 
+#include "controller/ArenaController.h"
 #include "controller/ArmyController.h"
 #include "controller/AZPlatformController.h"
+#include "controller/CardBattleController.h"
 #include "controller/HeartbeatController.h"
 #include "controller/HeroController.h"
 #include "controller/KYPlatformController.h"
@@ -33,9 +35,11 @@ void ControllerManager::init() {
     if (!_heartbeatController) _heartbeatController = controller::HeartbeatController::getInstance();
     if (!_heroController) _heroController = controller::HeroController::getInstance();
     if (!_unitController) _unitController = controller::UnitController::getInstance();
+    if (!_cardBattleController) _cardBattleController = controller::CardBattleController::getInstance();
     if (!_shopController) _shopController = controller::ShopController::getInstance();
     if (!_armyController) _armyController = controller::ArmyController::getInstance();
     if (!_socialController) _socialController = controller::SocialController::getInstance();
+    if (!_arenaController) _arenaController = controller::ArenaController::getInstance();
     if (!_pushNotificationController)
         _pushNotificationController = controller::PushNotificationController::getInstance();
     if (!_statisticsController) _statisticsController = controller::StatisticsController::getInstance();
@@ -48,9 +52,11 @@ void ControllerManager::resetForTests() {
     _heartbeatController = nullptr;
     _heroController = nullptr;
     _unitController = nullptr;
+    _cardBattleController = nullptr;
     _shopController = nullptr;
     _armyController = nullptr;
     _socialController = nullptr;
+    _arenaController = nullptr;
     _pushNotificationController = nullptr;
     _statisticsController = nullptr;
     _kyPlatformController = nullptr;

@@ -78,7 +78,7 @@ protected:
         return out;
     }
     // Whether copies 12, 13, 14, 40 and 41 are finished.
-    void finished(std::initializer_list<int32_t> copies) {
+    void finished(const std::vector<int32_t>& copies) {
         std::vector<protocol::army::CopyProgressMessage> progress;
         for (int32_t id : {12, 13, 14, 40, 41}) {
             protocol::army::CopyProgressMessage p;
@@ -219,7 +219,7 @@ TEST_F(CardBattleControllerTest, ACachedReplayIsPlayedWithoutAskingAgain) {
 TEST_F(CardBattleControllerTest, StageEndAnalyticsInOrder) {
     struct Case {
         const char* what;
-        std::initializer_list<int32_t> finishedCopies;
+        std::vector<int32_t> finishedCopies;
         uint8_t copy;
         uint8_t result;
         uint8_t diamond;

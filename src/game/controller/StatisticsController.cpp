@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "managers/ConfigDataCache.h"
 #include "model/global/GameConst.h"
 #include "platform/Application.h"
 #include "platform/services/Services.h"
@@ -16,6 +17,12 @@ void StatisticsController::init() {
 }
 
 void StatisticsController::logEvent(const std::string& name) { rt::services::Services::analytics().event(name, {}); }
+
+void StatisticsController::itemUse(int32_t itemID, int32_t count) {
+    auto row = managers::ConfigDataCache::getInstance()->getEquipByID(itemID);
+    if (!row) return;
+    rt::services::Services::analytics().itemUsed(row->name, count);
+}
 
 void StatisticsController::onDeactive() { rt::services::Services::analytics().applicationDeactivated(); }
 

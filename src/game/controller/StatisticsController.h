@@ -1,5 +1,6 @@
 #pragma once
 // The analytics facade. Its application key is the setting "analytics.appKey" (never in source).
+#include <cstdint>
 #include <string>
 
 #include "utils/Singleton.h"
@@ -19,6 +20,9 @@ public:
     void onDeactive();
     // Reports a custom event under `name` (no values are sent).
     void logEvent(const std::string& name);
+    // Reports the use of `count` items of that id, by the item row's name; nothing for an id
+    // without a row.
+    void itemUse(int32_t itemID, int32_t count = 1);
 
 private:
     StatisticsController() = default;

@@ -4,6 +4,7 @@
 #include "controller/AZPlatformController.h"
 #include "controller/HeartbeatController.h"
 #include "controller/HeroController.h"
+#include "controller/ItemController.h"
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
@@ -36,6 +37,7 @@ void ControllerManager::init() {
     if (!_shopController) _shopController = controller::ShopController::getInstance();
     if (!_armyController) _armyController = controller::ArmyController::getInstance();
     if (!_socialController) _socialController = controller::SocialController::getInstance();
+    if (!_itemController) _itemController = controller::ItemController::getInstance();
     if (!_pushNotificationController)
         _pushNotificationController = controller::PushNotificationController::getInstance();
     if (!_statisticsController) _statisticsController = controller::StatisticsController::getInstance();
@@ -51,6 +53,7 @@ void ControllerManager::resetForTests() {
     _shopController = nullptr;
     _armyController = nullptr;
     _socialController = nullptr;
+    _itemController = nullptr;
     _pushNotificationController = nullptr;
     _statisticsController = nullptr;
     _kyPlatformController = nullptr;

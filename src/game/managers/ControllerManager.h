@@ -10,6 +10,7 @@ class ArmyController;
 class AZPlatformController;
 class HeartbeatController;
 class HeroController;
+class ItemController;
 class KYPlatformController;
 class LengjingController;
 class LoginController;
@@ -38,6 +39,7 @@ public:
     static controller::ShopController* shopController() { return _shopController; }
     static controller::ArmyController* armyController() { return _armyController; }
     static controller::SocialController* socialController() { return _socialController; }
+    static controller::ItemController* itemController() { return _itemController; }
     static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
     static controller::StatisticsController* statisticsController() { return _statisticsController; }
     static controller::KYPlatformController* kyPlatformController() { return _kyPlatformController; }
@@ -57,6 +59,7 @@ private:
     static inline controller::ShopController* _shopController = nullptr;
     static inline controller::ArmyController* _armyController = nullptr;
     static inline controller::SocialController* _socialController = nullptr;
+    static inline controller::ItemController* _itemController = nullptr;
     static inline controller::PushNotificationController* _pushNotificationController = nullptr;
     static inline controller::StatisticsController* _statisticsController = nullptr;
     static inline controller::KYPlatformController* _kyPlatformController = nullptr;

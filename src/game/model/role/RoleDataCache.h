@@ -22,6 +22,9 @@ public:
     void setFood(int32_t value) { food_ = value; }
     void setGoldCoins(int32_t value) { goldCoins_ = value; }
     void setDiamond(int32_t value) { diamond_ = value; }
+    // The bag's size in slots, as the resource refresh reports it.
+    int32_t bagCount() const { return bagCount_; }
+    void setBagCount(int32_t value) { bagCount_ = value; }
 
 private:
     RoleDataCache() = default;
@@ -29,6 +32,7 @@ private:
     int32_t food_ = 0;
     int32_t goldCoins_ = 0;
     int32_t diamond_ = 0;
+    int32_t bagCount_ = 0;
 };
 
 }  // namespace model::role

@@ -22,8 +22,11 @@
 #include "protocol/hero/HeroDetailMessage.h"
 #include "protocol/hero/HeroMessage.h"
 #include "protocol/hero/RecruitHeroMessage.h"
+#include "protocol/item/BagMessage.h"
+#include "protocol/item/BoxMessage.h"
 #include "protocol/item/EquipMessage.h"
 #include "protocol/item/SerialMessage.h"
+#include "protocol/item/StoneMessage.h"
 #include "protocol/social/PlayerBaseInfo.h"
 #include "protocol/social/PlayerMessage.h"
 #include "protocol/unit/UnitDetailMessage.h"
@@ -70,6 +73,9 @@ const std::vector<Reader>& classes() {
         reader<protocol::army::CopyProgressMessage>(),
         reader<protocol::social::PlayerMessage>(ReplyCommand::CMD_S2C_REQ_PALAY_INFO),
         reader<protocol::social::PlayerBaseInfo>(),
+        reader<protocol::item::BagMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_BAG),
+        reader<protocol::item::StoneMessage>(ReplyCommand::CMD_S2C_PROGRESS_LIST_CHANGE),
+        reader<protocol::item::BoxMessage>(ReplyCommand::CMD_S2C_OPEN_CHEST_SUCCESS),
     };
     return all;
 }

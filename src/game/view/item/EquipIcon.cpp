@@ -19,11 +19,14 @@ constexpr double STAR_MAX = 1;
 constexpr double STAR_STEP = 0.1;
 constexpr double STAR_TURN = 2;
 
-double randomSpot() {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, EquipIcon::STAR_AREA)(engine);
+std::mt19937& engine() {
+    static std::mt19937 spots{std::random_device{}()};
+    return spots;
 }
+double randomSpot() { return std::uniform_real_distribution<double>(0.0, EquipIcon::STAR_AREA)(engine()); }
 }  // namespace
+
+void EquipIcon::seedStarSpots(uint32_t seed) { engine().seed(seed); }
 
 EquipIcon::EquipIcon()
     : background_(std::make_shared<rt::Bitmap>()),

@@ -2,6 +2,7 @@
 // The square icon of any item (a row or an owned item): the item's picture on the background of
 // its quality under the common border, with "Lv" and the level for the four equipment types; on
 // demand a star that twinkles at random spots of the icon. Nothing shows for no item or id 0.
+#include <cstdint>
 #include <memory>
 
 #include "model/config/item/EquipTypeVo.h"
@@ -24,6 +25,9 @@ public:
     void setEquip(std::shared_ptr<model::config::item::EquipTypeVo> value);
     bool blink() const { return blink_; }
     void setBlink(bool on);
+
+    // Restarts the random spots of the stars from a fixed seed (tests and screenshots).
+    static void seedStarSpots(uint32_t seed);
 
     // The star while it shows, else none.
     const std::shared_ptr<rt::Bitmap>& star() const { return star_; }

@@ -90,6 +90,8 @@ bool ItemController::putOnItem(int32_t heroIndex, int32_t itemIndex) {
 }
 
 bool ItemController::takeOffItem(int32_t heroIndex, int32_t itemIndex) {
+    // Without a connection nothing is shown, not even the bag-full tip.
+    if (!managers::SocketManager::getInstance()->connected()) return false;
     const auto occupied = model::item::ItemDataCache::getInstance()->allEquips().size();
     if (static_cast<int64_t>(model::role::RoleDataCache::getInstance()->bagCount()) <= static_cast<int64_t>(occupied)) {
         floatTip(managers::LanguageManager::getResultCodeTip(BAG_FULL_RESULT).value_or(""),

@@ -156,6 +156,11 @@ TEST_F(ItemControllerTest, TakingOffNeedsAFreeBagSlot) {
     bag->updateItemList({{39, protocol::item::EquipMessage{}}});
     EXPECT_TRUE(items->takeOffItem(7, 1));
     EXPECT_EQ(sent(), gamePacket(52, {0x07, 0x01}));
+    // Without a connection a full bag shows nothing either.
+    fillBag(40);
+    sm().disconnect();
+    EXPECT_FALSE(items->takeOffItem(7, 1));
+    EXPECT_EQ(tips().size(), 1u);
 }
 
 TEST_F(ItemControllerTest, LuckyStonesAreReportedOnceTheRequestWentOut) {

@@ -92,6 +92,7 @@ TEST_F(EquipIconTest, StarGrowsShrinksAndMovesUntilStopped) {
     EXPECT_FALSE(icon->star());
     EXPECT_EQ(star->parent(), nullptr);
     EXPECT_FALSE(managers::HeartbeatManager::hasFrameCall(rt::CallbackKey{icon.get(), "EquipIcon.onFrame"}));
+    managers::HeartbeatManager::resetForTests();  // lets go of the stage before it goes
 }
 
 }  // namespace

@@ -44,8 +44,11 @@
 #include "protocol/hero/HeroDetailMessage.h"
 #include "protocol/hero/HeroMessage.h"
 #include "protocol/hero/RecruitHeroMessage.h"
+#include "protocol/item/BagMessage.h"
+#include "protocol/item/BoxMessage.h"
 #include "protocol/item/EquipMessage.h"
 #include "protocol/item/SerialMessage.h"
+#include "protocol/item/StoneMessage.h"
 #include "protocol/login/LoginMessage.h"
 #include "protocol/role/BigmapOtherDataMessage.h"
 #include "protocol/role/RoleMessage.h"
@@ -149,6 +152,9 @@ const std::vector<Reader>& classes() {
         reader<protocol::cardBattle::ArenaBattleReportMessage>(),
         reader<protocol::cardBattle::WorldMapBattleReportMessage>(),
         reader<protocol::cardBattle::BattleReplayMessage>(),
+        reader<protocol::item::BagMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_BAG),
+        reader<protocol::item::StoneMessage>(ReplyCommand::CMD_S2C_PROGRESS_LIST_CHANGE),
+        reader<protocol::item::BoxMessage>(ReplyCommand::CMD_S2C_OPEN_CHEST_SUCCESS),
     };
     return all;
 }

@@ -42,6 +42,7 @@ void setDiamond(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_diamon
 void setFood(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_food, value); }
 void setStone(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_stone, value); }
 void setGoldCoins(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_goldcoins, value); }
+void setBagCount(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_BAGNUM, value); }
 
 void setMaxFood(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxFood, value); }
 void setMaxStone(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxStone, value); }

@@ -10,6 +10,7 @@ void setDiamond(int32_t value);
 void setFood(int32_t value);
 void setStone(int32_t value);
 void setGoldCoins(int32_t value);
+void setBagCount(int32_t value);
 
 void setMaxFood(int32_t value);
 void setMaxStone(int32_t value);

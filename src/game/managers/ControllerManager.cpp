@@ -8,6 +8,7 @@
 #include "controller/GuideController.h"
 #include "controller/HeartbeatController.h"
 #include "controller/HeroController.h"
+#include "controller/ItemController.h"
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
@@ -46,6 +47,7 @@ void ControllerManager::init() {
     if (!_shopController) _shopController = controller::ShopController::getInstance();
     if (!_armyController) _armyController = controller::ArmyController::getInstance();
     if (!_socialController) _socialController = controller::SocialController::getInstance();
+    if (!_itemController) _itemController = controller::ItemController::getInstance();
     if (!_guideController) _guideController = controller::GuideController::getInstance();
     if (!_arenaController) _arenaController = controller::ArenaController::getInstance();
     if (!_pushNotificationController)
@@ -72,6 +74,7 @@ void ControllerManager::resetForTests() {
     _armyController = nullptr;
     _socialController = nullptr;
     _arenaController = nullptr;
+    _itemController = nullptr;
     _pushNotificationController = nullptr;
     _statisticsController = nullptr;
     _kyPlatformController = nullptr;

@@ -14,6 +14,7 @@ class GuideController;
 class CardBattleController;
 class HeartbeatController;
 class HeroController;
+class ItemController;
 class KYPlatformController;
 class LengjingController;
 class LoginController;
@@ -52,6 +53,7 @@ public:
     static controller::ArmyController* armyController() { return _armyController; }
     static controller::SocialController* socialController() { return _socialController; }
     static controller::ArenaController* arenaController() { return _arenaController; }
+    static controller::ItemController* itemController() { return _itemController; }
     static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
     static controller::StatisticsController* statisticsController() { return _statisticsController; }
     static controller::KYPlatformController* kyPlatformController() { return _kyPlatformController; }
@@ -78,6 +80,7 @@ private:
     static inline controller::ArmyController* _armyController = nullptr;
     static inline controller::SocialController* _socialController = nullptr;
     static inline controller::ArenaController* _arenaController = nullptr;
+    static inline controller::ItemController* _itemController = nullptr;
     static inline controller::PushNotificationController* _pushNotificationController = nullptr;
     static inline controller::StatisticsController* _statisticsController = nullptr;
     static inline controller::KYPlatformController* _kyPlatformController = nullptr;

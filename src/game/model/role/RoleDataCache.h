@@ -14,6 +14,10 @@ class RoleDataCache : public utils::Singleton<RoleDataCache>, public rt::EventDi
 public:
     // The tutorial step saved on the server.
     int guideStep = 0;
+    // The VIP level, and the column and row of the player's own city on the world map.
+    int32_t vipLevel = 0;
+    int32_t worldMapX = 0;
+    int32_t worldMapY = 0;
 
     // Resources in store, as the resource refresh reports them.
     int32_t food() const { return food_; }

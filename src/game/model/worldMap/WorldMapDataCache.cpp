@@ -1,6 +1,7 @@
 #include "model/worldMap/WorldMapDataCache.h"
 
 #include "managers/AssetAccess.h"
+#include "managers/ConfigDataCache.h"
 #include "platform/Log.h"
 
 namespace model::worldMap {
@@ -23,6 +24,11 @@ void WorldMapDataCache::handleMapFile(std::shared_ptr<rt::ByteArray> data) {
     complete_ = true;
     rt::Event done(INIT_COMPLETE);
     dispatchEvent(done);
+}
+
+int32_t WorldMapDataCache::distancePerGrid() {
+    if (distancePerGrid_ == 0) distancePerGrid_ = managers::ConfigDataCache::getInstance()->getStaticConfig("distancePerGrid").asInt();
+    return distancePerGrid_;
 }
 
 }  // namespace model::worldMap

@@ -32,12 +32,16 @@ public:
     bool isInit() const { return isInit_; }
     bool isComplete() const { return complete_; }
     size_t mapSize() const { return mapSize_; }
+    // March distance units per map cell: the static configuration value "distancePerGrid", read on
+    // first use and kept once it is not 0.
+    int32_t distancePerGrid();
 
 private:
     WorldMapDataCache() = default;
     bool isInit_ = false;
     bool complete_ = false;
     size_t mapSize_ = 0;
+    int32_t distancePerGrid_ = 0;
 };
 
 }  // namespace model::worldMap

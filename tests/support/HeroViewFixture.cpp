@@ -1,6 +1,10 @@
 #include "support/HeroViewFixture.h"
 
+#include <map>
+
 #include "managers/HeartbeatManager.h"
+#include "model/hero/HeroDataCache.h"
+#include "view/layers/UILayer.h"
 #include "managers/StageManager.h"
 #include "platform/text/TextField.h"
 #include "view/utils/BitmapLabel.h"
@@ -11,6 +15,8 @@ void HeroViewTest::SetUp() {
     HeroDataTest::SetUp();
     stage = rt::Stage::create(1136, 640);
     managers::StageManager::init(stage);
+    // The main game layer beneath the tip layer, as the city screen shows it.
+    stage->addChildAt(managers::StageManager::uiLayer(), 0);
     managers::HeartbeatManager::init(stage.get());
     input = std::make_unique<rt::InputManager>(stage);
     open();
@@ -50,6 +56,21 @@ bool HeroViewTest::confirmShown() const { return tips()->confirmWin()->parent() 
 std::string HeroViewTest::confirmText() const { return confirmShown() ? tips()->confirmWin()->content() : std::string(); }
 
 void HeroViewTest::clickConfirmOK() { click(tips()->confirmWin()->pbOK); }
+
+std::vector<std::shared_ptr<model::hero::HeroVo>> HeroViewTest::recruitHeroes(int n, int32_t status) {
+    std::map<int32_t, protocol::hero::HeroDetailMessage> slots;
+    for (int32_t id = 1; id <= n; ++id) {
+        auto row = std::make_shared<model::config::hero::HeroTypeVo>(*config->getHeroByID(7));
+        row->id = id;
+        row->nickname = "Hero" + std::to_string(id);
+        row->headResource = "hero" + std::to_string((id - 1) % 6 + 1);
+        config->heroData.put(std::to_string(id), row);
+        slots[id - 1] = record(id, 0, true, status);
+    }
+    auto* cache = model::hero::HeroDataCache::getInstance();
+    cache->updateHeroList(slots);
+    return cache->getAllRecruitHeros();
+}
 
 std::shared_ptr<model::hero::HeroVo> HeroViewTest::hero(int32_t id, int32_t moveSpeed, int32_t status) {
     auto h = std::make_shared<model::hero::HeroVo>();

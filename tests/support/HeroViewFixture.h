@@ -32,6 +32,9 @@ protected:
     void clickConfirmOK();
     Bytes sent() { return fake().takeWritten(); }
 
+    // Heroes 1..n (copies of row 7 named "Hero<id>") put into the roster in slots 0..n-1, all
+    // recruited, with the given status; returned in roster order.
+    std::vector<std::shared_ptr<model::hero::HeroVo>> recruitHeroes(int n, int32_t status = 0);
     // A hero built in the client: row 7's values with the given id, speed and status.
     static std::shared_ptr<model::hero::HeroVo> hero(int32_t id, int32_t moveSpeed = 5, int32_t status = 1);
 

@@ -152,8 +152,8 @@ AllocateUnitPage::AllocateUnitPage(HeroBook* book) : book_(book) {
     addChild(cards);
     picture = std::make_shared<effect::EffectPlayer>();
     picture->setMouseEnabled(false);
-    picture->setX(440);
-    picture->setY(150);
+    picture->setX(543);
+    picture->setY(320);
     picture->setVisible(false);
     addChild(picture);
     skillIcon = std::make_shared<rt::Bitmap>(nullptr, true);

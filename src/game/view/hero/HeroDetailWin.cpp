@@ -62,11 +62,9 @@ HeroDetailWin::HeroDetailWin() {
     player->setEffectFile(PICTURE_FILE);
     picture = std::make_shared<rt::Bitmap>();
     picture->setMouseEnabled(false);
-    picture->setX(20);
-    picture->setY(20);
     player->setMouseEnabled(false);
-    player->setX(20);
-    player->setY(20);
+    player->setX(170);
+    player->setY(230);
     // Just above the layout's lowest layer: the player until its frames have loaded, then the
     // faded copy in its place.
     skin->addChildAt(player, std::min(1, skin->numChildren()));
@@ -113,6 +111,10 @@ void HeroDetailWin::showPicture() {
     // once it arrives.
     const auto& frame = player->bitmapData();
     picture->setBitmapData(frame ? fadeCopy(*frame) : nullptr);
+    // The copy stands where the player draws the frame.
+    const auto& shown = static_cast<const rt::DisplayObject&>(*player);
+    picture->setX(shown.x());
+    picture->setY(shown.y());
     picture->setVisible(frame != nullptr);
     player->setVisible(frame == nullptr);
 }

@@ -99,8 +99,8 @@ HeroPage::HeroPage(HeroBook* book) : book_(book) {
 
     picture = std::make_shared<effect::EffectPlayer>();
     picture->setMouseEnabled(false);
-    picture->setX(440);
-    picture->setY(150);
+    picture->setX(543);
+    picture->setY(320);
     skillIcon = std::make_shared<rt::Bitmap>(nullptr, true);
     skillIcon->setScaleX(0.6);
     skillIcon->setScaleY(0.6);

@@ -24,9 +24,10 @@ void HeroViewTest::SetUp() {
 }
 
 void HeroViewTest::TearDown() {
+    // The resets still reach the stage the frame loop listens on: it goes last.
+    HeroDataTest::TearDown();
     input.reset();
     stage.reset();
-    HeroDataTest::TearDown();
 }
 
 void HeroViewTest::click(const rt::DisplayObjectPtr& obj) {

@@ -137,9 +137,8 @@ void ExpeditionArmyItem::setSelected(bool value) {
     updateView();
 }
 
-rt::Callback ExpeditionArmyItem::tick() const {
-    auto* self = const_cast<ExpeditionArmyItem*>(this);
-    return rt::Callback::of(this, "ExpeditionArmyItem.onTimerTick", [self] { self->onTimerTick(); });
+rt::Callback ExpeditionArmyItem::tick() {
+    return rt::Callback::of(this, "ExpeditionArmyItem.onTimerTick", [this] { onTimerTick(); });
 }
 
 void ExpeditionArmyItem::updateView() {
@@ -343,9 +342,10 @@ void ExpeditionArmyItem::onRemoveClick(int place) {
         auto list = army_->heroList;
         for (size_t i = static_cast<size_t>(place); i + 1 < list.size(); ++i) list[i] = list[i + 1];
         list.back() = nullptr;
-        model::army::ArmyVo rest;
-        rest.heroList = list;
-        if (!armies->alterArmy(army_->index(), rest.heroIDList())) return;
+        std::vector<int32_t> ids;
+        for (const auto& h : list)
+            if (h) ids.push_back(h->id);
+        if (!armies->alterArmy(army_->index(), ids)) return;
         army_->heroList = list;
         showHeads();
     }

@@ -77,7 +77,7 @@ private:
     void onPbClosedClick();
     void onRetreatClick();
     void onFastArriveClick();
-    rt::Callback tick() const;
+    rt::Callback tick();
 
     std::shared_ptr<model::army::ArmyVo> army_;
     bool selected_ = false;

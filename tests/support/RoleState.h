@@ -20,5 +20,10 @@ void setBuildSpeed(int32_t value);
 void setGuideStep(int32_t value);
 void setNumWorkers(int32_t value);
 void setNumBusyWorkers(int32_t value);
+void setVipLevel(int32_t value);
+void setWorldMapX(int32_t value);
+void setWorldMapY(int32_t value);
+void setTodayCanBuyPotionTimes(int32_t value);
+void setPhysicalPower(int32_t value);
 
 }  // namespace testsupport::role

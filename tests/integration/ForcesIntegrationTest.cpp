@@ -3,6 +3,7 @@
 // and each request is answered the way the caches and views expect.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,6 +265,38 @@ TEST_F(ForcesIntegrationTest, AnArmyIsCreatedChangedPutOnAndTakenOffTheWall) {
     EXPECT_EQ(hero(5)->armyIndex, -1);
     EXPECT_TRUE(until([] { return hero(5)->status == 0 && hero(2)->status == 0; }));
     armies->removeEventListener(model::army::ArmyEvent::GARRISON_UPDATE, this, "wall");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocalServerForcesSections, SectionsOfTheWrongShapeKeepTheServersFromStarting) {
+    testsupport::TempRoots roots;
+    struct Case {
+        const char* what;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"heroes that are not a list", R"({"heroes": {"role": 0}})"},
+        {"a hero id past its byte", R"({"heroes": [{"slot": 0, "id": 300}]})"},
+        {"two heroes in one slot", R"({"heroes": [{"slot": 0, "id": 1}, {"slot": 0, "id": 2}]})"},
+        {"an army naming a missing hero", R"({"armies": [{"index": 0, "heroes": [7]}]})"},
+        {"an army of six heroes", R"({"heroes": [{"slot": 0, "id": 1}], "armies": [{"index": 0, "heroes": [1, 1, 1, 1, 1, 1]}]})"},
+        {"an army index past 14", R"({"heroes": [{"slot": 0, "id": 1}], "armies": [{"index": 15, "heroes": [1]}]})"},
+        {"troops of a role that does not exist", R"({"troops": [{"role": 77, "id": 100, "count": 1}]})"},
+        {"a player without a name", R"({"players": [{"id": 5}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = roots.base() / "world.json";
+        {
+            std::ofstream out(path);
+            out << c.json;
+        }
+        testsupport::LocalServerProcess server(path.string());
+        EXPECT_FALSE(server.started());
+    }
 }
 
 }  // namespace

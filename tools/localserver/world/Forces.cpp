@@ -103,6 +103,25 @@ Forces read(World& world, int64_t roleID) {
     return f;
 }
 
+std::map<int64_t, Player> readPlayers(World& world) {
+    std::map<int64_t, Player> players;
+    const json* section = world.section("players");
+    if (!section) return players;
+    if (!section->is_array()) throw Bad{"players is not a list"};
+    for (const json& e : *section) {
+        if (!e.is_object()) throw Bad{"a player is not an object"};
+        Player p;
+        p.id = num(e, "id", 0, 1, INT32_MAX);
+        p.sex = num(e, "sex", 0, 0, U8);
+        p.head = num(e, "head", 1, 0, U8);
+        auto it = e.find("name");
+        if (it == e.end() || !it->is_string() || it->get<std::string>().empty()) throw Bad{"a player has no name"};
+        p.name = it->get<std::string>();
+        if (world.role(p.id) || !players.emplace(p.id, p).second) throw Bad{"two players share an id"};
+    }
+    return players;
+}
+
 std::string& configDir() {
     static std::string dir = VELMARCH_SOURCE_DIR "/assets-src/config";
     return dir;
@@ -169,7 +188,7 @@ Forces& ForceWorld::of(World& world, int64_t roleID) {
         // A role the world file gives nothing gets what every new role starts with.
         if (f.heroes.empty() && f.troops.empty() && f.armies.empty()) f = read(world, 0);
     } catch (const Bad& bad) {
-        std::fprintf(stdout, "error forces of role %lld: %s\n", static_cast<long long>(roleID), bad.reason.c_str());
+        std::fprintf(stdout, "bad forces of role %lld: %s\n", static_cast<long long>(roleID), bad.reason.c_str());
         std::fflush(stdout);
         f = Forces{};
     }
@@ -178,24 +197,12 @@ Forces& ForceWorld::of(World& world, int64_t roleID) {
 
 const Player* ForceWorld::player(World& world, int64_t id) {
     static std::map<int64_t, Player> players;
-    static bool read = false;
-    if (!read) {
-        read = true;
-        if (const json* section = world.section("players"); section && section->is_array()) {
-            for (const json& e : *section) {
-                try {
-                    if (!e.is_object()) continue;
-                    Player p;
-                    p.id = num(e, "id", 0, 1, INT32_MAX);
-                    p.sex = num(e, "sex", 0, 0, U8);
-                    p.head = num(e, "head", 1, 0, U8);
-                    auto it = e.find("name");
-                    if (it == e.end() || !it->is_string()) continue;
-                    p.name = it->get<std::string>();
-                    players[p.id] = p;
-                } catch (const Bad&) {
-                }
-            }
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        try {
+            players = readPlayers(world);
+        } catch (const Bad&) {
         }
     }
     if (Role* role = world.role(id)) {
@@ -205,6 +212,25 @@ const Player* ForceWorld::player(World& world, int64_t id) {
     }
     auto it = players.find(id);
     return it == players.end() ? nullptr : &it->second;
+}
+
+bool ForceWorld::check(World& world, std::string* error) {
+    try {
+        for (const char* name : {"heroes", "troops", "research", "armies", "copyProgress"})
+            eachOf(world, name, -1, [](const json&) {});
+        for (const char* name : {"heroes", "troops", "research", "armies", "copyProgress"})
+            if (const json* section = world.section(name))
+                for (const json& e : *section)
+                    if (const int64_t role = num(e, "role", 0, 0, INT32_MAX); role != 0 && !world.role(role))
+                        throw Bad{std::string(name) + " names a role that does not exist"};
+        read(world, 0);
+        for (const auto& [id, role] : world.roles) read(world, id);
+        readPlayers(world);
+        return true;
+    } catch (const Bad& bad) {
+        if (error) *error = bad.reason;
+        return false;
+    }
 }
 
 const ConfigTable& ForceWorld::units() { return tables().units; }

@@ -12,7 +12,8 @@
 //   "copyProgress": {role, id, finished, lastFinishTime}
 //   "players":      {id, name, sex, head}        players that are not roles of this world
 //   "forceRules":   {configDir}                  the design tables (default: the source tree's)
-// A hero's status follows its army. A section of the wrong shape is reported and left out.
+// A hero's status follows its army. check() refuses sections of the wrong shape (main.cpp refuses
+// such a world file whole).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -80,6 +81,8 @@ public:
     // Every role whose state was made (for the clock's timed actions).
     static std::map<int64_t, Forces>& all();
     static const Player* player(World& world, int64_t id);
+    // False, with a reason, when a section of this module has the wrong shape.
+    static bool check(World& world, std::string* error);
 
     static const ConfigTable& units();
     static const ConfigTable& heroTypes();

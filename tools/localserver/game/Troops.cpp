@@ -49,7 +49,9 @@ void train(Context& ctx, codec::Reader& in) {
     if (role->food < cost.food) return ctx.notice(NO_FOOD);
     role->gold -= cost.gold;
     role->food -= cost.food;
-    const uint32_t due = ctx.now + static_cast<uint32_t>(std::max<int64_t>(0, col(*row, "trainCostTime") * count));
+    // Never past the clock's last second, so that a long training cannot wrap round to done.
+    const int64_t seconds = std::clamp<int64_t>(col(*row, "trainCostTime") * count, 0, int64_t{UINT32_MAX} - ctx.now);
+    const uint32_t due = ctx.now + static_cast<uint32_t>(seconds);
     f->training.push_back({position, unitID, count, due, cost.gold, cost.food});
     ctx.report("training " + std::to_string(unitID) + " x" + std::to_string(count) + " until " + std::to_string(due));
     sendResources(ctx, *role, GOLD_BIT | FOOD_BIT);

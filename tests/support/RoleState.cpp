@@ -19,6 +19,9 @@ struct RoleStateAccess {
     static constexpr auto guideStep = &Cache::guideStep_;
     static constexpr auto numWorkers = &Cache::numWorkers_;
     static constexpr auto numBusyWorkers = &Cache::numBusyWorkers_;
+    static constexpr auto star = &Cache::star_;
+    static constexpr auto maxStar = &Cache::maxStar_;
+    static constexpr auto maxPopulation = &Cache::maxPopulation_;
 };
 
 namespace role {
@@ -51,6 +54,9 @@ void setBuildSpeed(int32_t value) { RoleStateAccess::set(RoleStateAccess::buildS
 void setGuideStep(int32_t value) { RoleStateAccess::set(RoleStateAccess::guideStep, value); }
 void setNumWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numWorkers, value); }
 void setNumBusyWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numBusyWorkers, value); }
+void setStar(int32_t value) { RoleStateAccess::set(RoleStateAccess::star, value); }
+void setMaxStar(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxStar, value); }
+void setMaxPopulation(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxPopulation, value); }
 
 }  // namespace role
 }  // namespace testsupport

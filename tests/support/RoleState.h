@@ -19,5 +19,8 @@ void setBuildSpeed(int32_t value);
 void setGuideStep(int32_t value);
 void setNumWorkers(int32_t value);
 void setNumBusyWorkers(int32_t value);
+void setStar(int32_t value);
+void setMaxStar(int32_t value);
+void setMaxPopulation(int32_t value);
 
 }  // namespace testsupport::role

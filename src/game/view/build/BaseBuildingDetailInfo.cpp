@@ -13,11 +13,13 @@ void BaseBuildingDetailInfo::setBuilding(protocol::city::BuildingPtr b) {
 }
 
 void BaseBuildingDetailInfo::updateView() {
-    if (building_ && building_->id != 0)
+    const bool placed = building_ && building_->id != 0;
+    if (placed)
         buildingInfo_ = config->getBuildInfoByIDAndLevel(building_->id, building_->level);
     else
         buildingInfo_.reset();
-    updateIdle(building_ && building_->status == enums::BuildingStatusEnum::IDLE);
+    // An empty plot is never idle, whatever status it carries.
+    updateIdle(placed && building_->status == enums::BuildingStatusEnum::IDLE);
 }
 
 void BaseBuildingDetailInfo::updateIdle(bool) {}

@@ -32,7 +32,7 @@ public:
     static constexpr const char* SKIN = "BuildInfoSkin";
     static constexpr double PREVIEW_SCALE = 0.6;
     // Where the page puts the building, its level, the count-down, the upgrade button and the panel.
-    static constexpr double PREVIEW_X = 60, PREVIEW_Y = 90;
+    static constexpr double PREVIEW_X = 60, PREVIEW_Y = 150;
     static constexpr double LEVEL_X = 70, LEVEL_Y = 200;
     static constexpr double COUNTER_X = 760, COUNTER_Y = 150;
     static constexpr double UPGRADE_X = 840, UPGRADE_Y = 160;

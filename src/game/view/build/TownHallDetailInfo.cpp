@@ -49,8 +49,8 @@ TownHallDetailInfo::TownHallDetailInfo() {
     pbBuyStar_->setTextSize(16);
     pbBuyStar_->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
     pbBuyStar_->setLabel(managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::BUY_STAR_LEVEL).value_or(""));
-    pbBuyStar_->setX(420);
-    pbBuyStar_->setY(150);
+    pbBuyStar_->setX(190);
+    pbBuyStar_->setY(225);
     skin_->addChild(pbBuyStar_);
     pbBuyStar_->addEventListener(rt::MouseEvent::CLICK, this, "TownHallDetailInfo.buyStar", [](rt::Event&) {
         if (role()->guideStep() < enums::GuideStepEnum::BACK_CITY) return;

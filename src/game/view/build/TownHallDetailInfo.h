@@ -27,7 +27,7 @@ public:
     static constexpr int TILES_PER_ROW = 3;
     static constexpr double TILE_SPACE = 120;
     // The star row is centred on this x.
-    static constexpr double STAR_CENTRE_X = 190, STAR_Y = 200;
+    static constexpr double STAR_CENTRE_X = 190, STAR_Y = 48;
 
     TownHallDetailInfo();
     ~TownHallDetailInfo() override;

@@ -15,6 +15,7 @@
 #include "Main.h"
 #include "controller/LoginController.h"
 #include "controller/RoleController.h"
+#include "controller/ShopController.h"
 #include "controller/VipController.h"
 #include "launcher/Options.h"
 #include "managers/LocalSaveManager.h"
@@ -30,6 +31,7 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
+#include "com/mirastel/window/StandardTipWin.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/login/LoginWin.h"
@@ -201,6 +203,21 @@ TEST_F(AccountIntegrationTest, InGameTheServerAnswersStepReportsVipAndAccountCha
     ASSERT_TRUE(login->changePassword(cache->userID, "pw", "pw2"));
     ASSERT_TRUE(until([&] { return cache->password == "pw2"; }));
     EXPECT_EQ(managers::LocalSaveManager::getAccount()->password, "pw") << "until the next login";
+}
+
+TEST_F(AccountIntegrationTest, BuyingTheMissingStarsRefillsThemForTwoDiamondsEach) {
+    reachServerWin();
+    saveAccount("ann", "pw");
+    click(StageManager::serverWin()->pbEnter);
+    expectInGame();
+    auto* role = model::role::RoleDataCache::getInstance();
+    ASSERT_EQ(role->star(), 2);
+    ASSERT_EQ(role->maxStar(), 3);
+    controller::ShopController::getInstance()->buyStar();
+    auto tips = StageManager::tipLayer();
+    ASSERT_TRUE(tips->confirmWin() && tips->confirmWin()->parent());
+    click(tips->confirmWin()->pbOK);
+    ASSERT_TRUE(until([&] { return role->star() == 3 && role->diamond() == 498; }));
 }
 
 TEST_F(AccountIntegrationTest, AGameServerEntryWithAnotherSessionIsClosed) {

@@ -24,6 +24,9 @@ struct RoleStateAccess {
     static constexpr auto worldMapY = &Cache::worldMapY_;
     static constexpr auto todayCanBuyPotionTimes = &Cache::todayCanBuyPotionTimes_;
     static constexpr auto physicalPower = &Cache::physicalPower_;
+    static constexpr auto star = &Cache::star_;
+    static constexpr auto maxStar = &Cache::maxStar_;
+    static constexpr auto maxPopulation = &Cache::maxPopulation_;
 };
 
 namespace role {
@@ -62,6 +65,9 @@ void setWorldMapX(int32_t value) { RoleStateAccess::set(RoleStateAccess::worldMa
 void setWorldMapY(int32_t value) { RoleStateAccess::set(RoleStateAccess::worldMapY, value); }
 void setTodayCanBuyPotionTimes(int32_t value) { RoleStateAccess::set(RoleStateAccess::todayCanBuyPotionTimes, value); }
 void setPhysicalPower(int32_t value) { RoleStateAccess::set(RoleStateAccess::physicalPower, value); }
+void setStar(int32_t value) { RoleStateAccess::set(RoleStateAccess::star, value); }
+void setMaxStar(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxStar, value); }
+void setMaxPopulation(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxPopulation, value); }
 
 }  // namespace role
 }  // namespace testsupport

@@ -25,5 +25,8 @@ void setWorldMapX(int32_t value);
 void setWorldMapY(int32_t value);
 void setTodayCanBuyPotionTimes(int32_t value);
 void setPhysicalPower(int32_t value);
+void setStar(int32_t value);
+void setMaxStar(int32_t value);
+void setMaxPopulation(int32_t value);
 
 }  // namespace testsupport::role

@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enum/InternalLanguageEnum.h"
+#include "managers/LanguageManager.h"
+#include "managers/SocketManager.h"
+#include "managers/StageManager.h"
+#include "model/role/RoleDataCache.h"
+#include "protocol/EmptyMessage.h"
+#include "protocol/RequestCommand.h"
+#include "view/layers/TipLayer.h"
+
 namespace controller {
 namespace {
 int32_t atLeastOne(double price) {
@@ -20,6 +29,25 @@ int32_t ShopController::getResourcePrice(int32_t amount) {
 int32_t ShopController::getTimePrice(int32_t seconds) {
     double minutes = std::ceil(static_cast<double>(seconds) / 60.0);
     return atLeastOne(std::pow(std::max(minutes, 0.0), 0.8));
+}
+
+void ShopController::buyStar() {
+    using enums::InternalLanguageEnum;
+    const auto* role = model::role::RoleDataCache::getInstance();
+    const int32_t missing = role->maxStar() - role->star();
+    auto tips = managers::StageManager::tipLayer();
+    if (!tips) return;
+    auto text = [](int32_t id) { return managers::LanguageManager::getInternalString(id).value_or(""); };
+    if (missing <= 0) {
+        tips->addFloatTip(text(InternalLanguageEnum::STAR_IS_FULL));
+        return;
+    }
+    tips->showConfirmWin(managers::LanguageManager::fill(text(InternalLanguageEnum::BUY_STAR_CONFIRM),
+                                                         {{"diamond", std::to_string(missing * DIAMONDS_PER_STAR)}}),
+                         rt::Callback::of(this, "ShopController.buyStar", [] {
+                             managers::SocketManager::getInstance()->sendMessage(
+                                 protocol::EmptyMessage(protocol::RequestCommand::CMD_C2S_REQ_BUY_STARLEVEL));
+                         }));
 }
 
 }  // namespace controller

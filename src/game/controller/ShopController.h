@@ -14,6 +14,10 @@ public:
     static int32_t getResourcePrice(int32_t amount);
     // max(1, round(ceil(seconds / 60)^0.8)).
     static int32_t getTimePrice(int32_t seconds);
+    // Buys the player's missing stars: a floating tip when none is missing, else a confirmation
+    // of the price (2 diamonds a star) whose yes sends the purchase.
+    void buyStar();
+    static constexpr int32_t DIAMONDS_PER_STAR = 2;
 
 private:
     ShopController() = default;

@@ -6,6 +6,7 @@
 #include "enum/BuildingStatusEnum.h"
 #include "enum/ResourceEnum.h"
 #include "interfaces/IBuildingDetailInfo.h"
+#include "view/build/BaseBuildingDetailInfo.h"
 #include "interfaces/IUpgradeDetailInfo.h"
 #include "managers/LanguageManager.h"
 #include "model/role/RoleDataCache.h"
@@ -47,8 +48,14 @@ TEST_F(CityVocabularyTest, PictureClassesByIdAndFlag) {
     EXPECT_EQ(BuildingEnum::key(2, BuildingEnum::FULL_WALL_TOP), "2full_wall_view");
 }
 
-struct Panel : interfaces::IBuildingDetailInfo {};
-struct Preview : interfaces::IUpgradeDetailInfo {};
+struct Panel : view::build::BaseBuildingDetailInfo {};
+struct Preview : interfaces::IUpgradeDetailInfo {
+    const protocol::city::BuildingPtr& building() const override { return b; }
+    void setBuilding(protocol::city::BuildingPtr v) override { b = std::move(v); }
+    void show(rt::DisplayObjectContainer*) override {}
+    void remove() override {}
+    protocol::city::BuildingPtr b;
+};
 
 TEST_F(CityVocabularyTest, InfoPanelsAreMadeOnceUpgradePanelsAnew) {
     EXPECT_FALSE(BuildingEnum::getBuildingDetailByID(4));  // none registered yet

@@ -340,7 +340,7 @@ void CityMap::onBuildingButtonClick(rt::Event& e) {
     auto tips = managers::StageManager::tipLayer();
     const int32_t position = b->position;
     if (name == "pbDetail") {
-        layer->buildWin()->infoPage.showBuildingInfo(position);
+        layer->buildWin()->infoPage()->showBuildingInfo(position);
         layer->open(layer->buildWin());
     } else if (name == "pbUpdate") {
         layer->open(layer->upgradeDetailWin());

@@ -215,7 +215,7 @@ TEST_F(CityMapTest, MenuButtonsActOnTheSelectedBuilding) {
     click(button(map->idleButtons(), "pbDetail"));
     EXPECT_FALSE(map->menuShown());
     EXPECT_EQ(layer->currentOpenedWin(), layer->buildWin());
-    EXPECT_EQ(layer->buildWin()->infoPage.shownPosition, 1);
+    EXPECT_EQ(layer->buildWin()->infoPage()->building()->position, 1);
 
     layer->close(layer->buildWin());
     tap(plot(0));

@@ -1,0 +1,17 @@
+#pragma once
+// The gold mine's next-level preview: its storage and hourly output with their gains (a zero gain
+// drawn too) and the king experience the upgrade gives.
+#include "view/build/BaseUpgradeDetail.h"
+
+namespace view::build {
+
+class GoldMineUpgradeDetail : public BaseUpgradeDetail {
+public:
+    static constexpr const char* SKIN = "ResourceUpgradeDetailSkin";
+    GoldMineUpgradeDetail() : BaseUpgradeDetail(SKIN, 5) {}
+
+protected:
+    void redraw(const protocol::city::BuildingMessage& b) override;
+};
+
+}  // namespace view::build

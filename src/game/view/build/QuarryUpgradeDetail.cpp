@@ -1,0 +1,19 @@
+#include "view/build/QuarryUpgradeDetail.h"
+
+#include "managers/ConfigDataCache.h"
+#include "view/build/GainFigures.h"
+
+namespace view::build {
+
+void QuarryUpgradeDetail::redraw(const protocol::city::BuildingMessage& b) {
+    const auto* config = managers::ConfigDataCache::getInstance();
+    const auto now = config->getQuarryByLevel(b.level);
+    const auto next = config->getQuarryByLevel(b.level + 1);
+    if (!now || !next) return;
+    GainFigures::drawPair(*images_[0], *images_[1], now->stoneProtect, next->stoneProtect);
+    // The hourly output: the per-minute increment times 60.
+    GainFigures::drawPair(*images_[2], *images_[3], int64_t{now->stoneIncrement} * 60, int64_t{next->stoneIncrement} * 60);
+    GainFigures::drawGain(*images_[4], now->kingExp, next->kingExp);
+}
+
+}  // namespace view::build

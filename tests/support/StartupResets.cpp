@@ -2,6 +2,7 @@
 // login, role, channel and world-map state the chain uses.
 #include "Main.h"
 #include "controller/AZPlatformController.h"
+#include "controller/ArenaController.h"
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
@@ -11,6 +12,8 @@
 #include "managers/ControllerManager.h"
 #include "managers/KeyboardManager.h"
 #include "managers/LocalSaveManager.h"
+#include "model/army/ArmyDataCache.h"
+#include "model/hero/HeroDataCache.h"
 #include "model/login/LoginDataCache.h"
 #include "model/role/RoleDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
@@ -32,5 +35,8 @@ testsupport::ResetRegistrar startupReset([] {
     model::login::LoginDataCache::resetForTests();
     model::role::RoleDataCache::resetForTests();
     model::worldMap::WorldMapDataCache::resetForTests();
+    model::hero::HeroDataCache::resetForTests();
+    model::army::ArmyDataCache::resetForTests();
+    controller::ArenaController::resetForTests();
 });
 }  // namespace

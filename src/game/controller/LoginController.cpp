@@ -10,11 +10,24 @@
 #include "protocol/login/EnterGameMessage.h"
 #include "protocol/login/LoginMessage.h"
 #include "protocol/login/LoginRequestMessage.h"
+#include "utils/DataUtils.h"
 
 namespace controller {
 namespace {
 const char* const kTimerName = "LoginController.sendHeartbeatPack";
-}
+
+// A request whose body is written by the caller.
+class BodyMessage : public protocol::EmptyMessage {
+public:
+    explicit BodyMessage(int command) : EmptyMessage(command) {}
+    void write(rt::ByteArray& output) const override { output.writeBytes(body); }
+    int size() const override { return static_cast<int>(body.length()); }
+    void text(const std::string& t) { utils::DataUtils::writeText(body, t); }
+    rt::ByteArray body;
+};
+
+bool send(const protocol::IMessage& message) { return managers::SocketManager::getInstance()->sendMessage(message); }
+}  // namespace
 
 LoginController::LoginController() {
     managers::HeartbeatManager::addTimeCall(HEARTBEAT_INTERVAL,
@@ -48,6 +61,45 @@ void LoginController::sendHeartbeatPack() {
         return;
     }
     socket->sendMessage(protocol::EmptyMessage(protocol::RequestCommand::CMD_C2L_TICKCOUNT));
+}
+
+bool LoginController::requestLogin(const std::string& password, const std::string& userName, int userID) {
+    auto* cache = model::login::LoginDataCache::getInstance();
+    cache->password = password;
+    cache->userName = userName;
+    cache->userID = static_cast<uint32_t>(userID);
+    return send(protocol::login::LoginRequestMessage(static_cast<uint32_t>(userID), userName, password));
+}
+
+bool LoginController::requestRegister(const std::string& userName, const std::string& password) {
+    BodyMessage message(protocol::RequestCommand::CMD_C2L_REQ_REGIST);
+    message.text(userName);
+    message.text(password);
+    return send(message);
+}
+
+bool LoginController::createRole(const std::string& roleName, int headID) {
+    BodyMessage message(protocol::RequestCommand::CMD_C2L_REQ_CREATECHAR);
+    message.body.writeUnsignedInt(model::login::LoginDataCache::getInstance()->userID);
+    message.body.writeByte(headID);
+    message.text(roleName);
+    return send(message);
+}
+
+bool LoginController::changeUserInfo(int userID, const std::string& userName, const std::string& password) {
+    BodyMessage message(protocol::RequestCommand::CMD_C2S_REQ_CHANGE_ACCOUNT);
+    message.body.writeUnsignedInt(static_cast<uint32_t>(userID));
+    message.text(userName);
+    message.text(password);
+    return send(message);
+}
+
+bool LoginController::changePassword(int userID, const std::string& oldPassword, const std::string& newPassword) {
+    BodyMessage message(protocol::RequestCommand::CMD_C2S_REQ_CHANGE_PASSWORD);
+    message.body.writeUnsignedInt(static_cast<uint32_t>(userID));
+    message.text(oldPassword);
+    message.text(newPassword);
+    return send(message);
 }
 
 }  // namespace controller

@@ -3,6 +3,7 @@
 // login with the saved account, the enter-game request and the login-mode keep-alive; the login
 // replies come with the login screens.
 #include <cstdint>
+#include <string>
 
 #include "utils/Singleton.h"
 
@@ -23,6 +24,17 @@ public:
     bool autoLogin();
     // In login mode an empty CMD_C2L_TICKCOUNT; in game mode the timer removes itself.
     void sendHeartbeatPack();
+    // Stores the three values in LoginDataCache, then sends CMD_C2L_REQ_LOGIN, by name when
+    // `userID` is 0, else by id.
+    bool requestLogin(const std::string& password, const std::string& userName = "", int userID = 0);
+    // CMD_C2L_REQ_REGIST with the pair.
+    bool requestRegister(const std::string& userName, const std::string& password);
+    // CMD_C2L_REQ_CREATECHAR with the cache's user id.
+    bool createRole(const std::string& roleName, int headID);
+    // CMD_C2S_REQ_CHANGE_ACCOUNT: a new account name and password.
+    bool changeUserInfo(int userID, const std::string& userName, const std::string& password);
+    // CMD_C2S_REQ_CHANGE_PASSWORD.
+    bool changePassword(int userID, const std::string& oldPassword, const std::string& newPassword);
 
 private:
     LoginController();

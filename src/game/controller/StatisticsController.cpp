@@ -17,4 +17,22 @@ void StatisticsController::init() {
 
 void StatisticsController::onDeactive() { rt::services::Services::analytics().applicationDeactivated(); }
 
+void StatisticsController::setGender(bool) {}
+
+void StatisticsController::setName(const std::string& name) {
+    name_ = name;
+    reportAccount();
+}
+
+void StatisticsController::setServer(const std::string& server) {
+    server_ = server;
+    reportAccount();
+}
+
+void StatisticsController::logEvent(const std::string& name, const std::map<std::string, std::string>&) {
+    rt::services::Services::analytics().event(name, {});
+}
+
+void StatisticsController::reportAccount() { rt::services::Services::analytics().setAccount("", name_, server_); }
+
 }  // namespace controller

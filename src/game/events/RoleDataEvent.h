@@ -9,6 +9,7 @@ public:
     static constexpr const char* BASE_INFO_UPDATE = "base_info_update";
     static constexpr const char* RESOURCE_UPDATE = "resource_update";
     static constexpr const char* OTHER_INFO_UPDATE = "other_info_update";
+    static constexpr const char* ROLE_NAME_UPDATE = "role_name_update";
 
     explicit RoleDataEvent(std::string type) : rt::Event(std::move(type)) {}
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The player's own state. So far only its events and the saved guide step; the role replies that
-// fill it come with the player-state screens.
+// The player's own state. So far only its events, the saved guide step and what the login screens
+// read; the role replies that fill it come with the player-state screens.
 #include "platform/Event.h"
 #include "utils/Singleton.h"
 
@@ -12,6 +12,16 @@ class RoleDataCache : public utils::Singleton<RoleDataCache>, public rt::EventDi
 public:
     // The tutorial step saved on the server.
     int guideStep = 0;
+    // The king level.
+    int level = 0;
+    // Whether the account already has its e-mail name.
+    bool hasModifyAccount = false;
+
+    void CleanUp() {
+        guideStep = 0;
+        level = 0;
+        hasModifyAccount = false;
+    }
 
 private:
     RoleDataCache() = default;

@@ -239,8 +239,13 @@ void Main::connectLoginServer(bool sdkPath) {
     socket->isLogin = true;
     if (sdkPath) socket->onConnected = [this] { onSDKNetworkInit(); };
     else socket->onConnected = [this] { onNetworkInit(); };
+    const auto [host, port] = loginServer();
+    socket->connect(host, port);
+}
+
+std::pair<std::string, int> Main::loginServer() {
     const rt::Settings& settings = rt::Application::instance().settings();
-    socket->connect(settings.get(opts::LOGIN_HOST, DEFAULT_LOGIN_HOST), settings.getInt(opts::LOGIN_PORT, opts::DEFAULT_LOGIN_PORT));
+    return {settings.get(opts::LOGIN_HOST, DEFAULT_LOGIN_HOST), settings.getInt(opts::LOGIN_PORT, opts::DEFAULT_LOGIN_PORT)};
 }
 
 void Main::onNetworkInit() {

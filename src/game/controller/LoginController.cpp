@@ -29,7 +29,10 @@ public:
 bool send(const protocol::IMessage& message) { return managers::SocketManager::getInstance()->sendMessage(message); }
 }  // namespace
 
-LoginController::LoginController() {
+LoginController::LoginController() { armHeartbeat(); }
+
+void LoginController::armHeartbeat() {
+    managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kTimerName});
     managers::HeartbeatManager::addTimeCall(HEARTBEAT_INTERVAL,
                                             rt::Callback::of(this, kTimerName, [this] { sendHeartbeatPack(); }));
 }

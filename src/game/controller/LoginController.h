@@ -22,6 +22,8 @@ public:
     // The login with the saved account: sent when the account has a password and was saved by this
     // client version; an account of another version is deleted. Whether the request was sent.
     bool autoLogin();
+    // Starts the login-mode keep-alive again (after a logout); a running one is not doubled.
+    void armHeartbeat();
     // In login mode an empty CMD_C2L_TICKCOUNT; in game mode the timer removes itself.
     void sendHeartbeatPack();
     // Stores the three values in LoginDataCache, then sends CMD_C2L_REQ_LOGIN, by name when

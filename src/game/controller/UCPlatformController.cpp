@@ -1,5 +1,8 @@
 #include "controller/UCPlatformController.h"
 
+#include <iomanip>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "controller/StatisticsController.h"
@@ -24,9 +27,11 @@ using rt::services::SdkArgs;
 namespace {
 constexpr const char* kBaseInfo = "UCPlatformController.onBaseInfo";
 
+// The price as the SDK takes it: "6" for 6 yuan, "6.5" for 6.5.
 std::string decimal(double v) {
-    nlohmann::json j = v;
-    return j.dump();
+    std::ostringstream out;
+    out << std::setprecision(15) << v;
+    return out.str();
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
+#include "controller/PushNotificationController.h"
 #include "controller/QHPlatformController.h"
 #include "controller/StatisticsController.h"
 #include "controller/UCPlatformController.h"
@@ -27,6 +28,7 @@ testsupport::ResetRegistrar startupReset([] {
     managers::ControllerManager::resetForTests();
     controller::LoginController::resetForTests();
     controller::StatisticsController::resetForTests();
+    controller::PushNotificationController::resetForTests();
     controller::UCPlatformController::resetForTests();
     controller::QHPlatformController::resetForTests();
     controller::AZPlatformController::resetForTests();

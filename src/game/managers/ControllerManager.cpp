@@ -5,6 +5,7 @@
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
+#include "controller/PushNotificationController.h"
 #include "controller/QHPlatformController.h"
 #include "controller/StatisticsController.h"
 #include "controller/UCPlatformController.h"
@@ -25,6 +26,7 @@ void ControllerManager::init() {
     // 24 Duty  25 Vip
     if (!_loginController) _loginController = controller::LoginController::getInstance();
     if (!_heartbeatController) _heartbeatController = controller::HeartbeatController::getInstance();
+    if (!_pushNotificationController) _pushNotificationController = controller::PushNotificationController::getInstance();
     if (!_statisticsController) _statisticsController = controller::StatisticsController::getInstance();
     if (!_kyPlatformController) _kyPlatformController = controller::KYPlatformController::getInstance();
     if (!_lengjingformController) _lengjingformController = controller::LengjingController::getInstance();
@@ -34,6 +36,7 @@ void ControllerManager::resetForTests() {
     _loginController = nullptr;
     _heartbeatController = nullptr;
     _statisticsController = nullptr;
+    _pushNotificationController = nullptr;
     _kyPlatformController = nullptr;
     _lengjingformController = nullptr;
     _qhController = nullptr;

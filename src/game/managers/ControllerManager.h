@@ -11,6 +11,7 @@ class HeartbeatController;
 class KYPlatformController;
 class LengjingController;
 class LoginController;
+class PushNotificationController;
 class QHPlatformController;
 class StatisticsController;
 class UCPlatformController;
@@ -27,6 +28,7 @@ public:
 
     static controller::LoginController* loginController() { return _loginController; }
     static controller::HeartbeatController* heartbeatController() { return _heartbeatController; }
+    static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
     static controller::StatisticsController* statisticsController() { return _statisticsController; }
     static controller::KYPlatformController* kyPlatformController() { return _kyPlatformController; }
     static controller::LengjingController* lengjingformController() { return _lengjingformController; }
@@ -40,6 +42,7 @@ public:
 private:
     static inline controller::LoginController* _loginController = nullptr;
     static inline controller::HeartbeatController* _heartbeatController = nullptr;
+    static inline controller::PushNotificationController* _pushNotificationController = nullptr;
     static inline controller::StatisticsController* _statisticsController = nullptr;
     static inline controller::KYPlatformController* _kyPlatformController = nullptr;
     static inline controller::LengjingController* _lengjingformController = nullptr;

@@ -66,6 +66,7 @@ private:
     void connectLoginServer(bool sdkPath);
     void onNetworkInit();
     void onSDKNetworkInit();
+    void onConnectionOpened(bool sdkPath);
     void requestLogin();
     void onDataProgress(const std::string& type);
     void startGuide();

@@ -26,6 +26,8 @@ constexpr const char* kChannelDelay = "ServerWin.addChannelLogin";
 
 ServerWin::ServerWin() : FullScreenWin("ServerWin") {
     skin = rt::SkinLibrary::build(SKIN);
+    // The skin's pictures and texts take no presses: the window does, and its buttons and rows.
+    skin->setMouseEnabled(false);
     addChild(skin);
     txServer = rt::SkinLibrary::child<rt::TextField>(*skin, "txServer");
     pbChoose = com::mirastel::components::button::pushButtonFromSkin(*skin, "pbChoose");

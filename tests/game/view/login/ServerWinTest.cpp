@@ -76,14 +76,11 @@ TEST_F(ServerWinTest, ListsTheChannelsServersTwoToARowWithTheirBadgesAndTheVersi
     EXPECT_NE(items[2]->parent(), items[0]->parent());
     EXPECT_EQ(items[1]->x() - items[0]->x(), view::login::ServerWin::COLUMN_SPACE);
     EXPECT_EQ(win->rows()[1]->y() - win->rows()[0]->y(), 70);
-    // Status 0, 1 and 2 of the sample rows.
+    // The sample rows' statuses 0 and 1.
     EXPECT_EQ(items[0]->status(), 0);
     EXPECT_EQ(items[0]->badgeName(), "BoomFull");
-    EXPECT_EQ(items[1]->badgeName(), "EasyEnter");
-    EXPECT_EQ(items[2]->status(), 2);
-    EXPECT_EQ(items[2]->badgeName(), "");
-    EXPECT_FALSE(items[2]->badge->bitmapData());
     EXPECT_TRUE(items[0]->badge->bitmapData());
+    EXPECT_EQ(items[1]->badgeName(), "EasyEnter");
 
     EXPECT_EQ(win->txVersion->text(), "v1.0.0");
     EXPECT_EQ(win->txVersion->defaultTextFormat().size, 10);
@@ -140,6 +137,24 @@ TEST_F(ServerWinTest, ThePickedServerIsReportedWhileTheLoginGoesToTheConfiguredS
     const auto accounts = analytics.record().callsOf("setAccount");
     ASSERT_FALSE(accounts.empty());
     EXPECT_EQ(accounts.back().args.at(2), "苹果3区 星河");
+}
+
+TEST_F(ServerWinTest, AnOtherStatusLeavesTheBadgeAsItWas) {
+    view::login::ServerItem fresh("a");
+    fresh.setStatus(2);
+    EXPECT_EQ(fresh.badgeName(), "");
+    EXPECT_FALSE(fresh.badge->bitmapData());
+    view::login::ServerItem easy("b");
+    easy.setStatus(1);
+    const auto picture = easy.badge->bitmapData();
+    for (int other : {2, -1, 7}) {
+        easy.setStatus(other);
+        EXPECT_EQ(easy.status(), other);
+        EXPECT_EQ(easy.badgeName(), "EasyEnter");
+        EXPECT_EQ(easy.badge->bitmapData(), picture);
+    }
+    easy.setStatus(0);
+    EXPECT_EQ(easy.badgeName(), "BoomFull");
 }
 
 struct ChannelCase {

@@ -84,7 +84,7 @@ LoginWin::LoginWin() : FullScreenWin("LoginWin") {
     pbSignIn = greenButton();
     pbOperate->setName("pbOperate");
     pbSignIn->setName("pbSignIn");
-    // The two buttons stand centred on the places the layout marks for them.
+    // The two buttons stand at the places the layout marks for them.
     for (const auto& [button, place] : {std::pair{pbOperate, "mcOperatePlace"}, std::pair{pbSignIn, "mcSignInPlace"}}) {
         const auto mark = SkinLibrary::child<rt::DisplayObject>(*skin, place);
         mark->setVisible(false);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Json.h"
+
 #include "model/global/GameConst.h"
 #include "platform/Application.h"
 
@@ -11,9 +13,12 @@ using model::global::GameConst;
 
 namespace {
 
+// An SDK report's text is a small JSON object; anything larger or other is no report.
+constexpr size_t kMaxReportBytes = 64 * 1024;
+
 nlohmann::json parseObject(const std::string& text) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    return j.is_object() ? j : nlohmann::json();
+    rt::JsonResult r = rt::Json::parse(text, kMaxReportBytes);
+    return r.ok() && r.value.is_object() ? std::move(r.value) : nlohmann::json();
 }
 
 // A field's text: a string as it stands, a number as written; "" for anything else.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "controller/StatisticsController.h"
+#include "controller/UCPlatformController.h"
+#include "model/global/GameConst.h"
+#include "platform/services/ChannelSdkStandIn.h"
 #include "enum/InternalLanguageEnum.h"
 #include "events/RoleDataEvent.h"
 #include "game/view/login/LoginScreensFixture.h"
@@ -344,6 +347,36 @@ TEST_F(LogoutTest, ALostLoginConnectionAfterALogoutIsShownAndReconnectsToTheLogi
     fake().acceptConnect();
     EXPECT_EQ(fake().lastPort(), Main::loginServer().second);
     EXPECT_TRUE(fake().takeWritten().empty()) << "no enter-game request on the login server";
+}
+
+TEST_F(LogoutTest, TheUcSdksLogoutLogsTheGameOut) {
+    auto sdk = std::make_shared<rt::services::ChannelSdkStandIn>();
+    sdk->setImmediateAnswers(true);
+    rt::services::Services::install(std::shared_ptr<rt::services::ChannelSdk>(sdk));
+    model::global::GameConst::operationPlatform = model::global::GameConst::PLATFORM_UC;
+    model::global::GameConst::system = model::global::GameConst::ANDROID;
+    controller::UCPlatformController::resetForTests();
+    auto* uc = controller::UCPlatformController::getInstance();
+    uc->login();
+    ASSERT_TRUE(uc->isLogined);
+    inGame();
+    sdk->reportLogout();
+    EXPECT_FALSE(uc->isLogined);
+    EXPECT_FALSE(managers::LocalSaveManager::getAccount());
+    EXPECT_EQ(StageManager::currentLayer(), StageManager::serverWin());
+    EXPECT_TRUE(sm().isLogin);
+}
+
+TEST_F(LoginWinTest, ALostLoginConnectionAtStartUpIsShownAndReconnectsToTheLoginServer) {
+    const int port = fake().lastPort();
+    fake().peerClose();
+    EXPECT_EQ(StageManager::tipLayer()->disconnectWinShowCount(), 1);
+    sm().reconnect();
+    fake().acceptConnect();
+    EXPECT_EQ(fake().lastPort(), port);
+    EXPECT_TRUE(fake().takeWritten().empty()) << "no enter-game request on the login server";
+    fake().peerClose();  // and again
+    EXPECT_EQ(StageManager::tipLayer()->disconnectWinShowCount(), 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/global/GameConst.h"
 #include "platform/services/PushNotificationsStandIn.h"
 #include "platform/services/Services.h"
+#include "protocol/push/PushNotificationTokenMessage.h"
 #include "support/FakeWire.h"
 
 namespace {
@@ -78,6 +79,18 @@ TEST_F(PushNotificationControllerTest, TheTokenGoesWithoutItsBracketsAsRawGb2312
     ASSERT_EQ(sent.size(), 4u + 71u);
     EXPECT_EQ(sent[2] | (sent[3] << 8), 75);
     EXPECT_EQ(push->record().callsOf("requestPermission").size(), 2u) << "each call asks again";
+}
+
+TEST_F(PushNotificationControllerTest, ATokenMessageCountsItsGb2312Bytes) {
+    const std::pair<std::string, Bytes> cases[] = {{"", {}}, {"ab", {'a', 'b'}}, {"令牌", {0xC1, 0xEE, 0xC5, 0xC6}}};
+    for (const auto& [token, bytes] : cases) {
+        protocol::push::PushNotificationTokenMessage message(token);
+        rt::ByteArray out;
+        message.write(out);
+        EXPECT_EQ(message.command(), 92);
+        EXPECT_EQ(message.size(), static_cast<int>(bytes.size())) << token;
+        EXPECT_EQ(Bytes(out.data(), out.data() + out.length()), bytes) << token;
+    }
 }
 
 TEST_F(PushNotificationControllerTest, ATokenWhileDisconnectedIsLostAndARefusalSendsNothing) {

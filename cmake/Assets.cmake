@@ -1,11 +1,16 @@
-# Regenerates the packaged configuration archive and language pack (assets/) from their readable
-# sources (assets-src/) whenever a source or a packer changes.
+# Regenerates the packaged configuration archive, language pack, forbidden-word list and world map
+# file (assets/) from their readable sources (assets-src/) whenever a source or a packer changes.
 set(_cfg_src ${CMAKE_SOURCE_DIR}/assets-src/config)
 set(_lang_src ${CMAKE_SOURCE_DIR}/assets-src/language)
 set(_cfg_out ${CMAKE_SOURCE_DIR}/assets/config/config.cfg)
 set(_lang_out ${CMAKE_SOURCE_DIR}/assets/language/zh_CN.zip)
 file(GLOB_RECURSE _cfg_inputs CONFIGURE_DEPENDS ${_cfg_src}/*)
 file(GLOB _lang_inputs CONFIGURE_DEPENDS ${_lang_src}/*.txt)
+set(_badword_src ${_lang_src}/badword)
+set(_badword_out ${CMAKE_SOURCE_DIR}/assets/language/badword.zip)
+file(GLOB _badword_inputs CONFIGURE_DEPENDS ${_badword_src}/*.txt)
+set(_map_src ${CMAKE_SOURCE_DIR}/assets-src/map/velmarch_01.txt)
+set(_map_out ${CMAKE_SOURCE_DIR}/assets/config/velmarch_01.map)
 
 add_custom_command(OUTPUT ${_cfg_out}
   COMMAND cfgpack ${_cfg_src} ${_cfg_out}
@@ -15,7 +20,15 @@ add_custom_command(OUTPUT ${_lang_out}
   COMMAND langpack ${_lang_src} ${_lang_out}
   DEPENDS langpack ${_lang_inputs}
   COMMENT "Packing assets/language/zh_CN.zip" VERBATIM)
-add_custom_target(velmarch_assets ALL DEPENDS ${_cfg_out} ${_lang_out})
+add_custom_command(OUTPUT ${_badword_out}
+  COMMAND langpack ${_badword_src} ${_badword_out}
+  DEPENDS langpack ${_badword_inputs}
+  COMMENT "Packing assets/language/badword.zip" VERBATIM)
+add_custom_command(OUTPUT ${_map_out}
+  COMMAND mappack ${_map_src} ${_map_out}
+  DEPENDS mappack ${_map_src}
+  COMMENT "Packing assets/config/velmarch_01.map" VERBATIM)
+add_custom_target(velmarch_assets ALL DEPENDS ${_cfg_out} ${_lang_out} ${_badword_out} ${_map_out})
 
 # Test programs that read the packaged files run on fresh ones.
 foreach(_suite game integration screens launcher)

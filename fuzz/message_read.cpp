@@ -11,13 +11,25 @@
 #include "protocol/EmptyMessage.h"
 #include "protocol/HeartBeatMessage.h"
 #include "protocol/MessageHead.h"
+#include "protocol/ReplyCommand.h"
 #include "protocol/ResultMessage.h"
+#include "protocol/worldMap/AttackWarningMessage.h"
 #include "utils/DataUtils.h"
 
 namespace {
 
 struct TextReader : protocol::EmptyMessage {
     void read(rt::ByteArray& in) override { (void)utils::DataUtils::readText(in); }
+};
+
+// The warning record under each of its three commands.
+struct WarningReader : protocol::worldMap::AttackWarningMessage {
+    void setCommand(int value) override {
+        static constexpr int commands[] = {protocol::ReplyCommand::CMD_S2C_BIGMAP_WARNING,
+                                           protocol::ReplyCommand::CMD_S2C_ATTACK_BIGMAP_CANCEL,
+                                           protocol::ReplyCommand::CMD_S2C_WARNING_LIST};
+        AttackWarningMessage::setCommand(commands[static_cast<unsigned>(value) % 3]);
+    }
 };
 
 const std::vector<std::function<std::unique_ptr<protocol::IMessage>()>>& classes() {
@@ -28,6 +40,7 @@ const std::vector<std::function<std::unique_ptr<protocol::IMessage>()>>& classes
         [] { return std::make_unique<protocol::ResultMessage>(); },
         [] { return std::make_unique<protocol::HeartBeatMessage>(); },
         [] { return std::make_unique<TextReader>(); },
+        [] { return std::make_unique<WarningReader>(); },
     };
     return all;
 }

@@ -9,6 +9,7 @@
 #include "controller/QHPlatformController.h"
 #include "controller/StatisticsController.h"
 #include "controller/UCPlatformController.h"
+#include "controller/WordFilterController.h"
 
 namespace managers {
 
@@ -27,6 +28,7 @@ void ControllerManager::init() {
     if (!_loginController) _loginController = controller::LoginController::getInstance();
     if (!_heartbeatController) _heartbeatController = controller::HeartbeatController::getInstance();
     if (!_pushNotificationController) _pushNotificationController = controller::PushNotificationController::getInstance();
+    if (!_wordFilterController) _wordFilterController = controller::WordFilterController::getInstance();
     if (!_statisticsController) _statisticsController = controller::StatisticsController::getInstance();
     if (!_kyPlatformController) _kyPlatformController = controller::KYPlatformController::getInstance();
     if (!_lengjingformController) _lengjingformController = controller::LengjingController::getInstance();
@@ -35,6 +37,7 @@ void ControllerManager::init() {
 void ControllerManager::resetForTests() {
     _loginController = nullptr;
     _heartbeatController = nullptr;
+    _wordFilterController = nullptr;
     _statisticsController = nullptr;
     _pushNotificationController = nullptr;
     _kyPlatformController = nullptr;

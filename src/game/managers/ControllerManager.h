@@ -15,6 +15,7 @@ class PushNotificationController;
 class QHPlatformController;
 class StatisticsController;
 class UCPlatformController;
+class WordFilterController;
 }  // namespace controller
 
 namespace managers {
@@ -29,6 +30,7 @@ public:
     static controller::LoginController* loginController() { return _loginController; }
     static controller::HeartbeatController* heartbeatController() { return _heartbeatController; }
     static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
+    static controller::WordFilterController* wordFilterController() { return _wordFilterController; }
     static controller::StatisticsController* statisticsController() { return _statisticsController; }
     static controller::KYPlatformController* kyPlatformController() { return _kyPlatformController; }
     static controller::LengjingController* lengjingformController() { return _lengjingformController; }
@@ -43,6 +45,7 @@ private:
     static inline controller::LoginController* _loginController = nullptr;
     static inline controller::HeartbeatController* _heartbeatController = nullptr;
     static inline controller::PushNotificationController* _pushNotificationController = nullptr;
+    static inline controller::WordFilterController* _wordFilterController = nullptr;
     static inline controller::StatisticsController* _statisticsController = nullptr;
     static inline controller::KYPlatformController* _kyPlatformController = nullptr;
     static inline controller::LengjingController* _lengjingformController = nullptr;

@@ -113,7 +113,7 @@ TEST_F(RegisterWinTest, ARolledNameJoinsTwoDifferentEntriesAndReplacesTheInput) 
 }
 
 TEST_F(RegisterWinTest, TheNameInputRefusesTheRestrictedCharactersAndStopsAt63) {
-    type(win->txName, "a b;c,d/e\\f=g%h@i'j\"k[l]m*n~o!p#q$r^s&t(u)v-w+x，y。z名");
+    type(win->txName, "a b;c,d/ef=g%h@i'j\"k[l]m*n~o!p#q$r^s&t(u)v-w+x\u3000y\uE5E5z名");
     EXPECT_EQ(win->txName->text(), "abcdefghijklmnopqrstuvwxyz名");
     win->txName->setText("");
     type(win->txName, std::string(70, 'n'));

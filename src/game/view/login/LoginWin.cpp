@@ -78,7 +78,7 @@ LoginWin::LoginWin() : FullScreenWin("LoginWin") {
     pbClose->setMouseChildren(false);
     pbClose->setButtonMode(true);
     pbClose->addEventListener(rt::MouseEvent::CLICK, this, "onClose",
-                              [this](rt::Event&) { StageManager::hideLayer(StageManager::loginWin()); });
+                              [](rt::Event&) { StageManager::hideLayer(StageManager::loginWin()); });
 
     pbOperate = greenButton();
     pbSignIn = greenButton();

@@ -1,12 +1,17 @@
 #include "controller/LoginController.h"
 
+#include "enum/InternalLanguageEnum.h"
 #include "managers/HeartbeatManager.h"
+#include "managers/LanguageManager.h"
 #include "managers/LocalSaveManager.h"
 #include "managers/SocketManager.h"
+#include "managers/StageManager.h"
 #include "model/global/GameConst.h"
 #include "model/login/LoginDataCache.h"
 #include "protocol/EmptyMessage.h"
+#include "protocol/ReplyCommand.h"
 #include "protocol/RequestCommand.h"
+#include "view/layers/TipLayer.h"
 #include "protocol/login/EnterGameMessage.h"
 #include "protocol/login/LoginMessage.h"
 #include "protocol/login/LoginRequestMessage.h"
@@ -29,7 +34,17 @@ public:
 bool send(const protocol::IMessage& message) { return managers::SocketManager::getInstance()->sendMessage(message); }
 }  // namespace
 
-LoginController::LoginController() { armHeartbeat(); }
+LoginController::LoginController() {
+    armHeartbeat();
+    auto* socket = managers::SocketManager::getInstance();
+    for (int command : {protocol::ReplyCommand::CMD_S2C_RET_CHANGE_ACCOUNT, protocol::ReplyCommand::CMD_S2C_RET_CHANGE_PSW})
+        socket->registerMessage<protocol::EmptyMessage>(static_cast<uint32_t>(command), [this](protocol::EmptyMessage&) { onModifySuccess(); });
+}
+
+void LoginController::onModifySuccess() {
+    managers::StageManager::tipLayer()->addFloatTip(
+        managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::MODIFY_SUCCESS).value_or(""), 0x00FF00);
+}
 
 void LoginController::armHeartbeat() {
     managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kTimerName});

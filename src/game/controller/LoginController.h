@@ -37,6 +37,8 @@ public:
     bool changeUserInfo(int userID, const std::string& userName, const std::string& password);
     // CMD_C2S_REQ_CHANGE_PASSWORD.
     bool changePassword(int userID, const std::string& oldPassword, const std::string& newPassword);
+    // The server's confirmation of an account or password change: the green MODIFY_SUCCESS tip.
+    void onModifySuccess();
 
 private:
     LoginController();

@@ -238,6 +238,12 @@ TEST_F(LoginWinTest, APasswordChangeAsksThenChecksTheRepeatAndStaysOpen) {
     for (auto b : textBytes("new")) body.push_back(b);
     EXPECT_EQ(fake().takeWritten(), loginPacket(113, body));
     EXPECT_TRUE(win->stage());
+    // The server's confirmation: the green success tip, the window still open.
+    fake().receive(loginPacket(97));
+    ASSERT_FALSE(StageManager::tipLayer()->floatTips().empty());
+    EXPECT_EQ(StageManager::tipLayer()->floatTips().back()->text(), text(L::MODIFY_SUCCESS));
+    EXPECT_EQ(StageManager::tipLayer()->floatTips().back()->color(), 0x00FF00u);
+    EXPECT_TRUE(win->stage());
 }
 
 class LogoutTest : public LoginWinTest {

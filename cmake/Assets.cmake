@@ -36,3 +36,21 @@ foreach(_suite game integration screens launcher)
     add_dependencies(${_suite}_tests velmarch_assets)
   endif()
 endforeach()
+
+# Game icons of the placeholder pictures: tools/iconrender draws the icons assets/bitmaps/icons.json
+# names (from the npm icon set, with rsvg-convert) into assets/bitmaps/icons/, which is committed;
+# it draws only what changed, so a checkout whose pictures are current needs neither tool.
+find_program(VELMARCH_NODE node)
+set(_icon_table ${CMAKE_SOURCE_DIR}/assets/bitmaps/icons.json)
+set(_icon_stamp ${CMAKE_BINARY_DIR}/iconrender.stamp)
+if(VELMARCH_NODE)
+  add_custom_command(OUTPUT ${_icon_stamp}
+    COMMAND ${VELMARCH_NODE} ${CMAKE_SOURCE_DIR}/tools/iconrender/render.js ${CMAKE_SOURCE_DIR}/assets
+    COMMAND ${CMAKE_COMMAND} -E touch ${_icon_stamp}
+    DEPENDS ${_icon_table} ${CMAKE_SOURCE_DIR}/tools/iconrender/render.js
+    COMMENT "Rendering the game icons of assets/bitmaps/icons.json" VERBATIM)
+  add_custom_target(velmarch_icons ALL DEPENDS ${_icon_stamp})
+  add_dependencies(velmarch_assets velmarch_icons)
+else()
+  message(STATUS "node not found: the committed icon pictures in assets/bitmaps/icons are used as they are")
+endif()

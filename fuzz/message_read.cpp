@@ -1,4 +1,5 @@
 // Every message class's read on random bodies. Byte 0 picks the class; the rest is the body.
+// A class read under a fixed reply command gets that command, the others byte 0 itself.
 // A read may fail with rt::EofError; it must never read outside the body or fail otherwise.
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,27 @@
 #include "protocol/MessageHead.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/ResultMessage.h"
+#include "protocol/army/ArmyDetailMessage.h"
+#include "protocol/army/ArmyMessage.h"
+#include "protocol/army/CopyInfoMessage.h"
+#include "protocol/army/CopyProgressMessage.h"
+#include "protocol/cardBattle/BuffMessage.h"
+#include "protocol/city/BuildingMessage.h"
+#include "protocol/city/CollectResourceMessage.h"
+#include "protocol/city/GroundMessage.h"
+#include "protocol/hero/HeroDetailMessage.h"
+#include "protocol/hero/HeroMessage.h"
+#include "protocol/hero/RecruitHeroMessage.h"
+#include "protocol/item/EquipMessage.h"
+#include "protocol/item/SerialMessage.h"
+#include "protocol/login/LoginMessage.h"
+#include "protocol/role/BigmapOtherDataMessage.h"
+#include "protocol/role/RoleMessage.h"
+#include "protocol/social/PlayerBaseInfo.h"
+#include "protocol/social/PlayerMessage.h"
+#include "protocol/unit/UnitDetailMessage.h"
+#include "protocol/unit/UnitMessage.h"
+#include "protocol/vip/VipMessage.h"
 #include "protocol/worldMap/AttackWarningMessage.h"
 #include "utils/DataUtils.h"
 
@@ -31,16 +53,55 @@ struct WarningReader : protocol::worldMap::AttackWarningMessage {
         AttackWarningMessage::setCommand(commands[static_cast<unsigned>(value) % 3]);
     }
 };
+struct Reader {
+    std::function<std::unique_ptr<protocol::IMessage>()> make;
+    int command = -1;  // -1: byte 0
+};
 
-const std::vector<std::function<std::unique_ptr<protocol::IMessage>()>>& classes() {
-    static const std::vector<std::function<std::unique_ptr<protocol::IMessage>()>> all = {
-        [] { return std::make_unique<protocol::MessageHead>(true); },
-        [] { return std::make_unique<protocol::MessageHead>(false); },
-        [] { return std::make_unique<protocol::EmptyMessage>(); },
-        [] { return std::make_unique<protocol::ResultMessage>(); },
-        [] { return std::make_unique<protocol::HeartBeatMessage>(); },
-        [] { return std::make_unique<TextReader>(); },
-        [] { return std::make_unique<WarningReader>(); },
+template <class T>
+Reader reader(int command = -1) {
+    return {[] { return std::make_unique<T>(); }, command};
+}
+
+const std::vector<Reader>& classes() {
+    using protocol::ReplyCommand;
+    static const std::vector<Reader> all = {
+        {[] { return std::make_unique<protocol::MessageHead>(true); }},
+        {[] { return std::make_unique<protocol::MessageHead>(false); }},
+        reader<protocol::EmptyMessage>(),
+        reader<protocol::ResultMessage>(),
+        reader<protocol::HeartBeatMessage>(),
+        reader<TextReader>(),
+        reader<protocol::hero::HeroMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_HERO),
+        reader<protocol::hero::HeroDetailMessage>(),
+        reader<protocol::hero::RecruitHeroMessage>(ReplyCommand::CMD_S2C_FRESH_MAN_TEN_VISIT_HERO),
+        reader<protocol::cardBattle::BuffMessage>(),
+        reader<protocol::item::EquipMessage>(),
+        reader<protocol::item::SerialMessage>(),
+        reader<protocol::unit::UnitMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_BING),
+        reader<protocol::unit::UnitMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_BINGDATA),
+        reader<protocol::unit::UnitDetailMessage>(),
+        reader<protocol::army::ArmyMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_JUNTUAN),
+        reader<protocol::army::ArmyDetailMessage>(),
+        reader<protocol::army::CopyInfoMessage>(ReplyCommand::CMD_S2C_REFESH_COPYSCENEFINISH),
+        reader<protocol::army::CopyProgressMessage>(),
+        reader<protocol::social::PlayerMessage>(ReplyCommand::CMD_S2C_REQ_PALAY_INFO),
+        reader<protocol::social::PlayerBaseInfo>(),
+        reader<protocol::login::LoginMessage>(230),
+        reader<protocol::login::LoginMessage>(231),
+        reader<protocol::login::LoginMessage>(233),
+        reader<protocol::login::LoginMessage>(234),
+        reader<protocol::role::RoleMessage>(4),
+        reader<protocol::role::RoleMessage>(10),
+        reader<protocol::role::RoleMessage>(12),
+        reader<protocol::role::RoleMessage>(13),
+        reader<protocol::role::BigmapOtherDataMessage>(101),
+        reader<protocol::vip::VipMessage>(117),
+        reader<WarningReader>(),
+        reader<protocol::city::BuildingMessage>(),
+        reader<protocol::city::CollectResourceMessage>(ReplyCommand::CMD_S2C_CAN_RECV_RES),
+        reader<protocol::city::CollectResourceMessage>(ReplyCommand::CMD_S2C_RECV_RES_OK),
+        reader<protocol::city::GroundMessage>(),
     };
     return all;
 }
@@ -50,8 +111,9 @@ const std::vector<std::function<std::unique_ptr<protocol::IMessage>()>>& classes
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const auto& all = classes();
-    auto message = all[data[0] % all.size()]();
-    message->setCommand(data[0]);
+    const Reader& r = all[data[0] % all.size()];
+    auto message = r.make();
+    message->setCommand(r.command >= 0 ? r.command : data[0]);
     rt::ByteArray body(data + 1, size - 1);
     try {
         message->read(body);

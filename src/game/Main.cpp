@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "controller/AZPlatformController.h"
+#include "controller/GuideController.h"
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
@@ -11,7 +12,6 @@
 #include "events/ConfigEvent.h"
 #include "events/LoginEvent.h"
 #include "events/RoleDataEvent.h"
-#include "launcher/Options.h"
 #include "managers/ConfigDataCache.h"
 #include "managers/ControllerManager.h"
 #include "managers/HeartbeatManager.h"
@@ -27,6 +27,7 @@
 #include "model/worldMap/WorldMapDataCache.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/SettingsKeys.h"
 #include "platform/display/Stage.h"
 #include "view/layers/TipLayer.h"
 #include "view/loading/LoadingLayer.h"
@@ -37,7 +38,7 @@ using managers::SocketManager;
 using managers::SoundManager;
 using managers::StageManager;
 using model::global::GameConst;
-namespace opts = launcher::options;
+using Keys = rt::SettingsKeys;
 
 namespace {
 constexpr const char* kRoleEvents[] = {events::RoleDataEvent::BASE_INFO_UPDATE, events::RoleDataEvent::RESOURCE_UPDATE,
@@ -104,9 +105,9 @@ void Main::setLoadingPage(std::shared_ptr<rt::DisplayObject> page) {
 void Main::setLoadType(bool isNewestVersion) { GameConst::loadLocalFiles = isNewestVersion; }
 
 void Main::detectDevice(const rt::Settings& settings) {
-    const std::string maker = settings.get(opts::DEVICE_MANUFACTURER, opts::DEFAULT_MANUFACTURER);
-    const int width = settings.getInt(opts::DEVICE_SCREEN_WIDTH, opts::DEFAULT_SCREEN_WIDTH);
-    const int height = settings.getInt(opts::DEVICE_SCREEN_HEIGHT, opts::DEFAULT_SCREEN_HEIGHT);
+    const std::string maker = settings.get(Keys::DEVICE_MANUFACTURER, Keys::DEFAULT_MANUFACTURER);
+    const int width = settings.getInt(Keys::DEVICE_SCREEN_WIDTH, Keys::DEFAULT_SCREEN_WIDTH);
+    const int height = settings.getInt(Keys::DEVICE_SCREEN_HEIGHT, Keys::DEFAULT_SCREEN_HEIGHT);
     if (maker.find(GameConst::WINDOWS) != std::string::npos) {
         GameConst::system = GameConst::WINDOWS;
         if (width == 960 || width == 1136) {
@@ -245,7 +246,7 @@ void Main::connectLoginServer(bool sdkPath) {
 
 std::pair<std::string, int> Main::loginServer() {
     const rt::Settings& settings = rt::Application::instance().settings();
-    return {settings.get(opts::LOGIN_HOST, DEFAULT_LOGIN_HOST), settings.getInt(opts::LOGIN_PORT, opts::DEFAULT_LOGIN_PORT)};
+    return {settings.get(Keys::LOGIN_HOST, DEFAULT_LOGIN_HOST), settings.getInt(Keys::LOGIN_PORT, Keys::DEFAULT_LOGIN_PORT)};
 }
 
 void Main::onNetworkInit() {
@@ -300,7 +301,7 @@ void Main::onDataProgress(const std::string& type) {
 }
 
 void Main::startGuide() {
-    // The city tutorial resumes here at RoleDataCache::guideStep once the tutorial exists.
+    controller::GuideController::getInstance()->startCityGuide(model::role::RoleDataCache::getInstance()->guideStep());
 }
 
 void Main::onDisconnect() { StageManager::tipLayer()->showDisconnectWin(); }

@@ -12,16 +12,20 @@ namespace {
 
 class DlopenedModule : public GameModule {
 public:
-    DlopenedModule(VelmarchCreateRootFn c, VelmarchSetLoadingPageFn p, VelmarchSetLoadTypeFn t)
-        : createRoot_(c), setLoadingPage_(p), setLoadType_(t) {}
+    DlopenedModule(VelmarchCreateRootFn c, VelmarchSetLoadingPageFn p, VelmarchSetLoadTypeFn t, VelmarchReleaseRootFn r)
+        : createRoot_(c), setLoadingPage_(p), setLoadType_(t), releaseRoot_(r) {}
     rt::DisplayObject* createRoot() override { return createRoot_(); }
     void setLoadingPage(rt::DisplayObject* page) override { setLoadingPage_(page); }
     void setLoadType(bool newest) override { setLoadType_(newest); }
+    void releaseRoot() override {
+        if (releaseRoot_) releaseRoot_();
+    }
 
 private:
     VelmarchCreateRootFn createRoot_;
     VelmarchSetLoadingPageFn setLoadingPage_;
     VelmarchSetLoadTypeFn setLoadType_;
+    VelmarchReleaseRootFn releaseRoot_;  // optional
 };
 
 bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
@@ -72,7 +76,8 @@ std::unique_ptr<GameModule> DlopenModuleLoader::load(const std::vector<uint8_t>&
         // Its static constructors have run; it stays loaded, unused.
         return nullptr;
     }
-    return std::make_unique<DlopenedModule>(createRoot, setPage, setType);
+    auto release = reinterpret_cast<VelmarchReleaseRootFn>(::dlsym(handle, rt::module_entry::RELEASE_ROOT));
+    return std::make_unique<DlopenedModule>(createRoot, setPage, setType, release);
 }
 
 }  // namespace launcher

@@ -9,13 +9,15 @@
 
 namespace launcher {
 
-// A loaded game module: its three entry points.
+// A loaded game module: its entry points.
 class GameModule {
 public:
     virtual ~GameModule() = default;
     virtual rt::DisplayObject* createRoot() = 0;
     virtual void setLoadingPage(rt::DisplayObject* page) = 0;
     virtual void setLoadType(bool packagedFilesAreNewest) = 0;
+    // The end of the run: the module releases its root and everything it made.
+    virtual void releaseRoot() {}
 };
 
 class ModuleLoader {

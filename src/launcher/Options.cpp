@@ -13,8 +13,11 @@ const std::vector<Option>& all() {
         {"--login-port", LOGIN_PORT, "PORT", "port of the login server (54300)"},
         {"--frame-rate", FRAME_RATE, "FPS", "nominal frames per second (30)"},
         {"--headless", HEADLESS, nullptr, "no window and no audio device: the offscreen renderer"},
-        {"--screenshot", SCREENSHOT, "PATH", "write the frame as a PNG file, then exit"},
-        {"--screenshot-frame", SCREENSHOT_FRAME, "N", "the frame the screenshot is taken at (60)"},
+        {"--screenshot", SCREENSHOT, "[FRAME:]PATH",
+         "write frame FRAME as a PNG file; may be given several times; after the last one, exit"},
+        {"--screenshot-frame", SCREENSHOT_FRAME, "N", "the frame of a screenshot given without FRAME (60)"},
+        {"--input", INPUT, "FILE", "play the scripted input of FILE (lines \"<frame> tap|drag|key|text ...\")"},
+        {"--placeholder-names", PLACEHOLDER_NAMES, nullptr, "write their picture names on placeholder pictures"},
     };
     return list;
 }

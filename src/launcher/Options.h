@@ -1,39 +1,41 @@
 #pragma once
-// Settings of a run and the launcher's command-line options that set them. The launcher reads the
-// settings file of the packaged folder first, then the options override it; the game module reads
-// the same keys from rt::Application::instance().settings(). Header-only for the keys, so the game
-// module can use them without linking the launcher.
+// The launcher's command-line options and the settings they set. The launcher reads the settings
+// file of the packaged folder first, then the options override it.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/SettingsKeys.h"
+
 namespace launcher::options {
 
-// "key = value" lines in the packaged folder ('#' starts a comment).
-inline constexpr const char* SETTINGS_FILE = "settings.cfg";
+// The keys the game module reads as well are declared in the runtime (rt::SettingsKeys); these are
+// the same constants under the launcher's names.
+inline constexpr const char* SETTINGS_FILE = rt::SettingsKeys::SETTINGS_FILE;
+inline constexpr const char* APP_ROOT = rt::SettingsKeys::APP_ROOT;
+inline constexpr const char* STORAGE_ROOT = rt::SettingsKeys::STORAGE_ROOT;
+inline constexpr const char* LOGIN_HOST = rt::SettingsKeys::LOGIN_HOST;
+inline constexpr const char* LOGIN_PORT = rt::SettingsKeys::LOGIN_PORT;
+inline constexpr const char* FRAME_RATE = rt::SettingsKeys::FRAME_RATE;
+inline constexpr const char* HEADLESS = rt::SettingsKeys::HEADLESS;
+inline constexpr const char* DEVICE_MANUFACTURER = rt::SettingsKeys::DEVICE_MANUFACTURER;
+inline constexpr const char* DEVICE_SCREEN_WIDTH = rt::SettingsKeys::DEVICE_SCREEN_WIDTH;
+inline constexpr const char* DEVICE_SCREEN_HEIGHT = rt::SettingsKeys::DEVICE_SCREEN_HEIGHT;
+inline constexpr const char* PLACEHOLDER_NAMES = rt::SettingsKeys::PLACEHOLDER_NAMES;
+inline constexpr int DEFAULT_LOGIN_PORT = rt::SettingsKeys::DEFAULT_LOGIN_PORT;
+inline constexpr const char* DEFAULT_MANUFACTURER = rt::SettingsKeys::DEFAULT_MANUFACTURER;
+inline constexpr int DEFAULT_SCREEN_WIDTH = rt::SettingsKeys::DEFAULT_SCREEN_WIDTH;
+inline constexpr int DEFAULT_SCREEN_HEIGHT = rt::SettingsKeys::DEFAULT_SCREEN_HEIGHT;
 
-// Keys. Paths are plain file-system paths; booleans "true"/"false".
-inline constexpr const char* APP_ROOT = "app.root";                  // the packaged folder ("app:/")
-inline constexpr const char* STORAGE_ROOT = "storage.root";          // private storage ("app-storage:/")
+// Keys only the launcher reads.
 inline constexpr const char* UPDATE_URL = "update.url";              // update server base, ends in "/"
 inline constexpr const char* UPDATE_PUBLIC_KEY = "update.publicKey"; // Ed25519 key of patched modules (64 hex)
-inline constexpr const char* LOGIN_HOST = "login.host";              // login server host (game module)
-inline constexpr const char* LOGIN_PORT = "login.port";              // login server port, 54300 by default
-inline constexpr const char* FRAME_RATE = "frameRate";               // nominal frames per second
-inline constexpr const char* HEADLESS = "headless";                  // no window, offscreen renderer, no audio
-inline constexpr const char* SCREENSHOT = "screenshot";              // PNG written at SCREENSHOT_FRAME, then exit
-inline constexpr const char* SCREENSHOT_FRAME = "screenshotFrame";   // frame number of the screenshot
-// The device profile the screen rules read (no command-line option; settings file or tests).
-inline constexpr const char* DEVICE_MANUFACTURER = "device.manufacturer";  // e.g. "Windows", "iOS", "Android"
-inline constexpr const char* DEVICE_SCREEN_WIDTH = "device.screenWidth";   // full-screen width in pixels
-inline constexpr const char* DEVICE_SCREEN_HEIGHT = "device.screenHeight"; // full-screen height in pixels
+// "PATH" (taken at SCREENSHOT_FRAME) or "FRAME:PATH"; the option may be given several times.
+inline constexpr const char* SCREENSHOT = "screenshot";
+inline constexpr const char* SCREENSHOT_FRAME = "screenshotFrame";   // frame of a screenshot given as "PATH"
+inline constexpr const char* INPUT = "input";                        // a file of scripted input
 
-inline constexpr int DEFAULT_LOGIN_PORT = 54300;
 inline constexpr int DEFAULT_SCREENSHOT_FRAME = 60;
-// The desktop runs the desktop rules at the 1136 x 640 layout.
-inline constexpr const char* DEFAULT_MANUFACTURER = "Windows";
-inline constexpr int DEFAULT_SCREEN_WIDTH = 1136;
-inline constexpr int DEFAULT_SCREEN_HEIGHT = 640;
 
 struct Option {
     const char* flag;   // "--app-root"

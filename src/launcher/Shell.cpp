@@ -91,9 +91,9 @@ Shell::Config Shell::configFromSettings() {
     if (c.updateServer.empty() || c.updateServer.back() != '/') c.updateServer += '/';
     c.platformUrl = buildPlatformUrl();
     c.publicKeyHex = s.get(options::UPDATE_PUBLIC_KEY);
-    c.manufacturer = s.get(options::DEVICE_MANUFACTURER, options::DEFAULT_MANUFACTURER);
-    c.screenWidth = s.getInt(options::DEVICE_SCREEN_WIDTH, options::DEFAULT_SCREEN_WIDTH);
-    c.screenHeight = s.getInt(options::DEVICE_SCREEN_HEIGHT, options::DEFAULT_SCREEN_HEIGHT);
+    c.manufacturer = s.get(rt::SettingsKeys::DEVICE_MANUFACTURER, rt::SettingsKeys::DEFAULT_MANUFACTURER);
+    c.screenWidth = s.getInt(rt::SettingsKeys::DEVICE_SCREEN_WIDTH, rt::SettingsKeys::DEFAULT_SCREEN_WIDTH);
+    c.screenHeight = s.getInt(rt::SettingsKeys::DEVICE_SCREEN_HEIGHT, rt::SettingsKeys::DEFAULT_SCREEN_HEIGHT);
     return c;
 }
 
@@ -110,6 +110,19 @@ Shell::Shell(Config config) : config_(std::move(config)) {
 Shell::~Shell() {
     auto& loader = BinaryLoaderManager::getInstance();
     loader.onProgress = nullptr;
+}
+
+void Shell::shutDown() {
+    if (gameRoot_) {
+        if (auto* p = gameRoot_->parent()) p->removeChild(gameRoot_);
+        gameRoot_.reset();
+    }
+    if (module_) module_->releaseRoot();
+    timerID_.reset();
+    retryTimer_.reset();
+    versionLoader_.reset();
+    if (loadingPage_ && loadingPage_->parent()) loadingPage_->parent()->removeChild(loadingPage_);
+    if (auto* p = parent()) p->removeChild(this);
 }
 
 bool Shell::isAllowedPatchPath(const std::string& path) {

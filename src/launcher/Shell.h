@@ -46,13 +46,16 @@ public:
         std::filesystem::path packagedModule;
         std::shared_ptr<ModuleLoader> moduleLoader;  // null: the real dlopen loader
     };
-    // The build's channel segment and the run's settings (launcher/Options.h).
+    // The build's channel segment and the run's settings (Options.h, rt::SettingsKeys).
     static Config configFromSettings();
     // The channel segment of this build.
     static std::string buildPlatformUrl();
 
     // Builds the shell and starts it (logo or init at once).
     static std::shared_ptr<Shell> create(Config config);
+    // The end of the run: takes the game's root off the stage and lets the module release what it
+    // made, then stops the shell's own timers and loads. The module stays loaded.
+    void shutDown();
     explicit Shell(Config config);
     ~Shell() override;
 

@@ -11,21 +11,15 @@
 // then puts the root on the stage, which starts the module's start-up chain. Both calls therefore
 // come before anything is loaded. The launcher and the module share one platform library, so the
 // display objects and the runtime are the same on both sides.
-#include <string>
-
+//
+//   4. releaseRoot()          at the end of the run, after the frame loop stopped: the module takes
+//                             its root and its screens off the stage and releases everything it
+//                             made, in a fixed order, while the launcher and the runtime still
+//                             stand. Looked up by name as well; a module without it is not asked.
+#include "platform/LoadingPageControl.h"
 #include "platform/display/DisplayObject.h"
 
 namespace rt {
-
-// What the game module may do with the launcher's loading page. The page object handed to
-// setLoadingPage is a display object that also implements this (dynamic_cast to reach it).
-class LoadingPageControl {
-public:
-    virtual ~LoadingPageControl();
-    // ratio = n / total, clamped to 0..1 (not a number: 0); the bar and the "NN.NN%" text follow.
-    virtual void setProgress(double n, double total) = 0;
-    virtual void setTip(const std::string& text) = 0;
-};
 
 namespace module_entry {
 // File name of the game module, in the packaged folder and (patched) at the top of private storage.
@@ -33,6 +27,7 @@ inline constexpr const char* MODULE_FILE = "Velmarch.so";
 inline constexpr const char* CREATE_ROOT = "createRoot";
 inline constexpr const char* SET_LOADING_PAGE = "setLoadingPage";
 inline constexpr const char* SET_LOAD_TYPE = "setLoadType";
+inline constexpr const char* RELEASE_ROOT = "releaseRoot";
 }  // namespace module_entry
 
 }  // namespace rt
@@ -41,4 +36,5 @@ extern "C" {
 using VelmarchCreateRootFn = rt::DisplayObject* (*)();
 using VelmarchSetLoadingPageFn = void (*)(rt::DisplayObject* page);
 using VelmarchSetLoadTypeFn = void (*)(bool packagedFilesAreNewest);
+using VelmarchReleaseRootFn = void (*)();
 }

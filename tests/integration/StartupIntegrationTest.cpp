@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "Main.h"
-#include "launcher/Options.h"
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
+#include "platform/SettingsKeys.h"
 #include "platform/display/Stage.h"
 #include "support/LocalServerProcess.h"
 #include "support/StepUntil.h"
@@ -32,8 +32,8 @@ TEST_F(StartupIntegrationTest, ReachesTheServerWindowConnectedToTheLoginServer) 
     ASSERT_TRUE(server.started());
     testsupport::TempRoots roots;
     app().storage().setAppRoot(VELMARCH_ASSETS);
-    app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-    app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
+    app().settings().set(rt::SettingsKeys::LOGIN_HOST, "127.0.0.1");
+    app().settings().set(rt::SettingsKeys::LOGIN_PORT, std::to_string(server.loginPort()));
     auto stage = rt::Stage::create(1136, 640);
     main = std::make_shared<Main>();
     main->start();

@@ -51,6 +51,9 @@ public:
         log_->loadType = newest;
         log_->rootOnStageAtLoadType = log_->root->stage() != nullptr;
     }
+    void releaseRoot() override {
+        log_->calls.push_back(log_->root->stage() ? "releaseRoot(on stage)" : "releaseRoot");
+    }
 
 private:
     std::shared_ptr<ModuleLog> log_;
@@ -160,6 +163,16 @@ TEST_F(ShellTest, FirstStartWithoutVersionFileLoadsThePackagedModule) {
     EXPECT_EQ(shell_->stage(), nullptr) << "the launcher's root leaves the stage";
     EXPECT_FALSE(shell_->loadingPage()->rotating());
     EXPECT_EQ(storageFile("config/config.cfg"), "kept") << "no version file: nothing is cleared";
+}
+
+TEST_F(ShellTest, ShutDownTakesTheGameRootOffTheStageThenLetsTheModuleRelease) {
+    startShell(config());
+    ASSERT_TRUE(runUntilHandedOver());
+    shell_->shutDown();
+    EXPECT_EQ(module_->calls.back(), "releaseRoot");
+    EXPECT_EQ(module_->root->stage(), nullptr);
+    EXPECT_FALSE(shell_->gameRoot());
+    EXPECT_EQ(rt::Stage::main()->numChildren(), 0);
 }
 
 TEST_F(ShellTest, StoredVersionGreaterIsSentAndKeepsPatchedFiles) {

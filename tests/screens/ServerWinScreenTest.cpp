@@ -11,6 +11,7 @@
 #include "launcher/Options.h"
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/display/Stage.h"
 #include "support/Golden.h"
 #include "support/LocalServerProcess.h"
@@ -27,6 +28,7 @@ using managers::StageManager;
 class ServerWinScreenTest : public testsupport::RuntimeTest {
 protected:
     void TearDown() override {
+        stage.reset();
         if (main && main->parent()) main->parent()->removeChild(main);
         RuntimeTest::TearDown();
         main.reset();
@@ -38,18 +40,21 @@ protected:
     }
     testsupport::LocalServerProcess server;
     std::shared_ptr<Main> main;
+
+    // Starts the module against the local servers and runs it to the server window.
+    void runToServerWindow();
+    std::shared_ptr<rt::Stage> stage;
 };
 
-TEST_F(ServerWinScreenTest, StartUpEndsOnTheServerWindowOfTheAppStoreChannel) {
+void ServerWinScreenTest::runToServerWindow() {
     ASSERT_TRUE(server.started());
-    testsupport::TempRoots roots;
     app().storage().setAppRoot(VELMARCH_ASSETS);
     app().settings().set(opts::DEVICE_MANUFACTURER, "Windows");
     app().settings().set(opts::DEVICE_SCREEN_WIDTH, "1136");
     app().settings().set(opts::DEVICE_SCREEN_HEIGHT, "640");
     app().settings().set(opts::LOGIN_HOST, "127.0.0.1");
     app().settings().set(opts::LOGIN_PORT, std::to_string(server.loginPort()));
-    auto stage = rt::Stage::create(1136, 640);
+    stage = rt::Stage::create(1136, 640);
     main = std::make_shared<Main>();
     main->start();
     stage->addChild(main);
@@ -68,7 +73,21 @@ TEST_F(ServerWinScreenTest, StartUpEndsOnTheServerWindowOfTheAppStoreChannel) {
     EXPECT_EQ(StageManager::serverWin()->stage(), stage.get());
     EXPECT_EQ(StageManager::loadingLayer()->stage(), nullptr);
     EXPECT_FALSE(StageManager::secondLayer());
+}
+
+TEST_F(ServerWinScreenTest, StartUpEndsOnTheServerWindowOfTheAppStoreChannel) {
+    testsupport::TempRoots roots;
+    runToServerWindow();
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "startup_server_window"));
+}
+
+TEST_F(ServerWinScreenTest, ServerWindowWithPictureNames) {
+    testsupport::TempRoots roots;
+    app().settings().set(rt::AssetLibrary::PLACEHOLDER_NAMES, "true");
+    runToServerWindow();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "startup_server_window_names"));
 }
 
 }  // namespace

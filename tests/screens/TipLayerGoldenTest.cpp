@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets/AssetLibrary.h"
 #include "support/Golden.h"
 #include "support/TipLayerFixture.h"
 
@@ -26,6 +27,25 @@ TEST_F(TipLayerGoldenTest, FloatingTip) {
 TEST_F(TipLayerGoldenTest, ConfirmationWindow) {
     layer->showConfirmWin("确定花费<font color=\"#FFD200\">50</font>钻石立即完成升级？", {});
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "tip_layer_confirm_win"));
+}
+
+// The same layer built again with the picture names written on.
+class TipLayerNamesGoldenTest : public TipLayerGoldenTest {
+protected:
+    void SetUp() override {
+        TipLayerGoldenTest::SetUp();
+        app().settings().set(rt::AssetLibrary::PLACEHOLDER_NAMES, "true");
+        rt::AssetLibrary::resetForTests();
+        stage->removeChild(layer);
+        layer = std::make_shared<view::layers::TipLayer>();
+        stage->addChild(layer);
+        layer->disconnectWin();
+    }
+};
+
+TEST_F(TipLayerNamesGoldenTest, ConfirmationWindow) {
+    layer->showConfirmWin("确定花费<font color=\"#FFD200\">50</font>钻石立即完成升级？", {});
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "tip_layer_confirm_win_names"));
 }
 
 TEST_F(TipLayerGoldenTest, RewardTipWithIcons) {

@@ -10,7 +10,11 @@
 
 namespace testsupport {
 
-LocalServerProcess::LocalServerProcess() {
+std::string LocalServerProcess::sampleWorld() {
+    return std::string(VELMARCH_SOURCE_DIR) + "/assets-src/localserver/world.json";
+}
+
+LocalServerProcess::LocalServerProcess(const std::string& worldFile) {
     ::signal(SIGPIPE, SIG_IGN);  // a dead child must fail a write, not end the test program
     int in[2], out[2];
     if (::pipe2(in, O_CLOEXEC) != 0) return;
@@ -20,7 +24,11 @@ LocalServerProcess::LocalServerProcess() {
     if (pid_ == 0) {
         ::dup2(in[0], STDIN_FILENO);
         ::dup2(out[1], STDOUT_FILENO);
-        ::execl(exe.c_str(), exe.c_str(), "--login-port", "0", "--game-port", "0", static_cast<char*>(nullptr));
+        if (worldFile.empty())
+            ::execl(exe.c_str(), exe.c_str(), "--login-port", "0", "--game-port", "0", static_cast<char*>(nullptr));
+        else
+            ::execl(exe.c_str(), exe.c_str(), "--world", worldFile.c_str(), "--login-port", "0", "--game-port", "0",
+                    static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(in[0]);

@@ -13,7 +13,10 @@ namespace testsupport {
 
 class LocalServerProcess {
 public:
-    LocalServerProcess();
+    // The world file given with --world; none: an empty world.
+    explicit LocalServerProcess(const std::string& worldFile = "");
+    // The committed sample world (assets-src/localserver/world.json).
+    static std::string sampleWorld();
     ~LocalServerProcess();
     bool started() const { return pid_ > 0 && loginPort_ > 0 && gamePort_ > 0; }
     int loginPort() const { return loginPort_; }

@@ -3,7 +3,6 @@
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/login/LoginDataCache.h"
-#include "view/loading/LauncherLoadingPage.h"
 #include "view/login/ServerWin.h"
 
 namespace testsupport {
@@ -28,7 +27,7 @@ void StartupTest::startMain(bool withPage) {
     main->start();
     if (withPage) {
         page = std::make_shared<RecordingLoadingPage>();
-        main->setLoadingPage(view::loading::LauncherLoadingPage::wrap(page));
+        main->setLoadingPage(page);
         main->setLoadType(true);
     }
     stage->addChild(main);

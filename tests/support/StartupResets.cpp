@@ -3,13 +3,16 @@
 #include "Main.h"
 #include "controller/AZPlatformController.h"
 #include "controller/ArenaController.h"
+#include "controller/GuideController.h"
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
 #include "controller/PushNotificationController.h"
 #include "controller/QHPlatformController.h"
+#include "controller/RoleController.h"
 #include "controller/StatisticsController.h"
 #include "controller/UCPlatformController.h"
+#include "controller/VipController.h"
 #include "managers/ControllerManager.h"
 #include "managers/KeyboardManager.h"
 #include "managers/LocalSaveManager.h"
@@ -17,6 +20,7 @@
 #include "model/hero/HeroDataCache.h"
 #include "model/login/LoginDataCache.h"
 #include "model/role/RoleDataCache.h"
+#include "model/vip/VipDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
 #include "support/ResetRegistry.h"
 
@@ -29,6 +33,11 @@ testsupport::ResetRegistrar startupReset([] {
     controller::LoginController::resetForTests();
     controller::StatisticsController::resetForTests();
     controller::PushNotificationController::resetForTests();
+    controller::StatisticsController::resetStartedForTests();
+    controller::RoleController::resetForTests();
+    controller::GuideController::resetForTests();
+    controller::VipController::resetForTests();
+    model::vip::VipDataCache::resetForTests();
     controller::UCPlatformController::resetForTests();
     controller::QHPlatformController::resetForTests();
     controller::AZPlatformController::resetForTests();

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <sstream>
 
+#include "Registry.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/RequestCommand.h"
 
@@ -32,7 +33,7 @@ bool parseHex(const std::string& hex, std::vector<uint8_t>& out) {
 }
 }  // namespace
 
-LocalServer::LocalServer(int loginPort, int gamePort) {
+LocalServer::LocalServer(int loginPort, int gamePort, world::World world) : world_(std::move(world)) {
     login_.name = "login";
     login_.login = true;
     login_.port = loginPort;
@@ -79,7 +80,9 @@ bool LocalServer::listen(Server& s) {
 void LocalServer::accept(Server& s) {
     int fd = ::accept4(s.listenFd, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return;
-    s.clients.push_back(Client{fd, {}});
+    Client client;
+    client.fd = fd;
+    s.clients.push_back(std::move(client));
     say("accept " + s.name);
 }
 
@@ -115,15 +118,36 @@ bool LocalServer::readClient(Server& s, Client& c) {
         if (c.in.size() - pos < size) break;
         handlePacket(s, c, p[0], p + head, size - head);
         pos += size;
+        if (c.closing) return false;
     }
     c.in.erase(c.in.begin(), c.in.begin() + static_cast<std::ptrdiff_t>(pos));
     return true;
 }
 
-void LocalServer::handlePacket(Server& s, Client& c, int command, const uint8_t*, size_t size) {
+void LocalServer::handlePacket(Server& s, Client& c, int command, const uint8_t* body, size_t size) {
     say("recv " + s.name + " " + std::to_string(command) + " " + std::to_string(size + (s.login ? 6 : 4)));
     const int keepAlive = s.login ? protocol::RequestCommand::CMD_C2L_TICKCOUNT : protocol::RequestCommand::CMD_C2S_TICKCOUNT;
-    if (command != keepAlive || s.silent) return;
+    if (command != keepAlive) {
+        const Handler* handler = Registry::instance().find(s.login ? ServerKind::Login : ServerKind::Game, command);
+        if (!handler) return;
+        Context ctx{world_,
+                    c.session,
+                    game_.port,
+                    now(),
+                    [this, &c](const std::vector<uint8_t>& p) { sendTo(c, p); },
+                    s.login,
+                    false,
+                    [](const std::string& line) { say(line); },
+                    [this](int64_t roleID, int cmd, const codec::Writer& w) {
+                        if (roleID != 0) sendToRoles(roleID, cmd, w);
+                    },
+                    [this](int cmd, const codec::Writer& w) { sendToRoles(0, cmd, w); }};
+        codec::Reader in(body, size);
+        (*handler)(ctx, in);
+        if (ctx.closeAfter) c.closing = true;
+        return;
+    }
+    if (s.silent) return;
     const uint32_t t = now();
     std::vector<uint8_t> reply{static_cast<uint8_t>(protocol::ReplyCommand::CMD_S2C_TICKCOUNT), 0};
     const size_t total = (s.login ? 6 : 4) + 4;
@@ -143,6 +167,28 @@ LocalServer::Server* LocalServer::serverNamed(const std::string& name) {
     return nullptr;
 }
 
+void LocalServer::sendToRoles(int64_t roleID, int command, const codec::Writer& body) {
+    const auto bytes = codec::packet(false, command, body.bytes());
+    for (Client& c : game_.clients)
+        if (c.session.roleID != 0 && (roleID == 0 || c.session.roleID == roleID)) sendTo(c, bytes);
+}
+
+Pusher LocalServer::pusher() {
+    return Pusher{world_, now(),
+                  [this](int64_t roleID, int cmd, const codec::Writer& w) {
+                      if (roleID != 0) sendToRoles(roleID, cmd, w);
+                  },
+                  [this](int cmd, const codec::Writer& w) { sendToRoles(0, cmd, w); },
+                  [](const std::string& line) { say(line); }};
+}
+
+void LocalServer::runTicks() {
+    const auto& ticks = Registry::instance().ticks();
+    if (ticks.empty()) return;
+    Pusher p = pusher();
+    for (const TickHook& tick : ticks) tick(p);
+}
+
 bool LocalServer::control(const std::string& line) {
     std::istringstream in(line);
     std::string verb, which;
@@ -157,6 +203,10 @@ bool LocalServer::control(const std::string& line) {
         if (!(in >> t)) return false;
         fixedTime_ = static_cast<uint32_t>(t);
         return true;
+    }
+    if (const ControlHook* hook = Registry::instance().findControl(verb)) {
+        Pusher p = pusher();
+        return (*hook)(p, in);
     }
     in >> which;
     Server* s = serverNamed(which);
@@ -244,6 +294,7 @@ int LocalServer::run() {
                 if (quit_) break;
             }
         }
+        runTicks();
     }
     return 0;
 }

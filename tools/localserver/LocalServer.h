@@ -12,17 +12,27 @@
 //   start <login|game>              listens again on the same port
 //   time <seconds>                  answers keep-alives with this time (0: the real clock)
 //   quit
+//   <verb> <args...>                a feature's own control line (Registry.h: ControlRegistrar)
 // Reports on standard output: "login <port>" and "game <port>" at start, then "ready";
-// "accept <server>", "recv <server> <command> <size>", "closed <server>" (a client went away).
+// "accept <server>", "recv <server> <command> <size>", "closed <server>" (a client went away),
+// and what the handlers report ("logged in <user id>", "entered game <role id>" ...; never a
+// password or a session id).
+//
+// Requests other than the keep-alives go to the handler registered for their server and command
+// (Registry.h; one file per feature under login/ and game/), which reads the world (--world). Each
+// server serves any number of clients at once, each with its own session.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "Context.h"
+#include "world/World.h"
 
 namespace localserver {
 
 class LocalServer {
 public:
-    LocalServer(int loginPort, int gamePort);
+    LocalServer(int loginPort, int gamePort, world::World world = {});
     ~LocalServer();
     // Runs until "quit" or the end of standard input; returns the exit code.
     int run();
@@ -31,6 +41,8 @@ private:
     struct Client {
         int fd = -1;
         std::vector<uint8_t> in;
+        Session session;
+        bool closing = false;
     };
     struct Server {
         std::string name;
@@ -52,7 +64,12 @@ private:
     Server* serverNamed(const std::string& name);
     uint32_t now() const;
     static void say(const std::string& line);
+    // Sends to the game connections that entered as `roleID` (0: every one that entered).
+    void sendToRoles(int64_t roleID, int command, const codec::Writer& body);
+    Pusher pusher();
+    void runTicks();
 
+    world::World world_;
     Server login_;
     Server game_;
     uint32_t fixedTime_ = 0;

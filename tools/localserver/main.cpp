@@ -1,16 +1,18 @@
-// localserver [--login-port N] [--game-port N] [--update-root DIR] [--update-port N]
-//   (ports: 0, the default, picks any free port; the update server runs only with --update-root)
+// localserver [--world FILE] [--login-port N] [--game-port N] [--update-root DIR] [--update-port N]
+//   (ports: 0, the default, picks any free port; the update server runs only with --update-root;
+//   without --world the world is empty: no accounts, a default starting role)
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "LocalServer.h"
-#include "UpdateServer.h"
+#include "update/UpdateServer.h"
+#include "world/World.h"
 
 int main(int argc, char** argv) {
     int loginPort = 0, gamePort = 0, updatePort = 0;
-    std::string updateRoot;
+    std::string updateRoot, worldFile;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if ((a == "--login-port" || a == "--game-port" || a == "--update-port") && i + 1 < argc) {
@@ -23,11 +25,23 @@ int main(int argc, char** argv) {
             (a == "--login-port" ? loginPort : a == "--game-port" ? gamePort : updatePort) = static_cast<int>(v);
         } else if (a == "--update-root" && i + 1 < argc) {
             updateRoot = argv[++i];
+        } else if (a == "--world" && i + 1 < argc) {
+            worldFile = argv[++i];
         } else {
             std::fprintf(stderr,
-                         "usage: localserver [--login-port N] [--game-port N] [--update-root DIR] [--update-port N]\n");
+                         "usage: localserver [--world FILE] [--login-port N] [--game-port N] [--update-root DIR] [--update-port N]\n");
             return 2;
         }
+    }
+    localserver::world::World world;
+    if (!worldFile.empty()) {
+        std::string error;
+        auto loaded = localserver::world::World::load(worldFile, &error);
+        if (!loaded) {
+            std::fprintf(stderr, "bad world file %s: %s\n", worldFile.c_str(), error.c_str());
+            return 2;
+        }
+        world = std::move(*loaded);
     }
     // The update server reports "update <port>" before the other servers report theirs.
     std::unique_ptr<localserver::UpdateServer> update;
@@ -44,6 +58,6 @@ int main(int argc, char** argv) {
         std::printf("update %d\n", update->port());
         std::fflush(stdout);
     }
-    localserver::LocalServer server(loginPort, gamePort);
+    localserver::LocalServer server(loginPort, gamePort, std::move(world));
     return server.run();
 }

@@ -47,7 +47,7 @@ void AZPlatformController::login() {
 void AZPlatformController::sendSid() {
     if (!sdkStarted_) return;
     protocol::login::PlatformLoginMessage message(protocol::RequestCommand::CMD_C2L_REQ_ANZHI_PLATFORM_LOGIN);
-    message.tokenKey = uid_;
+    message.setTokenKey(uid_);
     managers::SocketManager::getInstance()->sendMessage(message);
 }
 

@@ -1,5 +1,9 @@
 #include "controller/LoginController.h"
 
+#include "controller/AZPlatformController.h"
+#include "controller/ResultController.h"
+#include "controller/StatisticsController.h"
+#include "controller/UCPlatformController.h"
 #include "enum/InternalLanguageEnum.h"
 #include "managers/HeartbeatManager.h"
 #include "managers/LanguageManager.h"
@@ -11,113 +15,190 @@
 #include "protocol/EmptyMessage.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/RequestCommand.h"
-#include "view/layers/TipLayer.h"
-#include "protocol/login/EnterGameMessage.h"
 #include "protocol/login/LoginMessage.h"
-#include "protocol/login/LoginRequestMessage.h"
-#include "utils/DataUtils.h"
+#include "view/layers/TipLayer.h"
+#include "view/login/LoginWin.h"
+#include "view/login/RegisterWin.h"
+#include "view/story/StoryStartWin.h"
 
 namespace controller {
 namespace {
 const char* const kTimerName = "LoginController.sendHeartbeatPack";
+const char* const kAccountError = "LoginController.onAccountError";
 
-// A request whose body is written by the caller.
-class BodyMessage : public protocol::EmptyMessage {
-public:
-    explicit BodyMessage(int command) : EmptyMessage(command) {}
-    void write(rt::ByteArray& output) const override { output.writeBytes(body); }
-    int size() const override { return static_cast<int>(body.length()); }
-    void text(const std::string& t) { utils::DataUtils::writeText(body, t); }
-    rt::ByteArray body;
-};
+using managers::SocketManager;
+using model::global::GameConst;
+using model::login::LoginDataCache;
+using protocol::ReplyCommand;
+using protocol::RequestCommand;
+using protocol::login::LoginMessage;
 
-bool send(const protocol::IMessage& message) { return managers::SocketManager::getInstance()->sendMessage(message); }
+bool send(const LoginMessage& message) { return SocketManager::getInstance()->sendMessage(message); }
 }  // namespace
 
 LoginController::LoginController() {
-    armHeartbeat();
-    auto* socket = managers::SocketManager::getInstance();
-    for (int command : {protocol::ReplyCommand::CMD_S2C_RET_CHANGE_ACCOUNT, protocol::ReplyCommand::CMD_S2C_RET_CHANGE_PSW})
-        socket->registerMessage<protocol::EmptyMessage>(static_cast<uint32_t>(command), [this](protocol::EmptyMessage&) { onModifySuccess(); });
+    auto* socket = SocketManager::getInstance();
+    socket->registerMessage<LoginMessage>(ReplyCommand::CMD_L2C_RET_AUTO_REGIST,
+                                          [this](LoginMessage& m) { onGuestRegisterHandler(m); });
+    socket->registerMessage<LoginMessage>(ReplyCommand::CMD_L2C_RET_REGIST, [this](LoginMessage& m) { onRegisterHandler(m); });
+    socket->registerMessage<LoginMessage>(ReplyCommand::CMD_L2C_RET_LOGIN, [this](LoginMessage& m) { onLoginHandler(m); });
+    socket->registerMessage<LoginMessage>(ReplyCommand::CMD_L2C_RET_CREATECHAR, [this](LoginMessage& m) { onCreateHandler(m); });
+    for (int command : {ReplyCommand::CMD_S2C_RET_CHANGE_PSW, ReplyCommand::CMD_S2C_RET_CHANGE_ACCOUNT})
+        socket->registerMessage<protocol::EmptyMessage>(command, [this](protocol::EmptyMessage&) { onModifySuccess(); });
+    ResultController::addResultNotify(ACCOUNT_ERROR_CODE, rt::Callback::of(this, kAccountError, [this] { onAccountError(); }));
+    startHeartbeat();
 }
 
-void LoginController::onModifySuccess() {
-    managers::StageManager::tipLayer()->addFloatTip(
-        managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::MODIFY_SUCCESS).value_or(""), 0x00FF00);
-}
-
-void LoginController::armHeartbeat() {
+LoginController::~LoginController() {
     managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kTimerName});
+    ResultController::removeResultNotify(ACCOUNT_ERROR_CODE, rt::Callback::of(this, kAccountError, [] {}));
+}
+
+void LoginController::startHeartbeat() {
     managers::HeartbeatManager::addTimeCall(HEARTBEAT_INTERVAL,
                                             rt::Callback::of(this, kTimerName, [this] { sendHeartbeatPack(); }));
 }
 
-LoginController::~LoginController() { managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kTimerName}); }
+bool LoginController::requestLogin(const std::string& password, const std::string& userName, int32_t userID) {
+    auto* cache = LoginDataCache::getInstance();
+    cache->password = password;
+    cache->userName = userName;
+    cache->userID = userID;
+    LoginMessage message(RequestCommand::CMD_C2L_REQ_LOGIN);
+    message.userID = static_cast<uint32_t>(userID);
+    message.setUserName(userName);
+    message.setPassword(password);
+    return send(message);
+}
 
-bool LoginController::requestEnterGame(int roleID) {
-    protocol::login::EnterGameMessage message(static_cast<uint32_t>(roleID),
-                                              model::login::LoginDataCache::getInstance()->sessionID);
-    return managers::SocketManager::getInstance()->sendMessage(message);
+bool LoginController::requestRegister(const std::string& userName, const std::string& password) {
+    LoginMessage message(RequestCommand::CMD_C2L_REQ_REGIST);
+    message.setUserName(userName);
+    message.setPassword(password);
+    return send(message);
+}
+
+bool LoginController::requestGuestRegister() { return send(LoginMessage(RequestCommand::CMD_C2L_REQ_AUTO_REGIST)); }
+
+bool LoginController::createRole(const std::string& roleName, int headID) {
+    LoginMessage message(RequestCommand::CMD_C2L_REQ_CREATECHAR);
+    message.userID = static_cast<uint32_t>(LoginDataCache::getInstance()->userID);
+    message.headID = headID;
+    message.setRoleName(roleName);
+    return send(message);
+}
+
+bool LoginController::requestEnterGame(int32_t roleID) {
+    LoginMessage message(RequestCommand::CMD_C2S_PLAYER_LOGIN);
+    message.roleID = static_cast<uint32_t>(roleID);
+    message.sessionID = LoginDataCache::getInstance()->sessionID;
+    return send(message);
+}
+
+bool LoginController::changeUserInfo(int32_t userID, const std::string& userName, const std::string& password) {
+    LoginDataCache::getInstance()->saveNewUserNameAndPassword(userName, password);
+    LoginMessage message(RequestCommand::CMD_C2S_REQ_CHANGE_ACCOUNT);
+    message.userID = static_cast<uint32_t>(userID);
+    message.setUserName(userName);
+    message.setPassword(password);
+    return send(message);
+}
+
+bool LoginController::changePassword(int32_t userID, const std::string& oldPassword, const std::string& newPassword) {
+    auto* cache = LoginDataCache::getInstance();
+    cache->saveNewUserNameAndPassword(cache->userName, newPassword);
+    LoginMessage message(RequestCommand::CMD_C2S_REQ_CHANGE_PASSWORD);
+    message.userID = static_cast<uint32_t>(userID);
+    message.setOldPassword(oldPassword);
+    message.setPassword(newPassword);
+    return send(message);
 }
 
 bool LoginController::autoLogin() {
     auto account = managers::LocalSaveManager::getAccount();
     if (!account || account->password.empty()) return false;
-    if (account->version != model::global::GameConst::GAME_VERSION) {
+    if (account->version != GameConst::GAME_VERSION) {
         managers::LocalSaveManager::deleteAccount();
         return false;
     }
-    protocol::login::LoginRequestMessage message(account->userID, account->userName, account->password);
-    return managers::SocketManager::getInstance()->sendMessage(message);
+    return requestLogin(account->password, account->userName, static_cast<int32_t>(account->userID));
+}
+
+void LoginController::changeSocket() {
+    auto* socket = SocketManager::getInstance();
+    auto* cache = LoginDataCache::getInstance();
+    socket->disconnect();
+    socket->isLogin = false;
+    socket->connect(cache->serverIP, cache->port);
 }
 
 void LoginController::sendHeartbeatPack() {
-    auto* socket = managers::SocketManager::getInstance();
+    auto* socket = SocketManager::getInstance();
     if (!socket->connected()) return;
     if (!socket->isLogin) {
         managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kTimerName});
         return;
     }
-    socket->sendMessage(protocol::EmptyMessage(protocol::RequestCommand::CMD_C2L_TICKCOUNT));
+    socket->sendMessage(protocol::EmptyMessage(RequestCommand::CMD_C2L_TICKCOUNT));
 }
 
-bool LoginController::requestLogin(const std::string& password, const std::string& userName, int userID) {
-    auto* cache = model::login::LoginDataCache::getInstance();
-    cache->password = password;
-    cache->userName = userName;
-    cache->userID = static_cast<uint32_t>(userID);
-    return send(protocol::login::LoginRequestMessage(static_cast<uint32_t>(userID), userName, password));
+void LoginController::onGuestRegisterHandler(const LoginMessage& msg) {
+    auto* cache = LoginDataCache::getInstance();
+    cache->updateUserData(static_cast<int32_t>(msg.userID), msg.userName, msg.password);
+    requestLogin(cache->password, cache->userName, cache->userID);
 }
 
-bool LoginController::requestRegister(const std::string& userName, const std::string& password) {
-    BodyMessage message(protocol::RequestCommand::CMD_C2L_REQ_REGIST);
-    message.text(userName);
-    message.text(password);
-    return send(message);
+void LoginController::onRegisterHandler(const LoginMessage& msg) {
+    auto* cache = LoginDataCache::getInstance();
+    const auto userID = static_cast<int32_t>(msg.userID);
+    cache->registerSuccess(userID);
+    cache->userID = userID;
+    requestLogin(cache->password, cache->userName, userID);
 }
 
-bool LoginController::createRole(const std::string& roleName, int headID) {
-    BodyMessage message(protocol::RequestCommand::CMD_C2L_REQ_CREATECHAR);
-    message.body.writeUnsignedInt(model::login::LoginDataCache::getInstance()->userID);
-    message.body.writeByte(headID);
-    message.text(roleName);
-    return send(message);
+void LoginController::onLoginHandler(const LoginMessage& msg) {
+    auto* cache = LoginDataCache::getInstance();
+    cache->loginSuccess(static_cast<int32_t>(msg.userID), msg.serverIP, msg.port, static_cast<int32_t>(msg.roleID));
+    if (msg.roleID == 0) {
+        if (cache->realRoleName().empty() || cache->headID == 0) {
+            StatisticsController::getInstance()->init();
+            managers::StageManager::showLayer(managers::StageManager::registerWin());
+        }
+        return;
+    }
+    cache->sessionID = msg.sessionID;
+    changeSocket();
 }
 
-bool LoginController::changeUserInfo(int userID, const std::string& userName, const std::string& password) {
-    BodyMessage message(protocol::RequestCommand::CMD_C2S_REQ_CHANGE_ACCOUNT);
-    message.body.writeUnsignedInt(static_cast<uint32_t>(userID));
-    message.text(userName);
-    message.text(password);
-    return send(message);
+void LoginController::onCreateHandler(const LoginMessage& msg) {
+    auto* cache = LoginDataCache::getInstance();
+    cache->updateRoleID(static_cast<int32_t>(msg.roleID));
+    cache->sessionID = msg.sessionID;
+    auto story = managers::StageManager::storyStartWin();
+    managers::StageManager::showLayer(story);
+    story->startStory();
 }
 
-bool LoginController::changePassword(int userID, const std::string& oldPassword, const std::string& newPassword) {
-    BodyMessage message(protocol::RequestCommand::CMD_C2S_REQ_CHANGE_PASSWORD);
-    message.body.writeUnsignedInt(static_cast<uint32_t>(userID));
-    message.text(oldPassword);
-    message.text(newPassword);
-    return send(message);
+void LoginController::onModifySuccess() {
+    LoginDataCache::getInstance()->changeToNewUserNameAndPassword();
+    auto text = managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::MODIFY_SUCCESS);
+    managers::StageManager::tipLayer()->addFloatTip(text.value_or(""), MODIFY_TIP_COLOR);
+}
+
+void LoginController::onAccountError() {
+    managers::LocalSaveManager::deleteAccount();
+    LoginDataCache::getInstance()->userID = 0;
+    switch (GameConst::operationPlatform) {
+        case GameConst::PLATFORM_UC: UCPlatformController::getInstance()->login(); break;
+        case GameConst::PLATFORM_ANZHI: AZPlatformController::getInstance()->login(); break;
+        case GameConst::PLATFORM_360: break;
+        default: {
+            auto win = managers::StageManager::loginWin();
+            win->setType(view::login::LoginWin::TYPE_LOGIN);
+            managers::StageManager::showLayer(win, false);
+            break;
+        }
+    }
 }
 
 }  // namespace controller

@@ -1,11 +1,17 @@
 #pragma once
-// The login exchange's controller. So far what the start-up chain and the server window use: the
-// login with the saved account, the enter-game request and the login-mode keep-alive; the login
-// replies come with the login screens.
+// Takes the player from the login server to the game server: every account request, the
+// enter-game request, the login replies (230, 231, 233, 234) and the change confirmations (84, 97),
+// the login-mode keep-alive, the wrong-account notice (result code 15), the login with the saved
+// account and the switch of the one connection to the game server. What it learns goes into
+// LoginDataCache. No request or reply is logged.
 #include <cstdint>
 #include <string>
 
 #include "utils/Singleton.h"
+
+namespace protocol::login {
+class LoginMessage;
+}
 
 namespace controller {
 
@@ -14,34 +20,45 @@ class LoginController : public utils::Singleton<LoginController> {
 
 public:
     static constexpr int32_t HEARTBEAT_INTERVAL = 5000;
+    static constexpr int ACCOUNT_ERROR_CODE = 15;
+    static constexpr uint32_t MODIFY_TIP_COLOR = 0x00FF00;
 
     ~LoginController() override;
-    // Sends CMD_C2S_PLAYER_LOGIN (role id, the session id of the login reply); false when not
-    // connected.
-    bool requestEnterGame(int roleID);
-    // The login with the saved account: sent when the account has a password and was saved by this
-    // client version; an account of another version is deleted. Whether the request was sent.
+
+    // Each answers whether the request went out (false when not connected; nothing is queued).
+    // Stores password, name and id in LoginDataCache first, also when the send fails; by name when
+    // userID is 0, else by id.
+    bool requestLogin(const std::string& password, const std::string& userName = "", int32_t userID = 0);
+    bool requestRegister(const std::string& userName, const std::string& password);
+    bool requestGuestRegister();
+    // With the cache's user id.
+    bool createRole(const std::string& roleName, int headID);
+    // With the cache's session id.
+    bool requestEnterGame(int32_t roleID);
+    // Both record the pair that becomes current when the server confirms.
+    bool changeUserInfo(int32_t userID, const std::string& userName, const std::string& password);
+    bool changePassword(int32_t userID, const std::string& oldPassword, const std::string& newPassword);
+
+    // The login with the saved account (through requestLogin); false without a usable record. A
+    // record of another client version is deleted.
     bool autoLogin();
-    // Starts the login-mode keep-alive again (after a logout); a running one is not doubled.
-    void armHeartbeat();
+    // Closes the login connection and connects to the game server of the last login in game mode.
+    void changeSocket();
+
     // In login mode an empty CMD_C2L_TICKCOUNT; in game mode the timer removes itself.
     void sendHeartbeatPack();
-    // Stores the three values in LoginDataCache, then sends CMD_C2L_REQ_LOGIN, by name when
-    // `userID` is 0, else by id.
-    bool requestLogin(const std::string& password, const std::string& userName = "", int userID = 0);
-    // CMD_C2L_REQ_REGIST with the pair.
-    bool requestRegister(const std::string& userName, const std::string& password);
-    // CMD_C2L_REQ_CREATECHAR with the cache's user id.
-    bool createRole(const std::string& roleName, int headID);
-    // CMD_C2S_REQ_CHANGE_ACCOUNT: a new account name and password.
-    bool changeUserInfo(int userID, const std::string& userName, const std::string& password);
-    // CMD_C2S_REQ_CHANGE_PASSWORD.
-    bool changePassword(int userID, const std::string& oldPassword, const std::string& newPassword);
-    // The server's confirmation of an account or password change: the green MODIFY_SUCCESS tip.
-    void onModifySuccess();
+    // Arms the login keep-alive again (a logout that reconnects in login mode).
+    void startHeartbeat();
+
+    void onAccountError();
 
 private:
     LoginController();
+    void onGuestRegisterHandler(const protocol::login::LoginMessage& msg);
+    void onRegisterHandler(const protocol::login::LoginMessage& msg);
+    void onLoginHandler(const protocol::login::LoginMessage& msg);
+    void onCreateHandler(const protocol::login::LoginMessage& msg);
+    void onModifySuccess();
 };
 
 }  // namespace controller

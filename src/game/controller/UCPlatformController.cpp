@@ -88,7 +88,7 @@ void UCPlatformController::submitExtendData() {
     waitingBaseInfo_ = false;
     const auto* login = model::login::LoginDataCache::getInstance();
     sdk().call("submitExtendData",
-               {{LOGIN_TYPE}, {extendData(login->roleID, login->roleName(), model::role::RoleDataCache::getInstance()->level)}});
+               {{LOGIN_TYPE}, {extendData(login->roleID, login->roleName(), model::role::RoleDataCache::getInstance()->level())}});
 }
 
 std::string UCPlatformController::extendData(int roleID, const std::string& roleName, int roleLevel) {
@@ -105,7 +105,7 @@ std::string UCPlatformController::extendData(int roleID, const std::string& role
 void UCPlatformController::sendSid() {
     if (!sdkStarted_) return;
     protocol::login::PlatformLoginMessage message(protocol::RequestCommand::CMD_C2L_REQ_UC_PLATFORM_LOGIN);
-    message.tokenKey = sid_;
+    message.setTokenKey(sid_);
     managers::SocketManager::getInstance()->sendMessage(message);
 }
 
@@ -119,7 +119,7 @@ void UCPlatformController::buy(const model::config::shop::ShopVo& row, const std
                        {"0"},
                        {std::to_string(login->roleID)},
                        {login->roleName()},
-                       {std::to_string(model::role::RoleDataCache::getInstance()->level)},
+                       {std::to_string(model::role::RoleDataCache::getInstance()->level())},
                        {billID},
                        {ids.payNotifyUrl, true},
                        {ids.cpId, true}});

@@ -2,8 +2,24 @@
 
 #include "enum/InternalLanguageEnum.h"
 #include "managers/LanguageManager.h"
+#include "platform/assets/AssetLibrary.h"
 
 namespace enums {
+
+rt::BitmapDataPtr ResourceEnum::getResourceIcon(int32_t kind) {
+    const char* name = nullptr;
+    switch (kind) {
+        case DIAMOND: name = "DiamondIcon"; break;
+        case FOOD: name = "FoodIcon"; break;
+        case STONE: name = "StoneIcon"; break;
+        case GOLDCOIN: name = "GoldCoinIcon"; break;
+        case TIME: name = "TimeIcon"; break;
+        case PHYSICAL_POWER: name = "PhysicalPowerIcon"; break;
+        default: return nullptr;
+    }
+    // The asset library makes each bitmap once and shares it.
+    return rt::AssetLibrary::getBitmap(std::string(ICON_PACKAGE) + name);
+}
 
 std::optional<std::string> ResourceEnum::getName(int32_t kind) {
     int32_t text = 0;

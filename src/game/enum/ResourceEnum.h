@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/display/BitmapData.h"
+
 namespace enums {
 
 class ResourceEnum {
@@ -15,6 +17,9 @@ public:
     static constexpr int32_t TIME = 5;
     static constexpr int32_t PHYSICAL_POWER = 6;
 
+    static constexpr const char* ICON_PACKAGE = "com.mirastel.ui.resource.";
+    // The kind's icon, one bitmap per kind shared by every view; none for any other kind.
+    static rt::BitmapDataPtr getResourceIcon(int32_t kind);
     // The interface text of the kind's name; none for TIME and any other kind.
     static std::optional<std::string> getName(int32_t kind);
     // The cost text of confirmations: in the order food, stone, gold, diamond, every amount above 0

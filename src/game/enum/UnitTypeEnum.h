@@ -3,6 +3,8 @@
 // cavalry, cavalry beats infantry.
 #include <cstdint>
 
+#include "platform/display/BitmapData.h"
+
 namespace enums {
 
 class UnitTypeEnum {
@@ -11,6 +13,7 @@ public:
     static constexpr int32_t CAVALRY = 2;
     static constexpr int32_t ARCHER = 3;
     static constexpr double ADVANTAGE = 1.3;
+    static constexpr const char* BACKGROUND_PACKAGE = "com.mirastel.ui.unit.";
 
     // 1.3 when the attacker's class beats the defender's, else 1.
     static constexpr double getAdvantage(int32_t attacker, int32_t defender) {
@@ -18,6 +21,11 @@ public:
                      (attacker == CAVALRY && defender == INFANTRY);
         return beats ? ADVANTAGE : 1.0;
     }
+
+    // The unit card's background bitmap of the class; null for any other number.
+    static rt::BitmapDataPtr getBackground(int32_t type);
+    // The class's leadership icon (AttributeEnum); null for any other number.
+    static rt::BitmapDataPtr getTypeIcon(int32_t type);
 };
 
 }  // namespace enums

@@ -1,14 +1,23 @@
 #include "managers/ControllerManager.h"
 
+#include "controller/ArmyController.h"
 #include "controller/AZPlatformController.h"
+#include "controller/CityController.h"
+#include "controller/GuideController.h"
 #include "controller/HeartbeatController.h"
+#include "controller/HeroController.h"
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
 #include "controller/PushNotificationController.h"
 #include "controller/QHPlatformController.h"
+#include "controller/RoleController.h"
+#include "controller/ShopController.h"
+#include "controller/SocialController.h"
 #include "controller/StatisticsController.h"
 #include "controller/UCPlatformController.h"
+#include "controller/UnitController.h"
+#include "controller/VipController.h"
 #include "controller/WordFilterController.h"
 
 namespace managers {
@@ -27,19 +36,38 @@ void ControllerManager::init() {
     // 24 Duty  25 Vip
     if (!_loginController) _loginController = controller::LoginController::getInstance();
     if (!_heartbeatController) _heartbeatController = controller::HeartbeatController::getInstance();
-    if (!_pushNotificationController) _pushNotificationController = controller::PushNotificationController::getInstance();
+    if (!_cityController) _cityController = controller::CityController::getInstance();
+    if (!_roleController) _roleController = controller::RoleController::getInstance();
+    if (!_heroController) _heroController = controller::HeroController::getInstance();
+    if (!_unitController) _unitController = controller::UnitController::getInstance();
+    if (!_shopController) _shopController = controller::ShopController::getInstance();
+    if (!_armyController) _armyController = controller::ArmyController::getInstance();
+    if (!_socialController) _socialController = controller::SocialController::getInstance();
+    if (!_guideController) _guideController = controller::GuideController::getInstance();
+    if (!_pushNotificationController)
+        _pushNotificationController = controller::PushNotificationController::getInstance();
     if (!_wordFilterController) _wordFilterController = controller::WordFilterController::getInstance();
     if (!_statisticsController) _statisticsController = controller::StatisticsController::getInstance();
     if (!_kyPlatformController) _kyPlatformController = controller::KYPlatformController::getInstance();
     if (!_lengjingformController) _lengjingformController = controller::LengjingController::getInstance();
+    if (!_vipController) _vipController = controller::VipController::getInstance();
 }
 
 void ControllerManager::resetForTests() {
     _loginController = nullptr;
     _heartbeatController = nullptr;
+    _cityController = nullptr;
+    _roleController = nullptr;
+    _guideController = nullptr;
+    _vipController = nullptr;
     _wordFilterController = nullptr;
-    _statisticsController = nullptr;
+    _heroController = nullptr;
+    _unitController = nullptr;
+    _shopController = nullptr;
+    _armyController = nullptr;
+    _socialController = nullptr;
     _pushNotificationController = nullptr;
+    _statisticsController = nullptr;
     _kyPlatformController = nullptr;
     _lengjingformController = nullptr;
     _qhController = nullptr;

@@ -6,15 +6,24 @@
 // A feature's controller joins init() at its place in the order listed in ControllerManager.cpp,
 // with its getter here.
 namespace controller {
+class ArmyController;
 class AZPlatformController;
+class CityController;
+class GuideController;
 class HeartbeatController;
+class HeroController;
 class KYPlatformController;
 class LengjingController;
 class LoginController;
 class PushNotificationController;
 class QHPlatformController;
+class RoleController;
+class ShopController;
+class SocialController;
 class StatisticsController;
 class UCPlatformController;
+class UnitController;
+class VipController;
 class WordFilterController;
 }  // namespace controller
 
@@ -29,8 +38,17 @@ public:
 
     static controller::LoginController* loginController() { return _loginController; }
     static controller::HeartbeatController* heartbeatController() { return _heartbeatController; }
-    static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
+    static controller::CityController* cityController() { return _cityController; }
+    static controller::RoleController* roleController() { return _roleController; }
+    static controller::GuideController* guideController() { return _guideController; }
+    static controller::VipController* vipController() { return _vipController; }
     static controller::WordFilterController* wordFilterController() { return _wordFilterController; }
+    static controller::HeroController* heroController() { return _heroController; }
+    static controller::UnitController* unitController() { return _unitController; }
+    static controller::ShopController* shopController() { return _shopController; }
+    static controller::ArmyController* armyController() { return _armyController; }
+    static controller::SocialController* socialController() { return _socialController; }
+    static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
     static controller::StatisticsController* statisticsController() { return _statisticsController; }
     static controller::KYPlatformController* kyPlatformController() { return _kyPlatformController; }
     static controller::LengjingController* lengjingformController() { return _lengjingformController; }
@@ -44,8 +62,17 @@ public:
 private:
     static inline controller::LoginController* _loginController = nullptr;
     static inline controller::HeartbeatController* _heartbeatController = nullptr;
-    static inline controller::PushNotificationController* _pushNotificationController = nullptr;
+    static inline controller::CityController* _cityController = nullptr;
+    static inline controller::RoleController* _roleController = nullptr;
+    static inline controller::GuideController* _guideController = nullptr;
+    static inline controller::VipController* _vipController = nullptr;
     static inline controller::WordFilterController* _wordFilterController = nullptr;
+    static inline controller::HeroController* _heroController = nullptr;
+    static inline controller::UnitController* _unitController = nullptr;
+    static inline controller::ShopController* _shopController = nullptr;
+    static inline controller::ArmyController* _armyController = nullptr;
+    static inline controller::SocialController* _socialController = nullptr;
+    static inline controller::PushNotificationController* _pushNotificationController = nullptr;
     static inline controller::StatisticsController* _statisticsController = nullptr;
     static inline controller::KYPlatformController* _kyPlatformController = nullptr;
     static inline controller::LengjingController* _lengjingformController = nullptr;

@@ -9,7 +9,7 @@
 namespace managers {
 namespace {
 const char* const kKey = "HeartbeatManager.onEnterFrame";
-int32_t now() { return rt::Application::instance().getTimer(); }
+int64_t now() { return rt::Application::instance().getTimer(); }
 
 // A failing callback must not stop the clock for every other entry.
 void guarded(const rt::Callback& cb, const std::optional<rt::Args>& params) {
@@ -65,10 +65,10 @@ bool HeartbeatManager::hasFrameCall(const rt::CallbackKey& key) { return frameCa
 bool HeartbeatManager::hasTimeCall(const rt::CallbackKey& key) { return allTimers_.count(key) != 0; }
 
 void HeartbeatManager::onEnterFrame() {
-    const int32_t t = now();
+    const int64_t t = now();
 
     // Frame calls: once per whole frame interval passed.
-    while (lastTime_ + frameTime_ <= t) {
+    while (lastTime_ + int64_t{frameTime_} <= t) {
         std::vector<std::pair<rt::CallbackKey, uint64_t>> keys;
         keys.reserve(frameCalls_.size());
         for (auto& [k, fc] : frameCalls_) keys.emplace_back(k, fc.serial);
@@ -79,7 +79,7 @@ void HeartbeatManager::onEnterFrame() {
             std::optional<rt::Args> params = it->second.params;
             guarded(cb, params);
         }
-        lastTime_ += frameTime_;
+        lastTime_ += int64_t{frameTime_};
     }
 
     // Timers: each visited once.
@@ -89,7 +89,7 @@ void HeartbeatManager::onEnterFrame() {
         auto it = allTimers_.find(key);
         if (it == allTimers_.end() || it->second != timer) continue;  // removed or replaced before its turn
         processTimer_ = timer;
-        while (timer->lastTime + timer->delay <= t) {
+        while (timer->lastTime + int64_t{timer->delay} <= t) {
             if (stopTimer_) break;
             guarded(timer->callback, timer->params);
             if (stopTimer_) break;
@@ -104,7 +104,7 @@ void HeartbeatManager::onEnterFrame() {
                 if (cur != allTimers_.end() && cur->second == timer) allTimers_.erase(cur);
                 break;
             }
-            timer->lastTime += timer->delay;
+            timer->lastTime += int64_t{timer->delay};
         }
         stopTimer_ = false;
     }

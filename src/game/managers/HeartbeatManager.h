@@ -30,7 +30,7 @@ public:
     static bool hasFrameCall(const rt::CallbackKey& key);
     static bool hasTimeCall(const rt::CallbackKey& key);
     static int32_t frameTime() { return frameTime_; }
-    static int32_t lastTime() { return lastTime_; }
+    static int64_t lastTime() { return lastTime_; }
 
     // The frame handler (called by the root's ENTER_FRAME).
     static void onEnterFrame();
@@ -44,7 +44,7 @@ private:
         uint64_t serial;
     };
     static inline int32_t frameTime_ = 33;
-    static inline int32_t lastTime_ = 0;
+    static inline int64_t lastTime_ = 0;  // 64-bit: the due-time sums never wrap
     static inline std::map<rt::CallbackKey, FrameCall> frameCalls_;
     static inline std::map<rt::CallbackKey, std::shared_ptr<vo::TimerVo>> allTimers_;
     static inline std::shared_ptr<vo::TimerVo> processTimer_;

@@ -1,6 +1,8 @@
 #include "managers/LanguageManager.h"
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "managers/AssetAccess.h"
 #include "model/config/CellConverter.h"
@@ -119,12 +121,37 @@ void LanguageManager::dispose() { allData_.clear(); }
 
 std::string LanguageManager::fill(std::string text,
                                   std::initializer_list<std::pair<std::string_view, std::string>> values) {
+    // Placeholders are looked up in the template only, so a value that itself reads "{key}" goes
+    // in as it is. A key given twice takes the next occurrence not yet claimed.
+    struct Slot {
+        size_t at;
+        size_t length;
+        const std::string* value;
+    };
+    std::vector<Slot> slots;
     for (const auto& [key, value] : values) {
-        std::string placeholder = "{" + std::string(key) + "}";
-        size_t at = text.find(placeholder);
-        if (at != std::string::npos) text.replace(at, placeholder.size(), value);
+        const std::string placeholder = "{" + std::string(key) + "}";
+        size_t from = 0;
+        while ((from = text.find(placeholder, from)) != std::string::npos) {
+            bool claimed = false;
+            for (const Slot& s : slots) claimed = claimed || (from < s.at + s.length && s.at < from + placeholder.size());
+            if (!claimed) {
+                slots.push_back({from, placeholder.size(), &value});
+                break;
+            }
+            from += 1;
+        }
     }
-    return text;
+    std::sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.at < b.at; });
+    std::string out;
+    size_t pos = 0;
+    for (const Slot& s : slots) {
+        out.append(text, pos, s.at - pos);
+        out += *s.value;
+        pos = s.at + s.length;
+    }
+    out.append(text, pos, std::string::npos);
+    return out;
 }
 
 std::string LanguageManager::fillAll(std::string text, std::string_view placeholder, std::string_view value) {

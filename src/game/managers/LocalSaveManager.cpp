@@ -32,7 +32,7 @@ void reserveAll(amf3::ClassRegistry& reg, std::index_sequence<I...>) {
 void registerLoginMessage(amf3::ClassRegistry& reg) {
     reg.registerClassAlias<LoginMessage>(
         LocalSaveManager::LOGIN_MESSAGE_ALIAS,
-        {amf3::field("command", &LoginMessage::command), amf3::field("version", &LoginMessage::version),
+        {amf3::field("command", static_cast<int LoginMessage::*>(&LoginMessage::_command)), amf3::field("version", &LoginMessage::version),
          amf3::field("userID", &LoginMessage::userID), amf3::field("serverIP", &LoginMessage::serverIP),
          amf3::field("port", &LoginMessage::port), amf3::field("sessionID", &LoginMessage::sessionID),
          amf3::field("roleID", &LoginMessage::roleID), amf3::field("headID", &LoginMessage::headID),
@@ -197,16 +197,24 @@ std::optional<std::vector<amf3::Value>> LocalSaveManager::getSavedPVPBattle() {
 
 bool LocalSaveManager::saveAttackWarnings(const amf3::Value& list) {
     auto a = list.asArray();
-    if (!a) return false;
+    if (!a || !a->associative.empty()) return false;
+    if (a->vectorOf && *a->vectorOf != ATTACK_WARNING_ALIAS) return false;
     for (const auto& item : a->dense)
         if (!isObjectOf(item, ATTACK_WARNING_ALIAS)) return false;
-    return storage().write(url(WARNING_RECORD), amf3::Writer::encode(list));
+    // Stored as a typed vector of the warning class, whatever kind of list it came in.
+    auto vector = amf3::Array::makeVector(ATTACK_WARNING_ALIAS, a->dense);
+    return storage().write(url(WARNING_RECORD), amf3::Writer::encode(amf3::Value::array(vector)));
 }
 
 std::optional<amf3::Value> LocalSaveManager::getAttackWarnings() {
     auto value = readValue(WARNING_RECORD);
-    if (!value || !value->asArray()) return std::nullopt;
-    for (const auto& item : value->asArray()->dense)
+    if (!value) return std::nullopt;
+    auto a = value->asArray();
+    if (!a || a->vectorOf != std::optional<std::string>(ATTACK_WARNING_ALIAS)) {
+        rt::log::warn("warning.sav holds no list of attack warnings and is read as absent");
+        return std::nullopt;
+    }
+    for (const auto& item : a->dense)
         if (!isObjectOf(item, ATTACK_WARNING_ALIAS)) return std::nullopt;
     return value;
 }

@@ -83,7 +83,8 @@ public:
     // "battle.sav": values of the battle alias, one after another. False for another value.
     static bool savePVPBattle(const rt::amf3::Value& battle);
     static std::optional<std::vector<rt::amf3::Value>> getSavedPVPBattle();
-    // "warning.sav": one list of attack warnings (objects of the attack-warning alias).
+    // "warning.sav": one typed vector of attack warnings (objects of the attack-warning alias). Any
+    // list of such objects is saved as that vector; only that vector is read back.
     static bool saveAttackWarnings(const rt::amf3::Value& list);
     static std::optional<rt::amf3::Value> getAttackWarnings();
 

@@ -3,10 +3,10 @@
 
 #include "Main.h"
 #include "platform/ModuleEntry.h"
-#include "view/loading/LauncherLoadingPage.h"
+#include "utils/ModuleShutdown.h"
 
 namespace {
-// The module's root lives as long as the module.
+// The module's root lives until the launcher releases it (or the module is unloaded).
 std::shared_ptr<Main>& root() {
     static std::shared_ptr<Main> main;
     return main;
@@ -25,13 +25,20 @@ __attribute__((visibility("default"))) rt::DisplayObject* createRoot() {
 
 __attribute__((visibility("default"))) void setLoadingPage(rt::DisplayObject* page) {
     if (!page || !root()) return;
-    std::shared_ptr<rt::DisplayObject> shared = page->shared_from_this();
-    if (auto wrapped = view::loading::LauncherLoadingPage::wrap(shared)) root()->setLoadingPage(wrapped);
-    else root()->setLoadingPage(shared);
+    root()->setLoadingPage(page->shared_from_this());
 }
 
 __attribute__((visibility("default"))) void setLoadType(bool packagedFilesAreNewest) {
     if (root()) root()->setLoadType(packagedFilesAreNewest);
+}
+
+__attribute__((visibility("default"))) void releaseRoot() {
+    std::shared_ptr<Main> main = std::move(root());
+    if (!main) return;
+    if (auto* p = main->parent()) p->removeChild(main);
+    // The managers first: some of them still point at the root (its frame event, its handlers).
+    utils::ModuleShutdown::run();
+    main.reset();
 }
 }
 
@@ -39,3 +46,4 @@ __attribute__((visibility("default"))) void setLoadType(bool packagedFilesAreNew
 static_assert(std::is_same_v<decltype(&createRoot), VelmarchCreateRootFn>);
 static_assert(std::is_same_v<decltype(&setLoadingPage), VelmarchSetLoadingPageFn>);
 static_assert(std::is_same_v<decltype(&setLoadType), VelmarchSetLoadTypeFn>);
+static_assert(std::is_same_v<decltype(&releaseRoot), VelmarchReleaseRootFn>);

@@ -163,12 +163,12 @@ Value Reader::value(size_t depth) {
         }
         case Marker::Array: return readArray(depth);
         case Marker::Object: return readObject(depth);
+        case Marker::VectorObject: return readObjectVector(depth);
         case Marker::XmlDocument:
         case Marker::Xml:
         case Marker::VectorInt:
         case Marker::VectorUint:
         case Marker::VectorDouble:
-        case Marker::VectorObject:
         case Marker::Dictionary: {
             char buf[64];
             std::snprintf(buf, sizeof buf, "unsupported AMF3 type 0x%02X", m);
@@ -195,6 +195,35 @@ Value Reader::readArray(size_t depth) {
     }
     // Every element takes at least one byte.
     if (count > left()) fail("AMF3 array count larger than the data left");
+    charge(count * sizeof(Value));
+    a->dense.reserve(count);
+    for (size_t i = 0; i < count; ++i) a->dense.push_back(value(depth + 1));
+    objects_[slot].inProgress = false;
+    return objects_[slot].value;
+}
+
+Value Reader::readObjectVector(size_t depth) {
+    uint32_t h = u29();
+    if (!(h & 1)) {
+        Value v = reference(h >> 1);
+        auto a = v.asArray();
+        if (!a || !a->vectorOf) fail("AMF3 vector reference to another type");
+        return v;
+    }
+    size_t count = h >> 1;
+    bool fixed = byte() != 0;
+    std::string alias = string();
+    if (alias.empty()) alias = "*";
+    if (options_.allowedAliases && alias != "*" && !options_.allowedAliases->count(alias)) {
+        fail("AMF3 class alias not allowed: " + shown(alias));
+    }
+    auto a = Array::makeVector(alias);
+    a->fixed = fixed;
+    charge(sizeof(Array) + sizeof(Entry) + alias.size());
+    size_t slot = objects_.size();
+    objects_.push_back({Value::array(a), true});
+    // Every element takes at least one byte.
+    if (count > left()) fail("AMF3 vector count larger than the data left");
     charge(count * sizeof(Value));
     a->dense.reserve(count);
     for (size_t i = 0; i < count; ++i) a->dense.push_back(value(depth + 1));

@@ -74,6 +74,7 @@ private:
     Value reference(uint32_t index);
     Value readArray(size_t depth);
     Value readObject(size_t depth);
+    Value readObjectVector(size_t depth);
     const Traits& traits(uint32_t header);
 
     const uint8_t* data_;

@@ -140,7 +140,7 @@ bool equal(const Value& a, const Value& b, Seen& seen) {
             if (!x || !y) return x == y;
             // A pair already under comparison is taken as equal: the rest of the walk decides.
             if (!seen.insert({x.get(), y.get()}).second) return true;
-            if (x->dense.size() != y->dense.size()) return false;
+            if (x->dense.size() != y->dense.size() || x->vectorOf != y->vectorOf || x->fixed != y->fixed) return false;
             for (size_t i = 0; i < x->dense.size(); ++i) {
                 if (!equal(x->dense[i], y->dense[i], seen)) return false;
             }

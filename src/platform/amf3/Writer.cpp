@@ -137,6 +137,16 @@ void Writer::value(const Value& v, int depth) {
                 put(out_, Marker::Null);
                 return;
             }
+            if (a->vectorOf) {
+                if (!a->associative.empty()) throw EncodeError("a vector has no named members");
+                put(out_, Marker::VectorObject);
+                if (reference(a.get())) return;
+                u29((lengthField(a->dense.size()) << 1) | 1);
+                out_.push_back(a->fixed ? 1 : 0);
+                stringBody(*a->vectorOf);
+                for (const auto& item : a->dense) value(item, depth + 1);
+                return;
+            }
             put(out_, Marker::Array);
             if (reference(a.get())) return;
             u29((lengthField(a->dense.size()) << 1) | 1);

@@ -6,8 +6,9 @@
 
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/assets/PlaceholderPainter.h"
+#include "platform/assets/PlaceholderStyle.h"
 #include "platform/render/Png.h"
-#include "platform/text/TextLayout.h"
 
 namespace rt {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 struct State {
     std::map<std::string, BitmapDataPtr> bitmaps;
     std::map<std::string, BitmapDataPtr> missing;  // default-size placeholders of unknown names
+    std::map<std::string, BitmapDataPtr> icons;    // icon masks by icon name (null: not packaged)
     std::map<std::string, std::pair<int, int>> sizes;
     bool sizesLoaded = false;
     std::string sizesRoot;
@@ -74,32 +76,23 @@ bool AssetLibrary::hasBitmap(const std::string& name) {
     return listedSize(name) || Application::instance().storage().exists(pngUrl(name));
 }
 
-uint32_t AssetLibrary::placeholderColor(std::string_view name) {
-    uint32_t h = 2166136261u;
-    for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
-    // Mid-range channels, so that the white name stays readable.
-    uint32_t r = 0x30 + (h & 0xFF) % 0x90, g = 0x30 + ((h >> 8) & 0xFF) % 0x90, b = 0x30 + ((h >> 16) & 0xFF) % 0x90;
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
+BitmapDataPtr AssetLibrary::iconMask(const std::string& icon) {
+    if (!isSafeName(icon)) return nullptr;
+    auto& s = state();
+    auto it = s.icons.find(icon);
+    if (it != s.icons.end()) return it->second;
+    BitmapDataPtr mask;
+    if (auto bytes = Application::instance().storage().read("app:/bitmaps/icons/" + icon + ".png")) mask = decodePng(*bytes);
+    if (!mask) log::warn("assets: no icon picture bitmaps/icons/" + icon + ".png");
+    s.icons[icon] = mask;
+    return mask;
 }
 
 BitmapDataPtr AssetLibrary::placeholder(const std::string& name, int width, int height) {
-    auto bmp = BitmapData::create(width, height, true, placeholderColor(name));
-    // The last segment of the name, wrapped to the bitmap's width.
-    size_t dot = name.rfind('.');
-    std::string label = dot == std::string::npos ? name : name.substr(dot + 1);
-    ResolvedTextFormat f;
-    f.font = "黑体";
-    f.size = std::clamp(height / 4, 8, 14);
-    f.color = 0xFFFFFF;
-    auto layout = TextLayout::layout({TextRun{label, f}}, width, true);
-    TextLayout::position(layout, width);
-    TextLayout::draw(layout, PixelView{bmp->data(), width, height, width}, 0, 0, 0, 0, width, height);
-    bmp->fillRect(Rect{0, 0, double(width), 1}, 0xFF000000u);
-    bmp->fillRect(Rect{0, double(height - 1), double(width), 1}, 0xFF000000u);
-    bmp->fillRect(Rect{0, 0, 1, double(height)}, 0xFF000000u);
-    bmp->fillRect(Rect{double(width - 1), 0, 1, double(height)}, 0xFF000000u);
-    bmp->touch();
-    return bmp;
+    auto style = PlaceholderStyles::styleOf(name);
+    BitmapDataPtr icon = style.icon.empty() ? nullptr : iconMask(style.icon);
+    bool names = Application::instance().settings().getBool(PLACEHOLDER_NAMES, false);
+    return PlaceholderPainter::paint(name, width, height, style, icon.get(), names);
 }
 
 BitmapDataPtr AssetLibrary::decodePng(const std::vector<uint8_t>& bytes) {
@@ -144,6 +137,8 @@ BitmapDataPtr AssetLibrary::getBitmap(const std::string& name) {
 void AssetLibrary::resetForTests() {
     state().bitmaps.clear();
     state().missing.clear();
+    state().icons.clear();
+    PlaceholderStyles::resetForTests();
     state().sizes.clear();
     state().sizesLoaded = false;
 }

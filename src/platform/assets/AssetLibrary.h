@@ -2,7 +2,9 @@
 // The bitmaps built into the application, by dotted class name ("com.mirastel.ui.font.Numeric0").
 // A class is in the library when app:/bitmaps/<name>.png exists or app:/bitmaps/sizes.json lists
 // it ({"<name>": [width, height], ...}); a listed class without a PNG is drawn as a placeholder of
-// its listed size: a stable colour made from the name, with the name written on it.
+// its listed size in the style its name has (see PlaceholderStyle): a panel, a button, an icon with
+// the game icon app:/bitmaps/icons/<icon>.png ... The name is written on it only when the setting
+// debug.placeholderNames is true (read when a placeholder is first made).
 // Names come from data: a name that is empty or holds a path separator, ".." or a control
 // character is refused. Bitmaps are made once per name and shared; callers must not change them.
 #include <memory>
@@ -12,6 +14,7 @@
 #include <utility>
 
 #include "platform/display/BitmapData.h"
+#include "platform/SettingsKeys.h"
 
 namespace rt {
 
@@ -19,6 +22,8 @@ class AssetLibrary {
 public:
     static constexpr int DEFAULT_WIDTH = 64;
     static constexpr int DEFAULT_HEIGHT = 64;
+    // Setting: write the names on placeholder pictures.
+    static constexpr const char* PLACEHOLDER_NAMES = SettingsKeys::PLACEHOLDER_NAMES;
 
     static bool isSafeName(std::string_view name);
     // Whether the library has a bitmap class of that name.
@@ -32,8 +37,8 @@ public:
     static std::optional<std::pair<int, int>> listedSize(const std::string& name);
     // A placeholder bitmap (not cached).
     static BitmapDataPtr placeholder(const std::string& name, int width, int height);
-    // The colour of a name's placeholder (opaque 0xFFRRGGBB).
-    static uint32_t placeholderColor(std::string_view name);
+    // The white-on-transparent mask of a game icon; null when the icon is not packaged.
+    static BitmapDataPtr iconMask(const std::string& icon);
     // Decodes PNG bytes; null when they are not a PNG of an allowed size.
     static BitmapDataPtr decodePng(const std::vector<uint8_t>& bytes);
 

@@ -1,6 +1,7 @@
 #include "platform/display/BitmapData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -9,6 +10,11 @@
 #include "platform/render/SoftwareRenderer.h"
 
 namespace rt {
+
+uint64_t BitmapData::nextVersion() {
+    static std::atomic<uint64_t> count{0};
+    return count.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : width_(width), height_(height), transparent_(transparent) {
@@ -27,14 +33,18 @@ uint32_t BitmapData::getPixel32(int x, int y) const {
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (!transparent_) argb |= 0xFF000000u;
-    pixels_[size_t(y) * width_ + x] = argb;
+    uint32_t& p = pixels_[size_t(y) * width_ + x];
+    if (p == argb) return;
+    p = argb;
     touch();
 }
 
 void BitmapData::setPixel(int x, int y, uint32_t rgb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint32_t& p = pixels_[size_t(y) * width_ + x];
-    p = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
+    uint32_t v = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
+    if (p == v) return;
+    p = v;
     touch();
 }
 

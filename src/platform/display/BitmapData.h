@@ -61,16 +61,19 @@ public:
     // Raw access (row-major, width() * height() values).
     uint32_t* data() { return pixels_.data(); }
     const uint32_t* data() const { return pixels_.data(); }
-    // Bumped on every change (caches key on it).
+    // Changes on every change (caches key on it). Versions come from one process-wide count, so
+    // no two bitmaps, nor two states of one bitmap, share a version.
     uint64_t version() const { return version_; }
-    void touch() { ++version_; }
+    void touch() { version_ = nextVersion(); }
 
 private:
+    static uint64_t nextVersion();
+
     int width_ = 0, height_ = 0;
     bool transparent_ = true;
     bool disposed_ = false;
     std::vector<uint32_t> pixels_;
-    uint64_t version_ = 0;
+    uint64_t version_ = nextVersion();
 };
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;

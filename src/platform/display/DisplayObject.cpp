@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObject.h"
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -19,7 +20,10 @@ double normaliseDegrees(double d) {
 }
 }  // namespace
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() {
+    static std::atomic<uint64_t> count{0};
+    serial_ = count.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 DisplayObject::~DisplayObject() {
     if (mask_) mask_->changeMaskUse(-1);

@@ -27,6 +27,9 @@ public:
     DisplayObject();
     ~DisplayObject() override;
 
+    // A number no other display object of the process has had (change tracking keys on it).
+    uint64_t serial() const { return serial_; }
+
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
 
@@ -155,6 +158,7 @@ private:
     void recompose();
     Matrix toSpaceOf(const DisplayObject* targetSpace) const;
 
+    uint64_t serial_;
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     double alpha_ = 1;

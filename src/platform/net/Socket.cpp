@@ -11,17 +11,78 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "platform/Application.h"
 #include "platform/Log.h"
 
 namespace rt::net {
 
+// The answer of one lookup, filled by its worker thread. The socket drops its share when it stops
+// waiting; the worker's share keeps the object alive until it is done.
+struct Socket::Lookup {
+    std::mutex mutex;
+    bool done = false;
+    std::vector<Endpoint> endpoints;
+};
+
+namespace {
+std::mutex& resolverMutex() {
+    static std::mutex m;
+    return m;
+}
+Socket::Resolver& resolverSlot() {
+    static Socket::Resolver r;
+    return r;
+}
+Socket::Resolver currentResolver() {
+    std::lock_guard<std::mutex> lock(resolverMutex());
+    return resolverSlot() ? resolverSlot() : Socket::Resolver(&Socket::systemResolve);
+}
+
+std::vector<Socket::Endpoint> endpointsOf(const addrinfo* list) {
+    std::vector<Socket::Endpoint> out;
+    for (const addrinfo* a = list; a; a = a->ai_next) {
+        if (a->ai_socktype != SOCK_STREAM || a->ai_addrlen > sizeof(sockaddr_storage)) continue;
+        Socket::Endpoint e;
+        std::memcpy(&e.address, a->ai_addr, a->ai_addrlen);
+        e.length = a->ai_addrlen;
+        out.push_back(e);
+    }
+    return out;
+}
+
+std::vector<Socket::Endpoint> resolve(const std::string& host, int port, int flags) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = flags;
+    addrinfo* res = nullptr;
+    const std::string service = std::to_string(port);
+    if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &res) != 0 || !res) return {};
+    std::vector<Socket::Endpoint> out = endpointsOf(res);
+    ::freeaddrinfo(res);
+    return out;
+}
+}  // namespace
+
 Socket::Socket() : hookKey_{this, "rt::net::Socket.pump"} {}
 
 Socket::~Socket() {
     Application::instance().removeFrameHook(FramePhase::IO, hookKey_);
+    dropLookup();
     closeFd();
+}
+
+std::vector<Socket::Endpoint> Socket::systemResolve(const std::string& host, int port) {
+    return resolve(host, port, 0);
+}
+
+void Socket::setResolverForTests(Resolver resolver) {
+    std::lock_guard<std::mutex> lock(resolverMutex());
+    resolverSlot() = std::move(resolver);
 }
 
 void Socket::closeFd() {
@@ -29,42 +90,71 @@ void Socket::closeFd() {
     fd_ = -1;
 }
 
+void Socket::dropLookup() { lookup_.reset(); }
+
 void Socket::connect(const std::string& host, int port) {
     // (Re)joins the running application's IO phase; adding the same key again replaces it.
     Application::instance().addFrameHook(FramePhase::IO, hookKey_, [this] { pump(); });
     closeFd();
+    dropLookup();
     dropBuffers();
     bumpGeneration();
     broken_ = false;
+    endpoints_.clear();
+    nextEndpoint_ = 0;
     state_ = State::Failed;  // until the attempt is under way; reported as IO_ERROR by the pump
 
-    if (port <= 0 || port > 65535) return;
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* res = nullptr;
-    const std::string service = std::to_string(port);
-    if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &res) != 0 || !res) return;
+    if (port <= 0 || port > 65535 || host.empty()) return;
+    // An address in numbers needs no lookup.
+    endpoints_ = resolve(host, port, AI_NUMERICHOST);
+    if (!endpoints_.empty()) {
+        if (connectNext()) state_ = State::Connecting;
+        return;
+    }
+    auto lookup = std::make_shared<Lookup>();
+    lookup_ = lookup;
+    state_ = State::Resolving;
+    try {
+        std::thread([lookup, resolver = currentResolver(), host, port] {
+            std::vector<Endpoint> found;
+            try {
+                found = resolver(host, port);
+            } catch (...) {
+                found.clear();  // no answer: the attempt fails as for an unknown name
+            }
+            std::lock_guard<std::mutex> lock(lookup->mutex);
+            lookup->endpoints = std::move(found);
+            lookup->done = true;
+        }).detach();
+    } catch (const std::system_error& e) {
+        rt::log::warn(std::string("socket: cannot start the name lookup: ") + e.what());
+        lookup_.reset();
+        state_ = State::Failed;
+    }
+}
 
-    int fd = ::socket(res->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        ::freeaddrinfo(res);
-        return;
+bool Socket::connectNext() {
+    while (nextEndpoint_ < endpoints_.size()) {
+        const Endpoint& e = endpoints_[nextEndpoint_++];
+        int fd = ::socket(e.address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) continue;
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        int rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&e.address), e.length);
+        if (rc != 0 && errno != EINPROGRESS) {
+            ::close(fd);
+            continue;
+        }
+        fd_ = fd;
+        return true;
     }
-    int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    int rc = ::connect(fd, res->ai_addr, res->ai_addrlen);
-    ::freeaddrinfo(res);
-    if (rc != 0 && errno != EINPROGRESS) {
-        ::close(fd);
-        return;
-    }
-    fd_ = fd;
-    state_ = State::Connecting;
+    return false;
 }
 
 void Socket::close() {
     closeFd();
+    dropLookup();
+    endpoints_.clear();
     dropBuffers();
     bumpGeneration();
     broken_ = false;
@@ -100,6 +190,16 @@ void Socket::markBroken() {
 
 void Socket::pump() {
     const uint64_t gen = generation();
+    if (state_ == State::Resolving) {
+        {
+            std::lock_guard<std::mutex> lock(lookup_->mutex);
+            if (!lookup_->done) return;
+            endpoints_ = std::move(lookup_->endpoints);
+        }
+        lookup_.reset();
+        nextEndpoint_ = 0;
+        state_ = connectNext() ? State::Connecting : State::Failed;
+    }
     if (state_ == State::Failed) {
         state_ = State::Closed;
         notify(Event::IO_ERROR);
@@ -113,6 +213,8 @@ void Socket::pump() {
         if (::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &err, &len) != 0) err = errno;
         if (err != 0) {
             closeFd();
+            // The next address of the name, if any; the attempt fails when none is left.
+            if (connectNext()) return;
             state_ = State::Closed;
             notify(Event::IO_ERROR);
             return;

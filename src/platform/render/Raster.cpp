@@ -31,6 +31,8 @@ IRect IRect::of(const Rect& r) {
 
 IRect IRect::full(const BitmapData& b) { return IRect{0, 0, b.width(), b.height()}; }
 
+IRect Surface::rect() const { return IRect{ox, oy, ox + bmp.width(), oy + bmp.height()}; }
+
 uint32_t blend(uint32_t dst, uint32_t src) {
     uint32_t sa = src >> 24;
     if (sa == 0) return dst;
@@ -62,13 +64,23 @@ uint32_t applyCT(uint32_t p, const ColorTransform& ct) {
 
 void drawBitmap(BitmapData& target, const BitmapData& src, const Matrix& m, const ColorTransform& ct,
                 const IRect& clip) {
+    IRect c = clip.intersect(IRect::full(target));
+    drawBitmap(Surface{target}, src, m, ct, c, c);
+}
+
+void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, const ColorTransform& ct,
+                const IRect& clip, const IRect& limit) {
+    BitmapData& target = surface.bmp;
     if (src.disposed() || target.disposed() || src.width() == 0) return;
-    IRect area = IRect::of(m.transformRect(src.rect())).intersect(clip).intersect(IRect::full(target));
+    // `span` fixes where each row starts sampling; only `area` is written.
+    IRect span = IRect::of(m.transformRect(src.rect())).intersect(clip);
+    IRect area = span.intersect(limit).intersect(surface.rect());
     if (area.empty()) return;
     const bool plain = ct.isIdentity();
     const int sw = src.width(), sh = src.height(), tw = target.width();
     const uint32_t* sp = src.data();
     uint32_t* tp = target.data();
+    const int sx0 = surface.ox, sy0 = surface.oy;  // the surface's first pixel in the space
     // A pure translation samples whole-pixel offsets (nearest texel of each pixel centre:
     // floor(x + 0.5 - tx) = x + floor(0.5 - tx)): straight row blits.
     if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && std::abs(m.tx) < 1e9 && std::abs(m.ty) < 1e9) {
@@ -77,7 +89,7 @@ void drawBitmap(BitmapData& target, const BitmapData& src, const Matrix& m, cons
         if (area.empty()) return;
         for (int y = area.y0; y < area.y1; ++y) {
             const uint32_t* s = sp + size_t(y - oy) * sw + (area.x0 - ox);
-            uint32_t* d = tp + size_t(y) * tw + area.x0;
+            uint32_t* d = tp + size_t(y - sy0) * tw + (area.x0 - sx0);
             int n = area.x1 - area.x0;
             if (plain) {
                 for (int x = 0; x < n; ++x) {
@@ -94,22 +106,30 @@ void drawBitmap(BitmapData& target, const BitmapData& src, const Matrix& m, cons
     Matrix inv = m.inverted();
     if (m.a * m.d - m.b * m.c == 0) return;
     for (int y = area.y0; y < area.y1; ++y) {
-        double py = y + 0.5, px = area.x0 + 0.5;
+        double py = y + 0.5, px = span.x0 + 0.5;
         double u = inv.a * px + inv.c * py + inv.tx;
         double v = inv.b * px + inv.d * py + inv.ty;
-        uint32_t* d = tp + size_t(y) * tw;
+        // Step to the first written pixel the way a whole row does, so the samples are the same.
+        for (int x = span.x0; x < area.x0; ++x) u += inv.a, v += inv.b;
+        uint32_t* d = tp + size_t(y - sy0) * tw;
         for (int x = area.x0; x < area.x1; ++x, u += inv.a, v += inv.b) {
             double fu = std::floor(u), fv = std::floor(v);
             if (fu < 0 || fv < 0 || fu >= sw || fv >= sh) continue;
             uint32_t c = sp[size_t(fv) * sw + size_t(fu)];
             if (!plain) c = applyCT(c, ct);
-            d[x] = blend(d[x], c);
+            d[x - sx0] = blend(d[x - sx0], c);
         }
     }
 }
 
 void fillPolygons(BitmapData& target, const std::vector<std::vector<Point>>& contours, FillRule rule,
+                  const IRect& clip, const std::function<uint32_t(int, int)>& shade) {
+    fillPolygons(Surface{target}, contours, rule, clip, shade);
+}
+
+void fillPolygons(const Surface& surface, const std::vector<std::vector<Point>>& contours, FillRule rule,
                   const IRect& clipIn, const std::function<uint32_t(int, int)>& shade) {
+    BitmapData& target = surface.bmp;
     if (target.disposed()) return;
     double minY = 1e300, maxY = -1e300;
     for (auto& c : contours)
@@ -118,7 +138,7 @@ void fillPolygons(BitmapData& target, const std::vector<std::vector<Point>>& con
             minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
         }
     if (minY > maxY) return;
-    IRect clip = clipIn.intersect(IRect::full(target));
+    IRect clip = clipIn.intersect(surface.rect());
     int y0 = std::max(clip.y0, centreStart(minY)), y1 = std::min(clip.y1, centreStart(maxY));
     struct Cross {
         double x;
@@ -150,8 +170,8 @@ void fillPolygons(BitmapData& target, const std::vector<std::vector<Point>>& con
             winding = rule == FillRule::EvenOdd ? (winding ^ 1) : winding + xs[i].dir;
             if (winding == 0) continue;
             int xa = std::max(clip.x0, centreStart(xs[i].x)), xb = std::min(clip.x1, centreStart(xs[i + 1].x));
-            uint32_t* row = tp + size_t(y) * target.width();
-            for (int x = xa; x < xb; ++x) row[x] = blend(row[x], shade(x, y));
+            uint32_t* row = tp + size_t(y - surface.oy) * target.width();
+            for (int x = xa; x < xb; ++x) row[x - surface.ox] = blend(row[x - surface.ox], shade(x, y));
         }
     }
 }
@@ -382,6 +402,23 @@ void filterSpread(const BitmapFilter& filter, int& l, int& t, int& r, int& b) {
         l = sx + std::max(0, -dx), r = sx + std::max(0, dx);
         t = sy + std::max(0, -dy), b = sy + std::max(0, dy);
     }
+}
+
+int filterReach(const BitmapFilter& filter) {
+    if (auto* f = std::get_if<BlurFilter>(&filter))
+        return std::max(radiusOf(f->blurX), radiusOf(f->blurY)) * passesOf(f->quality);
+    if (auto* g = std::get_if<GlowFilter>(&filter))
+        return std::max(radiusOf(g->blurX), radiusOf(g->blurY)) * passesOf(g->quality);
+    if (auto* d = std::get_if<DropShadowFilter>(&filter)) {
+        int l, t, r, b;
+        filterSpread(filter, l, t, r, b);
+        double ang = (std::isfinite(d->angle) ? d->angle : 0) * std::numbers::pi / 180;
+        double dist = std::isfinite(d->distance) ? std::clamp(d->distance, -1000.0, 1000.0) : 0;
+        int dx = int(std::lround(std::cos(ang) * dist)), dy = int(std::lround(std::sin(ang) * dist));
+        int blur = std::max(radiusOf(d->blurX), radiusOf(d->blurY)) * passesOf(d->quality);
+        return std::max({l, t, r, b, blur + std::abs(dx) + std::abs(dy)});
+    }
+    return 0;  // a colour matrix works pixel by pixel
 }
 
 }  // namespace rt::raster

@@ -23,6 +23,18 @@ struct IRect {
     IRect intersect(const IRect& o) const;
     static IRect of(const Rect& r);  // pixels whose centres lie inside
     static IRect full(const BitmapData& b);
+    IRect expanded(int by) const { return IRect{x0 - by, y0 - by, x1 + by, y1 + by}; }
+    int64_t area() const { return empty() ? 0 : int64_t(x1 - x0) * (y1 - y0); }
+    bool operator==(const IRect&) const = default;
+};
+
+// A bitmap seen as a window of a larger drawing space: its pixel (0, 0) is the space's (ox, oy).
+// Drawing computes in the space's coordinates, so drawing into a window gives the same pixels as
+// the same part of a drawing into the whole space.
+struct Surface {
+    BitmapData& bmp;
+    int ox = 0, oy = 0;
+    IRect rect() const;
 };
 
 // Source-over of straight-alpha `src` on `dst`.
@@ -32,10 +44,16 @@ uint32_t applyCT(uint32_t argb, const ColorTransform& ct);
 // Draws `src` through `m` (source pixels -> target pixels), coloured by `ct`.
 void drawBitmap(BitmapData& target, const BitmapData& src, const Matrix& m, const ColorTransform& ct,
                 const IRect& clip);
+// The same into a surface, drawing only inside `limit`: `clip` alone decides where each row's
+// sampling starts, so any `limit` gives the pixels of the whole drawing.
+void drawBitmap(const Surface& target, const BitmapData& src, const Matrix& m, const ColorTransform& ct,
+                const IRect& clip, const IRect& limit);
 // Fills polygons (target coordinates). `shade(x, y)` gives the straight-alpha colour of a
 // covered pixel.
 enum class FillRule { EvenOdd, NonZero };
 void fillPolygons(BitmapData& target, const std::vector<std::vector<Point>>& contours, FillRule rule,
+                  const IRect& clip, const std::function<uint32_t(int, int)>& shade);
+void fillPolygons(const Surface& target, const std::vector<std::vector<Point>>& contours, FillRule rule,
                   const IRect& clip, const std::function<uint32_t(int, int)>& shade);
 // Outline polygons of a polyline of width `width` (round joins and caps), for fillPolygons
 // with NonZero.
@@ -49,6 +67,9 @@ bool pointNearPolyline(const std::vector<Point>& pts, Point p, double halfWidth)
 void applyFilter(BitmapData& bmp, const BitmapFilter& f);
 // How far a filter's result reaches beyond the source, in pixels (left, top, right, bottom).
 void filterSpread(const BitmapFilter& f, int& l, int& t, int& r, int& b);
+// How far, in pixels, the filter's result at a pixel depends on the source around it (an inner
+// glow reads its blur although it spreads nothing) or reaches beyond it.
+int filterReach(const BitmapFilter& f);
 
 }  // namespace raster
 }  // namespace rt

@@ -5,6 +5,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
+#include "platform/render/DirtyRegion.h"
 #include "platform/render/Raster.h"
 
 namespace rt {
@@ -12,9 +13,13 @@ namespace {
 
 using raster::IRect;
 
+// Where a draw goes: a surface of the drawing space, and `limit`, the part of the space drawn
+// now (a frame that redraws only what changed passes the changed area; the rest of the picture is
+// left as it is).
 struct Target {
-    BitmapData& bmp;
+    raster::Surface surf;
     size_t* draws;
+    IRect limit;
 };
 
 uint32_t solid(uint32_t rgb, double alpha, const ColorTransform& ct) {
@@ -22,7 +27,11 @@ uint32_t solid(uint32_t rgb, double alpha, const ColorTransform& ct) {
     return raster::applyCT((a << 24) | (rgb & 0xFFFFFF), ct);
 }
 
-void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
+void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clipIn) {
+    // A fill or line covers pixels by their centres alone, so cutting its clip to the limit changes
+    // nothing inside the limit.
+    const IRect clip = clipIn.intersect(t.limit);
+    if (clip.empty()) return;
     double scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
     for (const Graphics::Item& it : g.items()) {
         if (it.fill) {
@@ -41,7 +50,7 @@ void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& 
                 Matrix inv = st.matrix.then(world).inverted();
                 bool repeat = st.repeat;
                 int w = bmp.width(), h = bmp.height();
-                raster::fillPolygons(t.bmp, dev, raster::FillRule::EvenOdd, clip, [&](int x, int y) -> uint32_t {
+                raster::fillPolygons(t.surf, dev, raster::FillRule::EvenOdd, clip, [&](int x, int y) -> uint32_t {
                     Point p = inv.transform(Point{x + 0.5, y + 0.5});
                     long u = long(std::floor(p.x)), v = long(std::floor(p.y));
                     if (repeat) {
@@ -57,7 +66,7 @@ void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& 
             } else {
                 uint32_t c = solid(st.color, st.alpha, ct);
                 if ((c >> 24) == 0) continue;  // zero alpha: hit-testable, not drawn
-                raster::fillPolygons(t.bmp, dev, raster::FillRule::EvenOdd, clip, [c](int, int) { return c; });
+                raster::fillPolygons(t.surf, dev, raster::FillRule::EvenOdd, clip, [c](int, int) { return c; });
             }
             ++*t.draws;
         }
@@ -67,7 +76,7 @@ void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& 
             std::vector<Point> dev;
             for (auto& p : it.stroke->points) dev.push_back(world.transform(p));
             double width = it.stroke->style.thickness == 0 ? 1.0 : std::max(1.0, it.stroke->style.thickness * scale);
-            raster::fillPolygons(t.bmp, raster::strokeOutline(dev, width), raster::FillRule::NonZero, clip,
+            raster::fillPolygons(t.surf, raster::strokeOutline(dev, width), raster::FillRule::NonZero, clip,
                                  [c](int, int) { return c; });
             ++*t.draws;
         }
@@ -84,7 +93,7 @@ void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTr
 void renderPlain(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
     if (const Graphics* g = o.contentGraphics()) drawGraphics(*g, world, ct, t, clip);
     if (const BitmapData* b = o.contentBitmap()) {
-        raster::drawBitmap(t.bmp, *b, o.contentBitmapMatrix().then(world), ct, clip);
+        raster::drawBitmap(t.surf, *b, o.contentBitmapMatrix().then(world), ct, clip, t.limit);
         ++*t.draws;
     }
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
@@ -92,41 +101,52 @@ void renderPlain(const DisplayObject& o, const Matrix& world, const ColorTransfo
 }
 
 // Draws the object into a layer, runs its filters and its mask on the layer, and lays the layer
-// over the target.
+// over the target. The layer's place and size follow from the object's bounds and `clip` alone;
+// when only part of the target is drawn, only the part of the layer that reaches it is made (the
+// filters' reach around it included), in the same coordinates.
 void renderLayered(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
-    int sl = 0, st = 0, sr = 0, sb = 0;
+    int sl = 0, st = 0, sr = 0, sb = 0, reach = 0;
     for (const auto& f : o.filters()) {
         int l, tp, r, b;
         raster::filterSpread(f, l, tp, r, b);
         sl += l, st += tp, sr += r, sb += b;
+        reach += raster::filterReach(f);
     }
     Rect bounds = o.localBoundsIn(world, true);
     if (bounds.isEmpty()) return;
     // Only what can reach the clip after the filters' spread is drawn.
-    IRect reach{clip.x0 - sr, clip.y0 - sb, clip.x1 + sl, clip.y1 + st};
-    IRect area = IRect{int(std::floor(bounds.x)) - sl, int(std::floor(bounds.y)) - st,
+    IRect reachOfClip{clip.x0 - sr, clip.y0 - sb, clip.x1 + sl, clip.y1 + st};
+    IRect full = IRect{int(std::floor(bounds.x)) - sl, int(std::floor(bounds.y)) - st,
                        int(std::ceil(bounds.right())) + sr, int(std::ceil(bounds.bottom())) + sb}
-                     .intersect(IRect{reach.x0 - sl, reach.y0 - st, reach.x1 + sr, reach.y1 + sb});
-    int w = area.x1 - area.x0, h = area.y1 - area.y0;
-    if (area.empty() || w > BitmapData::MAX_SIDE || h > BitmapData::MAX_SIDE ||
-        int64_t(w) * h > BitmapData::MAX_PIXELS)
+                     .intersect(IRect{reachOfClip.x0 - sl, reachOfClip.y0 - st, reachOfClip.x1 + sr, reachOfClip.y1 + sb});
+    int fw = full.x1 - full.x0, fh = full.y1 - full.y0;
+    if (full.empty() || fw > BitmapData::MAX_SIDE || fh > BitmapData::MAX_SIDE ||
+        int64_t(fw) * fh > BitmapData::MAX_PIXELS)
         return;
+    IRect wanted = clip.intersect(t.limit).intersect(t.surf.rect());
+    if (wanted.empty()) return;
+    int margin = 2 * (reach + std::max({sl, st, sr, sb})) + 1;
+    IRect area = full.intersect(wanted.expanded(margin));
+    if (area.empty()) return;
+    int w = area.x1 - area.x0, h = area.y1 - area.y0;
     BitmapData layer(w, h, true, 0);
-    Matrix toLayer = world.then(Matrix::translation(-area.x0, -area.y0));
-    Target lt{layer, t.draws};
-    renderPlain(o, toLayer, ColorTransform{}, lt, IRect::full(layer));
+    // Layer coordinates are those of the whole layer, wherever the made part starts.
+    Matrix toLayer = world.then(Matrix::translation(-full.x0, -full.y0));
+    const IRect layerClip{0, 0, fw, fh};
+    Target lt{raster::Surface{layer, area.x0 - full.x0, area.y0 - full.y0}, t.draws, layerClip};
+    renderPlain(o, toLayer, ColorTransform{}, lt, layerClip);
     for (const auto& f : o.filters()) raster::applyFilter(layer, f);
     if (o.mask()) {
         BitmapData m(w, h, true, 0);
-        Target mt{m, t.draws};
+        Target mt{raster::Surface{m, lt.surf.ox, lt.surf.oy}, t.draws, layerClip};
         Matrix maskToLayer = o.maskWorld().then(o.concatenatedMatrix().inverted()).then(toLayer);
-        renderNode(*o.mask(), Matrix{}, ColorTransform{}, mt, IRect::full(m), Mode::Mask, &maskToLayer);
+        renderNode(*o.mask(), Matrix{}, ColorTransform{}, mt, layerClip, Mode::Mask, &maskToLayer);
         uint32_t* lp = layer.data();
         const uint32_t* mp = m.data();
         for (size_t i = 0, n = size_t(w) * h; i < n; ++i)
             if ((mp[i] >> 24) == 0) lp[i] = 0;
     }
-    raster::drawBitmap(t.bmp, layer, Matrix::translation(area.x0, area.y0), ct, clip);
+    raster::drawBitmap(t.surf, layer, Matrix::translation(area.x0, area.y0), ct, clip, t.limit);
     ++*t.draws;
 }
 
@@ -143,7 +163,7 @@ void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTr
         if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
     }
     if (const auto& sr = o.scrollRect()) clip = clip.intersect(IRect::of(world.transformRect(*sr)));
-    if (clip.empty()) return;
+    if (clip.intersect(t.limit).empty()) return;
     if (mode != Mode::Mask && (!o.filters().empty() || o.mask()))
         renderLayered(o, world, ct, t, clip);
     else
@@ -153,13 +173,37 @@ void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTr
 }  // namespace
 
 void SoftwareRenderer::render(const Stage& stage) {
-    if (!fb_ || fb_->width() != stage.stageWidth() || fb_->height() != stage.stageHeight())
-        fb_ = std::make_unique<BitmapData>(stage.stageWidth(), stage.stageHeight(), true, 0);
-    fb_->fillRect(fb_->rect(), 0xFF000000u | (stage.color() & 0xFFFFFF));
+    bool resized = !fb_ || fb_->width() != stage.stageWidth() || fb_->height() != stage.stageHeight();
+    if (resized) fb_ = std::make_unique<BitmapData>(stage.stageWidth(), stage.stageHeight(), true, 0);
+    const IRect whole = IRect::full(*fb_);
+    drawn_.clear();
     drawCount_ = 0;
-    Target t{*fb_, &drawCount_};
-    renderNode(stage, Matrix{}, ColorTransform{}, t, IRect::full(*fb_), Mode::Normal, nullptr);
-    fb_->touch();
+    if (fullRedraw_) {
+        drawn_.push_back(whole);
+    } else {
+        changes_.clear();
+        tracker_.collect(stage, changes_);
+        if (resized) changes_.assign(1, whole);
+        drawn_ = DirtyRegion::simplify(changes_, whole);
+    }
+    const uint32_t background = 0xFF000000u | (stage.color() & 0xFFFFFF);
+    for (const IRect& r : drawn_) {
+        fb_->fillRect(Rect{double(r.x0), double(r.y0), double(r.x1 - r.x0), double(r.y1 - r.y0)}, background);
+        Target t{raster::Surface{*fb_}, &drawCount_, r};
+        renderNode(stage, Matrix{}, ColorTransform{}, t, whole, Mode::Normal, nullptr);
+    }
+    if (!drawn_.empty()) fb_->touch();
+}
+
+int64_t SoftwareRenderer::drawnPixels() const {
+    int64_t n = 0;
+    for (const IRect& r : drawn_) n += r.area();
+    return n;
+}
+
+void SoftwareRenderer::setFullRedraw(bool full) {
+    fullRedraw_ = full;
+    tracker_.reset();
 }
 
 const BitmapData& SoftwareRenderer::framebuffer() const {
@@ -173,7 +217,7 @@ void SoftwareRenderer::drawObject(BitmapData& target, const DisplayObject& obj, 
     IRect clip = IRect::full(target);
     if (clipRect) clip = clip.intersect(IRect::of(*clipRect));
     size_t draws = 0;
-    Target t{target, &draws};
+    Target t{raster::Surface{target}, &draws, clip};
     // The source's own transform is left out; its scroll window still applies.
     Matrix world = matrix;
     if (const auto& sr = obj.scrollRect()) world = Matrix::translation(-sr->x, -sr->y).then(matrix);

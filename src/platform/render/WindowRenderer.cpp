@@ -42,16 +42,26 @@ void WindowRenderer::render(const Stage& stage) {
     software_.render(stage);
     if (!sdl_) return;
     const BitmapData& fb = software_.framebuffer();
+    bool fresh = false;
     if (!texture_ || texW_ != fb.width() || texH_ != fb.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, fb.width(), fb.height());
         texW_ = fb.width();
         texH_ = fb.height();
         if (!texture_) return;
+        fresh = true;
     }
     // The framebuffer is opaque (the stage colour is under everything), so straight alpha needs
-    // no conversion here.
-    SDL_UpdateTexture(texture_, nullptr, fb.data(), fb.width() * 4);
+    // no conversion here. Only what the frame drew goes up; without change the texture holds the
+    // last picture and is presented again.
+    if (fresh) {
+        SDL_UpdateTexture(texture_, nullptr, fb.data(), fb.width() * 4);
+    } else {
+        for (const raster::IRect& r : software_.drawnRects()) {
+            SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+            SDL_UpdateTexture(texture_, &area, fb.data() + size_t(r.y0) * fb.width() + r.x0, fb.width() * 4);
+        }
+    }
     SDL_RenderClear(sdl_);
     SDL_RenderCopy(sdl_, texture_, nullptr, nullptr);
     SDL_RenderPresent(sdl_);

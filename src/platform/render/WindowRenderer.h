@@ -1,5 +1,6 @@
 #pragma once
-// Presents the software renderer's framebuffer in an SDL2 window. When no window can be opened
+// Presents the software renderer's framebuffer in an SDL2 window: what a frame redrew goes up to
+// the window's texture, and a frame without change presents the last picture again. When no window can be opened
 // (no display, SDL_VIDEODRIVER=dummy) it still renders, offscreen; open() tells which.
 #include <memory>
 #include <string>

@@ -9,9 +9,12 @@ namespace rt::services {
 class Analytics {
 public:
     virtual ~Analytics() = default;
-    // appKey from the setting "analytics.appKey" (never in source); channel of the build.
+    // appKey from a build setting (never in source); channel of the build.
     virtual void start(const std::string& appKey, const std::string& channel) = 0;
-    virtual void setAccount(const std::string& accountId, const std::string& accountName, const std::string& server) = 0;
+    virtual void setAccountId(const std::string& accountId) = 0;
+    virtual void setAccountName(const std::string& accountName) = 0;
+    virtual void setAccountServer(const std::string& server) = 0;
+    virtual void setGender(bool male) = 0;
     virtual void setLevel(int level) = 0;
     virtual void missionBegin(const std::string& mission) = 0;
     virtual void missionCompleted(const std::string& mission) = 0;

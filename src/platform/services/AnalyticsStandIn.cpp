@@ -14,9 +14,10 @@ std::string num(double d) {
 void AnalyticsStandIn::start(const std::string& appKey, const std::string& channel) {
     record_.add("start", {CallRecord::masked(appKey), channel});
 }
-void AnalyticsStandIn::setAccount(const std::string& id, const std::string& name, const std::string& server) {
-    record_.add("setAccount", {id, name, server});
-}
+void AnalyticsStandIn::setAccountId(const std::string& id) { record_.add("setAccountId", {id}); }
+void AnalyticsStandIn::setAccountName(const std::string& name) { record_.add("setAccountName", {name}); }
+void AnalyticsStandIn::setAccountServer(const std::string& server) { record_.add("setAccountServer", {server}); }
+void AnalyticsStandIn::setGender(bool male) { record_.add("setGender", {male ? "male" : "female"}); }
 void AnalyticsStandIn::setLevel(int level) { record_.add("setLevel", {std::to_string(level)}); }
 void AnalyticsStandIn::missionBegin(const std::string& m) { record_.add("missionBegin", {m}); }
 void AnalyticsStandIn::missionCompleted(const std::string& m) { record_.add("missionCompleted", {m}); }

@@ -11,7 +11,10 @@ public:
     CallRecord& record() { return record_; }
 
     void start(const std::string& appKey, const std::string& channel) override;
-    void setAccount(const std::string& accountId, const std::string& accountName, const std::string& server) override;
+    void setAccountId(const std::string& accountId) override;
+    void setAccountName(const std::string& accountName) override;
+    void setAccountServer(const std::string& server) override;
+    void setGender(bool male) override;
     void setLevel(int level) override;
     void missionBegin(const std::string& mission) override;
     void missionCompleted(const std::string& mission) override;

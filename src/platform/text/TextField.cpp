@@ -313,10 +313,11 @@ const BitmapData* TextField::contentBitmap() const {
         cache_.reset();
         return nullptr;
     }
-    if (!cache_ || cache_->width() != w || cache_->height() != h) cache_ = BitmapData::create(w, h, true, 0);
-    else cache_->fillRect(cache_->rect(), 0);
-    if (background_) cache_->fillRect(cache_->rect(), 0xFF000000u | backgroundColor_);
-    TextLayout::draw(layout_, PixelView{cache_->data(), w, h, w}, 0, 0, 0, 0, w, h);
+    // Drawn afresh; when the picture comes out as it was, the old one stays with its version, so
+    // that setting a text or a look to what it is changes nothing on the screen's record.
+    auto next = BitmapData::create(w, h, true, 0);
+    if (background_) next->fillRect(next->rect(), 0xFF000000u | backgroundColor_);
+    TextLayout::draw(layout_, PixelView{next->data(), w, h, w}, 0, 0, 0, 0, w, h);
     if (focus) {
         // The caret: a one-pixel line after the character before it.
         double cx = TextLayout::GUTTER, cy = TextLayout::GUTTER, ch = layout_.lines.empty() ? 12 : 0;
@@ -339,16 +340,19 @@ const BitmapData* TextField::contentBitmap() const {
             remaining -= len + 1;  // the line break
         }
         uint32_t color = 0xFF000000u | (runs_.empty() ? resolvedDefault().color : runs_.front().format.color);
-        cache_->fillRect(Rect{std::floor(cx), std::floor(cy), 1, std::ceil(ch)}, color);
+        next->fillRect(Rect{std::floor(cx), std::floor(cy), 1, std::ceil(ch)}, color);
     }
     if (border_) {
         uint32_t c = 0xFF000000u | borderColor_;
-        cache_->fillRect(Rect{0, 0, double(w), 1}, c);
-        cache_->fillRect(Rect{0, double(h - 1), double(w), 1}, c);
-        cache_->fillRect(Rect{0, 0, 1, double(h)}, c);
-        cache_->fillRect(Rect{double(w - 1), 0, 1, double(h)}, c);
+        next->fillRect(Rect{0, 0, double(w), 1}, c);
+        next->fillRect(Rect{0, double(h - 1), double(w), 1}, c);
+        next->fillRect(Rect{0, 0, 1, double(h)}, c);
+        next->fillRect(Rect{double(w - 1), 0, 1, double(h)}, c);
     }
-    cache_->touch();
+    if (cache_ && cache_->width() == w && cache_->height() == h &&
+        std::equal(next->data(), next->data() + size_t(w) * h, cache_->data()))
+        return cache_.get();
+    cache_ = std::move(next);
     return cache_.get();
 }
 

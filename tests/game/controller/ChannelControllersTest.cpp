@@ -18,7 +18,9 @@
 #include "platform/services/AnalyticsStandIn.h"
 #include "platform/services/ChannelSdkStandIn.h"
 #include "platform/services/Services.h"
+#include "support/Analytics.h"
 #include "support/FakeWire.h"
+#include "support/RoleState.h"
 
 namespace {
 
@@ -159,8 +161,8 @@ TEST_F(ChannelControllersTest, UcSubmitsTheExtendedDataOnceOnTheFirstBaseInfoAft
     uc->login();  // two logins before the role's data: one submission
     auto* login = model::login::LoginDataCache::getInstance();
     login->roleID = 12;
-    login->realRoleName = "Ann_s1";
-    model::role::RoleDataCache::getInstance()->level = 3;
+    login->updateRoleName("Ann_s1");
+    testsupport::role::setLevel(3);
     auto* role = model::role::RoleDataCache::getInstance();
     events::RoleDataEvent base(events::RoleDataEvent::BASE_INFO_UPDATE);
     role->dispatchEvent(base);
@@ -194,9 +196,10 @@ TEST_F(ChannelControllersTest, UcExitFlowEndsOnlyOnConfirmationAndPayReportsTheE
 
     auto analytics = std::make_shared<rt::services::AnalyticsStandIn>();
     Services::install(std::shared_ptr<rt::services::Analytics>(analytics));
+    testsupport::startAnalyticsAsOnAPhone();
     model::login::LoginDataCache::getInstance()->roleID = 7;
-    model::login::LoginDataCache::getInstance()->realRoleName = "Bo_x";
-    model::role::RoleDataCache::getInstance()->level = 4;
+    model::login::LoginDataCache::getInstance()->updateRoleName("Bo_x");
+    testsupport::role::setLevel(4);
     model::config::shop::ShopVo row;
     row.price = 6;
     uc->buy(row, "bill-9");

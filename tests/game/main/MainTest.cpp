@@ -5,17 +5,20 @@
 #include "Main.h"
 #include "controller/StatisticsController.h"
 #include "events/RoleDataEvent.h"
-#include "launcher/Options.h"
+#include "managers/ConfigDataCache.h"
 #include "managers/HeartbeatManager.h"
 #include "managers/LanguageManager.h"
+#include "managers/SocketManager.h"
 #include "managers/SoundManager.h"
 #include "managers/StageManager.h"
 #include "model/global/GameConst.h"
 #include "model/role/RoleDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
+#include "platform/SettingsKeys.h"
 #include "platform/services/AnalyticsStandIn.h"
 #include "platform/services/Services.h"
 #include "support/StartupFixture.h"
+#include "utils/ModuleShutdown.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/loading/LoadingLayer.h"
@@ -25,7 +28,7 @@ using managers::SoundManager;
 using managers::StageManager;
 using model::global::GameConst;
 using testsupport::Bytes;
-namespace opts = launcher::options;
+using Keys = rt::SettingsKeys;
 
 namespace {
 
@@ -44,9 +47,9 @@ class DetectionTest : public testsupport::RuntimeTest, public ::testing::WithPar
 TEST_P(DetectionTest, ManufacturerAndScreenDecideSystemDeviceAndSize) {
     const DetectCase& c = GetParam();
     rt::Settings s;
-    s.set(opts::DEVICE_MANUFACTURER, c.maker);
-    s.set(opts::DEVICE_SCREEN_WIDTH, std::to_string(c.width));
-    s.set(opts::DEVICE_SCREEN_HEIGHT, std::to_string(c.height));
+    s.set(Keys::DEVICE_MANUFACTURER, c.maker);
+    s.set(Keys::DEVICE_SCREEN_WIDTH, std::to_string(c.width));
+    s.set(Keys::DEVICE_SCREEN_HEIGHT, std::to_string(c.height));
     Main m;
     m.detectDevice(s);
     EXPECT_EQ(GameConst::system, c.system);
@@ -104,12 +107,26 @@ TEST_F(MainTest, LoadingFiguresRunFromOneToFortyFiveOfFortyNineThenTheServerWind
 }
 
 TEST_F(MainTest, LoginServerAddressComesFromTheSettings) {
-    app().settings().set(opts::LOGIN_HOST, "10.1.2.3");
-    app().settings().set(opts::LOGIN_PORT, "6100");
+    app().settings().set(Keys::LOGIN_HOST, "10.1.2.3");
+    app().settings().set(Keys::LOGIN_PORT, "6100");
     startMain();
     ASSERT_TRUE(runUntilServerWin());
     EXPECT_EQ(fake().lastHost(), "10.1.2.3");
     EXPECT_EQ(fake().lastPort(), 6100);
+}
+
+TEST_F(MainTest, ModuleShutdownTakesTheScreensDownAndReleasesTheConnection) {
+    startMain();
+    ASSERT_TRUE(runUntilServerWin());
+    ASSERT_GT(stage->numChildren(), 1);
+    utils::ModuleShutdown::run();
+    // The layers and windows left the stage; the connection and the loaded data are gone.
+    EXPECT_EQ(stage->numChildren(), 0);
+    EXPECT_FALSE(managers::SocketManager::hasInstance());
+    EXPECT_FALSE(managers::ConfigDataCache::hasInstance());
+    for (int i = 0; i < 10; ++i) frameAfter(33);  // nothing of the module runs any more
+    EXPECT_EQ(stage->numChildren(), 0);
+    EXPECT_FALSE(managers::SocketManager::hasInstance());
 }
 
 TEST_F(MainTest, WithoutTheLauncherNoPageIsShownAndPatchedFilesCount) {
@@ -131,9 +148,10 @@ protected:
     }
     void role(const char* type) { model::role::RoleDataCache::getInstance()->dispatchEvent(events::RoleDataEvent(type)); }
     static Bytes enterGame() { return testsupport::gamePacket(1, {77, 0, 0, 0, 0xDD, 0xCC, 0xBB, 0xAA}); }
+    // The desktop build starts no analytics client; each start of the facade names the account.
     int analyticsStarts() {
         auto& a = static_cast<rt::services::AnalyticsStandIn&>(rt::services::Services::analytics());
-        return static_cast<int>(a.record().callsOf("start").size());
+        return static_cast<int>(a.record().callsOf("setAccountId").size());
     }
 };
 
@@ -243,7 +261,7 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         rt::Settings s;
-        s.set(opts::DEVICE_MANUFACTURER, "Android");
+        s.set(Keys::DEVICE_MANUFACTURER, "Android");
         main = std::make_shared<Main>();
         main->detectDevice(s);
         managers::HeartbeatManager::init(main.get());
@@ -285,7 +303,7 @@ TEST_F(BackgroundTest, ThreeMinutesInTheBackgroundEndTheApplication) {
 
 TEST_F(BackgroundTest, OnlyAndroidHasBackgroundHandling) {
     rt::Settings s;
-    s.set(opts::DEVICE_MANUFACTURER, "Windows");
+    s.set(Keys::DEVICE_MANUFACTURER, "Windows");
     Main desktop;
     desktop.detectDevice(s);
     SoundManager::setSoundIsMuted(false);

@@ -156,4 +156,36 @@ TEST_F(HeartbeatManagerTest, WithoutRootNothingRuns) {
     EXPECT_EQ(runs, 0);
 }
 
+TEST_F(HeartbeatManagerTest, DueTimesNearTheLargestDelayNeverWrap) {
+    // Created at `start`, then frames of `step` ms up to `until`: a due time past the 32-bit range
+    // must stay in the future instead of wrapping into the past.
+    struct Case { int32_t start; int32_t delay; int32_t until; size_t expected; };
+    const Case cases[] = {
+        {1000, 2147483647, 1200, 0},
+        {1000, 2147483647 - 500, 1200, 0},
+        {2147480000, 5000, 2147483000, 0},
+        {2147470000, 5000, 2147483000, 2},  // due at ...75000 and ...80000, ...85000 is past the run
+        {0, 2147483647, 1000, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fired.clear();
+        clock().setTimer(c.start);
+        HeartbeatManager::init(&root);
+        HeartbeatManager::addTimeCall(c.delay, recorder("t"));
+        runUntil(c.until, 1000);
+        EXPECT_EQ(fired.size(), c.expected) << "start " << c.start << " delay " << c.delay;
+        HeartbeatManager::removeTimeCall(recorder("t").key());
+    }
+}
+
+TEST_F(HeartbeatManagerTest, FrameCallsNearTheEndOfTheClockRangeKeepTheirBeat) {
+    int runs = 0;
+    clock().setTimer(2147483647 - 100);
+    HeartbeatManager::init(&root);
+    HeartbeatManager::addFrameCall(rt::Callback::of(this, "f", [&] { ++runs; }));
+    frameAfter(99);  // three whole intervals
+    EXPECT_EQ(runs, 3);
+}
+
 }  // namespace

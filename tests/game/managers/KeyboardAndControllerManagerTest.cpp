@@ -3,7 +3,9 @@
 
 #include "controller/AZPlatformController.h"
 #include "controller/LoginController.h"
+#include "controller/RoleController.h"
 #include "controller/UCPlatformController.h"
+#include "controller/VipController.h"
 #include "managers/ControllerManager.h"
 #include "managers/HeartbeatManager.h"
 #include "managers/KeyboardManager.h"
@@ -100,6 +102,8 @@ TEST_F(ControllerManagerTest, SdkControllersComeFirstTheOthersWithInit) {
 
     ControllerManager::init();
     EXPECT_EQ(ControllerManager::loginController(), controller::LoginController::getInstance());
+    EXPECT_EQ(ControllerManager::roleController(), controller::RoleController::getInstance());
+    EXPECT_EQ(ControllerManager::vipController(), controller::VipController::getInstance());
     auto* first = ControllerManager::heartbeatController();
     ControllerManager::init();
     EXPECT_EQ(ControllerManager::heartbeatController(), first);

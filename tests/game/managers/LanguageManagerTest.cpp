@@ -131,4 +131,20 @@ TEST_F(LanguageManagerTest, FillReplacesTheFirstOccurrenceOnly) {
     EXPECT_EQ(LanguageManager::fillAll("a{newline}b{newline}c", "{newline}", "\n"), "a\nb\nc");
 }
 
+TEST(LanguageManagerFill, ValuesGoInAsTheyStandAndEachPlaceholderIsFilledOnce) {
+    struct Case { const char* text; const char* key1; const char* value1; const char* key2; const char* value2; const char* expected; };
+    const Case cases[] = {
+        // A player named like a placeholder: the name stays, the template's own placeholder is filled.
+        {"{name}胜利{result}", "name", "{result}", "result", "3", "{result}胜利3"},
+        {"{a}{b}", "a", "{b}", "b", "x", "{b}x"},
+        {"{a}-{b}", "b", "{a}", "a", "1", "1-{a}"},
+        {"{n}", "n", "{n}", "m", "?", "{n}"},
+        // The same key twice takes the next occurrence.
+        {"{n}/{n}", "n", "1", "n", "2", "1/2"},
+        {"{a}", "a", "", "b", "x", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageManager::fill(c.text, {{c.key1, c.value1}, {c.key2, c.value2}}), c.expected) << c.text;
+}
+
 }  // namespace

@@ -339,4 +339,35 @@ TEST_F(LocalSaveManagerTest, AttackWarningsListRoundTripsAndForeignListsAreRefus
     EXPECT_FALSE(LocalSaveManager::saveAttackWarnings(amf3::Value::array(amf3::Array::make({typed("x.Y", 1)}))));
 }
 
+TEST_F(LocalSaveManagerTest, AttackWarningsAreWrittenAsATypedVectorOfTheirClass) {
+    LocalSaveManager::init();
+    ASSERT_TRUE(LocalSaveManager::saveAttackWarnings(
+        amf3::Value::array(amf3::Array::make({typed(LocalSaveManager::ATTACK_WARNING_ALIAS, 5)}))));
+    const std::string alias = LocalSaveManager::ATTACK_WARNING_ALIAS;  // 38 bytes
+    Bytes expected{0x10, 0x03, 0x00, 0x4D};  // object vector, one element, not fixed, type name inline
+    expected.insert(expected.end(), alias.begin(), alias.end());
+    // The element: an object with new traits (one sealed member, not dynamic), its class name a
+    // reference to string 0 (the type name), member "id", integer 5.
+    for (uint8_t b : Bytes{0x0A, 0x13, 0x00, 0x05, 'i', 'd', 0x04, 0x05}) expected.push_back(b);
+    EXPECT_EQ(bytesOf(LocalSaveManager::WARNING_RECORD), expected);
+
+    auto back = LocalSaveManager::getAttackWarnings();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->asArray()->vectorOf, alias);
+    EXPECT_EQ(back->asArray()->dense.at(0).asObject()->get("id")->asInt(), 5);
+
+    // What is read back is only that vector: other lists and other vectors are absent.
+    struct Case { const char* what; Bytes bytes; };
+    Bytes otherVector{0x10, 0x03, 0x00, 0x07, 'x', '.', 'Y', 0x01};
+    Bytes plainArray{0x09, 0x03, 0x01, 0x01};
+    Bytes anyVector{0x10, 0x01, 0x00, 0x03, '*'};
+    Bytes shortVector{0x10, 0x05, 0x00, 0x4D};
+    shortVector.insert(shortVector.end(), alias.begin(), alias.end());
+    for (const Case& c : {Case{"vector of another class", otherVector}, Case{"plain array", plainArray},
+                          Case{"vector of any type", anyVector}, Case{"count past the end", shortVector}}) {
+        writeBytes(LocalSaveManager::WARNING_RECORD, c.bytes);
+        EXPECT_FALSE(LocalSaveManager::getAttackWarnings()) << c.what;
+    }
+}
+
 }  // namespace

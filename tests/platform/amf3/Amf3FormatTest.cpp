@@ -33,6 +33,8 @@ ObjectPtr typedObj(std::string alias, std::vector<std::pair<std::string, Value>>
 }
 
 std::vector<Vector> vectors() {
+    auto fixedAny = Array::makeVector("*", {Value::null()});
+    fixedAny->fixed = true;
     auto mixed = Array::make({Value::string("z")});
     mixed->associative.emplace_back("k", Value::integer(1));
     return {
@@ -71,6 +73,10 @@ std::vector<Vector> vectors() {
          Value::array(Array::make({Value::object(typedObj("a.B", {{"x", Value::integer(1)}})),
                                    Value::object(typedObj("a.B", {{"x", Value::integer(2)}}))})),
          {0x09, 0x05, 0x01, 0x0A, 0x13, 0x07, 'a', '.', 'B', 0x03, 'x', 0x04, 0x01, 0x0A, 0x01, 0x04, 0x02}},
+        // The type name enters the string table, so the element's class name refers to it.
+        {"object vector", Value::array(Array::makeVector("a.B", {Value::object(typedObj("a.B", {{"x", Value::integer(1)}}))})),
+         {0x10, 0x03, 0x00, 0x07, 'a', '.', 'B', 0x0A, 0x13, 0x00, 0x03, 'x', 0x04, 0x01}},
+        {"fixed object vector of any type", Value::array(fixedAny), {0x10, 0x03, 0x01, 0x03, '*', 0x01}},
         // A member value equal to an earlier member name is a reference to that name.
         {"member name reused as text", Value::object(anon({{"ab", Value::string("ab")}})),
          {0x0A, 0x0B, 0x01, 0x05, 'a', 'b', 0x06, 0x00, 0x01}},

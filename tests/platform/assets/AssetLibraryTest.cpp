@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "platform/assets/PlaceholderPainter.h"
+#include "platform/assets/PlaceholderStyle.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -31,10 +36,66 @@ TEST_F(AssetLibraryTest, ListedClassesWithoutAPngArePlaceholdersOfTheListedSize)
     ASSERT_TRUE(star);
     EXPECT_EQ(star->width(), 24);
     EXPECT_EQ(star->height(), 24);
-    uint32_t c = rt::AssetLibrary::placeholderColor("com.mirastel.ui.icon.StarIcon");
-    EXPECT_EQ(c, rt::AssetLibrary::placeholderColor("com.mirastel.ui.icon.StarIcon"));
-    EXPECT_NE(c, rt::AssetLibrary::placeholderColor("com.mirastel.ui.icon.MoonIcon"));
-    EXPECT_EQ(star->getPixel32(star->width() - 2, star->height() - 2), c);
+    // Made once and shared, and the same pixels when made again.
+    EXPECT_EQ(rt::AssetLibrary::findBitmap("com.mirastel.ui.icon.StarIcon"), star);
+    rt::AssetLibrary::resetForTests();
+    auto again = rt::AssetLibrary::findBitmap("com.mirastel.ui.icon.StarIcon");
+    ASSERT_NE(again, star);
+    EXPECT_TRUE(std::equal(star->data(), star->data() + 24 * 24, again->data()));
+}
+
+// Pixels of a bitmap, for comparing two of the same size.
+std::vector<uint32_t> pixelsOf(const rt::BitmapData& b) {
+    return {b.data(), b.data() + static_cast<size_t>(b.width()) * b.height()};
+}
+
+TEST_F(AssetLibraryTest, IconPlaceholdersCarryTheirGameIconAndTheNameOnlyWhenAsked) {
+    const std::string food = "com.mirastel.ui.resource.ResourceIcon2";
+    auto mask = rt::AssetLibrary::iconMask("wheat");
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->width(), 128);
+    auto withIcon = rt::AssetLibrary::findBitmap(food);
+    ASSERT_TRUE(withIcon);
+    auto style = rt::PlaceholderStyles::styleOf(food);
+    EXPECT_EQ(style.kind, rt::PlaceholderKind::Icon);
+    EXPECT_EQ(style.icon, "wheat");
+    EXPECT_EQ(pixelsOf(*withIcon), pixelsOf(*rt::PlaceholderPainter::paint(food, 48, 48, style, mask.get(), false)));
+    style.icon.clear();
+    EXPECT_NE(pixelsOf(*withIcon), pixelsOf(*rt::PlaceholderPainter::paint(food, 48, 48, style, nullptr, false)));
+
+    for (const char* on : {"true", "1"}) {
+        rt::AssetLibrary::resetForTests();
+        app().settings().set(rt::AssetLibrary::PLACEHOLDER_NAMES, on);
+        EXPECT_NE(pixelsOf(*rt::AssetLibrary::findBitmap(food)), pixelsOf(*withIcon)) << on;
+    }
+    rt::AssetLibrary::resetForTests();
+    app().settings().set(rt::AssetLibrary::PLACEHOLDER_NAMES, "false");
+    EXPECT_EQ(pixelsOf(*rt::AssetLibrary::findBitmap(food)), pixelsOf(*withIcon));
+
+    // Icon names are names of files too: nothing outside the icon folder is read.
+    for (const char* bad : {"", "../sizes", "a/b", "nosuchicon"}) EXPECT_EQ(rt::AssetLibrary::iconMask(bad), nullptr) << bad;
+}
+
+TEST_F(AssetLibraryTest, KindsDrawTheirShape) {
+    // A round icon leaves its corners clear; a panel is opaque to its edge with a darker border
+    // than its body and a lighter title band; a building stands on a clear background.
+    auto icon = rt::AssetLibrary::placeholder("com.x.RoundIcon", 40, 40);
+    EXPECT_EQ(icon->getPixel32(0, 0) >> 24, 0u);
+    EXPECT_EQ(icon->getPixel32(20, 20) >> 24, 0xFFu);
+    auto panel = rt::AssetLibrary::placeholder("com.x.SomeBackground", 300, 200);
+    auto luma = [](uint32_t c) { return ((c >> 16) & 0xFF) * 3 + ((c >> 8) & 0xFF) * 6 + (c & 0xFF); };
+    EXPECT_EQ(panel->getPixel32(0, 100) >> 24, 0xFFu);
+    uint32_t border = panel->getPixel32(2, 100), body = panel->getPixel32(150, 100), band = panel->getPixel32(150, 12);
+    EXPECT_LT(luma(border), luma(body));
+    EXPECT_GT(luma(band), luma(body));
+    auto house = rt::AssetLibrary::placeholder("com.x.BuildingLandscape1", 120, 120);
+    EXPECT_EQ(house->getPixel32(2, 2) >> 24, 0u);
+    EXPECT_EQ(house->getPixel32(60, 80) >> 24, 0xFFu);
+    // Buttons take the colour their name says.
+    auto red = rt::AssetLibrary::placeholder("com.x.CommonRedButton", 100, 40)->getPixel32(50, 30);
+    auto green = rt::AssetLibrary::placeholder("com.x.CommonGreenButton", 100, 40)->getPixel32(50, 30);
+    EXPECT_GT((red >> 16) & 0xFF, (red >> 8) & 0xFF);
+    EXPECT_GT((green >> 8) & 0xFF, (green >> 16) & 0xFF);
 }
 
 TEST_F(AssetLibraryTest, UnknownClassesAreAbsentButGetBitmapShowsAPlaceholder) {

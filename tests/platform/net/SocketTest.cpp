@@ -7,8 +7,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <poll.h>
+
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +44,7 @@ protected:
             });
     }
     void TearDown() override {
+        rt::net::Socket::setResolverForTests({});
         if (peer >= 0) ::close(peer);
         if (listenFd >= 0) ::close(listenFd);
         RuntimeTest::TearDown();
@@ -115,6 +121,77 @@ TEST_F(SocketTest, OwnCloseIsSilentAndDropsUnreadInput) {
     for (int i = 0; i < 20; ++i) app().step();
     EXPECT_EQ(events, std::vector<std::string>{rt::Event::CONNECT});
     EXPECT_EQ(sock.bytesAvailable(), 0u);
+}
+
+// A resolver that answers 127.0.0.1 only once the test lets it.
+struct HeldResolver {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    int calls = 0;
+    rt::net::Socket::Resolver resolver() {
+        auto gate = released;
+        ++calls;
+        return [gate](const std::string&, int port) {
+            gate.wait();
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(static_cast<uint16_t>(port));
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            rt::net::Socket::Endpoint e;
+            std::memcpy(&e.address, &a, sizeof a);
+            e.length = sizeof a;
+            return std::vector<rt::net::Socket::Endpoint>{e};
+        };
+    }
+};
+
+bool pendingConnection(int listenFd) {
+    pollfd p{listenFd, POLLIN, 0};
+    return ::poll(&p, 1, 50) > 0;
+}
+
+TEST_F(SocketTest, HostNameIsLookedUpWhileFramesRunThenConnects) {
+    HeldResolver held;
+    rt::net::Socket::setResolverForTests(held.resolver());
+    sock.connect("game.example", port);
+    for (int i = 0; i < 10; ++i) app().step();  // frames go on while the name is looked up
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(sock.connected());
+    held.release.set_value();
+    ASSERT_TRUE(until([&] { return sock.connected(); }));
+    EXPECT_EQ(events, std::vector<std::string>{rt::Event::CONNECT});
+    peer = ::accept(listenFd, nullptr, nullptr);
+    EXPECT_GE(peer, 0);
+}
+
+TEST_F(SocketTest, LocalhostResolvesAndConnects) {
+    sock.connect("localhost", port);
+    EXPECT_TRUE(events.empty());
+    ASSERT_TRUE(until([&] { return !events.empty(); }));
+    EXPECT_EQ(events, std::vector<std::string>{rt::Event::CONNECT});
+}
+
+TEST_F(SocketTest, LookupStillRunningWhenClosedOrReconnectedIsDropped) {
+    struct Case { const char* what; bool reconnect; };
+    for (const Case& c : {Case{"closed", false}, Case{"reconnected", true}}) {
+        events.clear();
+        HeldResolver held;
+        rt::net::Socket::setResolverForTests(held.resolver());
+        sock.connect("game.example", port);
+        app().step();
+        if (c.reconnect) sock.connect("127.0.0.1", port + 1 > 65535 ? 1 : port + 1);  // nobody listens there
+        else sock.close();
+        held.release.set_value();
+        for (int i = 0; i < 30; ++i) {
+            app().step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_FALSE(sock.connected()) << c.what;
+        EXPECT_FALSE(pendingConnection(listenFd)) << c.what << ": the old lookup was connected to";
+        const std::vector<std::string> expected =
+            c.reconnect ? std::vector<std::string>{rt::Event::IO_ERROR} : std::vector<std::string>{};
+        EXPECT_EQ(events, expected) << c.what;
+    }
 }
 
 }  // namespace

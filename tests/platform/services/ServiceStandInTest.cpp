@@ -106,7 +106,10 @@ TEST_F(ServiceStandIns, StandInGoneBeforeTheFrameAnswersNothing) {
 TEST_F(ServiceStandIns, AnalyticsRecordsEveryCallInOrder) {
     AnalyticsStandIn a;
     a.start("analytics-key", "APP_STORE");
-    a.setAccount("1001", "King Arn", "s1");
+    a.setAccountId("1001");
+    a.setAccountName("King Arn");
+    a.setAccountServer("s1");
+    a.setGender(false);
     a.setLevel(12);
     a.missionBegin("stage 1-1");
     a.missionFailed("stage 1-1", "lost");
@@ -120,7 +123,10 @@ TEST_F(ServiceStandIns, AnalyticsRecordsEveryCallInOrder) {
     a.applicationDeactivated();
     const std::vector<Call> expected{
         {"start", {"<set>", "APP_STORE"}},
-        {"setAccount", {"1001", "King Arn", "s1"}},
+        {"setAccountId", {"1001"}},
+        {"setAccountName", {"King Arn"}},
+        {"setAccountServer", {"s1"}},
+        {"setGender", {"female"}},
         {"setLevel", {"12"}},
         {"missionBegin", {"stage 1-1"}},
         {"missionFailed", {"stage 1-1", "lost"}},

@@ -1,6 +1,16 @@
 #pragma once
-// The player's armies. So far only what a logout needs: forgetting them.
+// The player's armies by index (0 to 14) and the story copies' progress. Army batches are applied
+// whole, then announced: added, removed, updated, and the list event after every batch.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "model/army/ArmyVo.h"
 #include "platform/Event.h"
+#include "protocol/army/ArmyDetailMessage.h"
+#include "protocol/army/CopyProgressMessage.h"
 #include "utils/Singleton.h"
 
 namespace model::army {
@@ -9,11 +19,28 @@ class ArmyDataCache : public utils::Singleton<ArmyDataCache>, public rt::EventDi
     friend class utils::Singleton<ArmyDataCache>;
 
 public:
-    // Forgets all armies, virtual armies and story-copy progress.
-    void CleanUp() {}
+    using ArmyPtr = std::shared_ptr<ArmyVo>;
+    static constexpr int MAX_HERO_IN_ARMY = 5;
+    static constexpr int MAX_ARMY_COUNT = 15;
+
+    // Applies army records by index; indexes outside 0..14 are ignored.
+    void updateArmyList(const std::map<int32_t, protocol::army::ArmyDetailMessage>& armies);
+    void updateCopyProgress(const std::vector<protocol::army::CopyProgressMessage>& list);
+    void updateWallArmy();
+
+    ArmyPtr getArmyByIndex(int32_t index) const;
+    std::vector<ArmyPtr> armyList() const;
+    ArmyPtr arenaArmy() const;
+    bool copyIsFinished(int32_t copyID) const;
+
+    // Logout: no armies, no copy progress.
+    void CleanUp();
 
 private:
     ArmyDataCache() = default;
+
+    std::array<ArmyPtr, MAX_ARMY_COUNT> armies_{};
+    std::map<int32_t, protocol::army::CopyProgressMessage> copyProgress_;
 };
 
 }  // namespace model::army

@@ -3,10 +3,21 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <optional>
 
 #include "model/config/CellConverter.h"
 
 namespace model::config {
+namespace {
+// A numeric child of any kind, so that an "int" child sets a real property and the other way round
+// (a real going into an integer property loses its fraction and wraps to 32 bits).
+std::optional<double> numberOf(const StaticValue::Data& d) {
+    if (auto* i = std::get_if<int32_t>(&d)) return *i;
+    if (auto* u = std::get_if<uint32_t>(&d)) return *u;
+    if (auto* r = std::get_if<double>(&d)) return *r;
+    return std::nullopt;
+}
+}  // namespace
 
 std::map<std::string, StaticConfig::Factory>& StaticConfig::registry() {
     static std::map<std::string, Factory> r;
@@ -77,13 +88,13 @@ StaticValue StaticConfig::parseObject(const std::string& type, const pugi::xml_n
         const auto& d = v.data();
         switch (def->type) {
             case FieldType::Int:
-                if (auto* i = std::get_if<int32_t>(&d)) def->set(*object, *i);
+                if (auto n = numberOf(d)) def->set(*object, static_cast<int32_t>(CellConverter::wrap32(*n)));
                 break;
             case FieldType::Unsigned:
-                if (auto* u = std::get_if<uint32_t>(&d)) def->set(*object, *u);
+                if (auto n = numberOf(d)) def->set(*object, CellConverter::wrap32(*n));
                 break;
             case FieldType::Real:
-                if (auto* r = std::get_if<double>(&d)) def->set(*object, *r);
+                if (auto n = numberOf(d)) def->set(*object, *n);
                 break;
             case FieldType::Text:
                 if (auto* s = std::get_if<std::string>(&d)) def->set(*object, *s);

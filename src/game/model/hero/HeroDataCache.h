@@ -1,7 +1,22 @@
 #pragma once
-// The player's heroes. So far only what a logout needs: forgetting them.
+// The player's heroes, recruited ones and tavern candidates alike, one per slot (0 to 255), and by
+// id. A hero stays the same object while its slot is filled. Hero-list replies are applied whole,
+// then announced: added, removed, updated, and the list event when a slot was filled or emptied.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "model/hero/HeroVo.h"
 #include "platform/Event.h"
+#include "protocol/hero/HeroDetailMessage.h"
 #include "utils/Singleton.h"
+
+namespace protocol::hero {
+class RecruitHeroMessage;
+}
 
 namespace model::hero {
 
@@ -9,11 +24,31 @@ class HeroDataCache : public utils::Singleton<HeroDataCache>, public rt::EventDi
     friend class utils::Singleton<HeroDataCache>;
 
 public:
-    // Empties the player's hero list.
-    void CleanUp() {}
+    using HeroPtr = std::shared_ptr<HeroVo>;
+    static constexpr size_t SLOT_COUNT = 256;
+
+    // Applies a hero-list reply (records by slot).
+    void updateHeroList(const std::map<int32_t, protocol::hero::HeroDetailMessage>& heroList);
+    // Keeps the equipment ids of a ten-visit reply.
+    void tenVisitSuccess(const protocol::hero::RecruitHeroMessage& message);
+
+    std::vector<HeroPtr> getAllHeros() const;
+    std::vector<HeroPtr> getAllRecruitHeros() const;
+    HeroPtr getHeroByID(int32_t id) const;
+    // Equipment id -> 1, of the latest ten-visit reply.
+    const std::map<int32_t, int32_t>& equipDict() const { return equipDict_; }
+
+    // Logout: no heroes.
+    void CleanUp();
 
 private:
     HeroDataCache() = default;
+
+    std::array<HeroPtr, SLOT_COUNT> slots_{};
+    // The id each filled slot is keyed under in byID_.
+    std::array<int32_t, SLOT_COUNT> slotKeys_{};
+    std::unordered_map<int32_t, HeroPtr> byID_;
+    std::map<int32_t, int32_t> equipDict_;
 };
 
 }  // namespace model::hero

@@ -150,6 +150,20 @@ int WorldMapDataCache::worldMapOpenReqireTownHall() {
 }
 int WorldMapDataCache::relocateCooldownTime() { return staticConfig(relocateCooldownTime_, "relocateCooldownTime"); }
 
+// ---- the port's boat ----------------------------------------------------------------------------
+
+void WorldMapDataCache::updateMineralCollectable(bool food, bool stone, bool gold) {
+    mineralCollectable = {food, stone, gold};
+    WorldMapEvent e(WorldMapEvent::MINERAL_CAN_COLLECT);
+    dispatchEvent(e);
+}
+
+void WorldMapDataCache::mineralCollected(int32_t food, int32_t stone, int32_t gold) {
+    mineralCollectable = {food > 0, stone > 0, gold > 0};
+    WorldMapEvent e(WorldMapEvent::MINERAL_COLLECT_SUCCESS, nullptr, gold, food, stone);
+    dispatchEvent(e);
+}
+
 void WorldMapDataCache::resetForTests() {
     utils::Singleton<WorldMapDataCache>::resetForTests();
     playerNameLookup_ = nullptr;

@@ -8,6 +8,7 @@
 // cell are ignored. The file is outside input (a patched copy may replace it): the grid is built
 // only when every record is there and stands at its own column and row; anything else is the same
 // load error as an unreadable file.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -93,6 +94,15 @@ public:
     static int protectDurationTime();
     static int worldMapOpenReqireTownHall();
     static int relocateCooldownTime();
+
+    // ---- the port's boat ----
+    // The boat's minerals, in this order: food, stone, gold. After a notice, which can be
+    // collected; after a collection, which were collected in an amount above 0.
+    std::array<bool, 3> mineralCollectable{};
+    // A collectable notice: sets the flags, then raises "mineral_can_collect".
+    void updateMineralCollectable(bool food, bool stone, bool gold);
+    // A collection: sets the flags from the amounts, then raises "mineral_collect_success" with them.
+    void mineralCollected(int32_t food, int32_t stone, int32_t gold);
 
     // Test-only: the instance, the kept configuration values and the name lookup.
     static void resetForTests();

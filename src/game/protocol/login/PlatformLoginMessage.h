@@ -1,6 +1,6 @@
 #pragma once
-// A store channel's login token for the login server (206 UC, 210 Anzhi): the text tokenKey.
-// Written only.
+// A store channel's login token for the login server (206 for UC, 210 for Anzhi): the token as a
+// text (u8 byte count, UTF-8 bytes). A request only; it reads nothing.
 #include <string>
 
 #include "protocol/EmptyMessage.h"
@@ -10,12 +10,19 @@ namespace protocol::login {
 
 class PlatformLoginMessage : public EmptyMessage {
 public:
-    explicit PlatformLoginMessage(int command = 0) : EmptyMessage(command) {}
+    PlatformLoginMessage() = default;
+    explicit PlatformLoginMessage(int command, std::string token = "") : EmptyMessage(command) {
+        setTokenKey(std::move(token));
+    }
 
-    void write(rt::ByteArray& output) const override { utils::DataUtils::writeText(output, tokenKey); }
-    int size() const override { return 1 + static_cast<int>(utils::DataUtils::wireText(tokenKey).size()); }
+    const std::string& tokenKey() const { return tokenKey_; }
+    void setTokenKey(std::string token) { tokenKey_ = std::move(token); }
 
-    std::string tokenKey;
+    void write(rt::ByteArray& output) const override { utils::DataUtils::writeText(output, tokenKey_); }
+    int size() const override { return 1 + static_cast<int>(utils::DataUtils::wireText(tokenKey_).size()); }
+
+private:
+    std::string tokenKey_;
 };
 
 }  // namespace protocol::login

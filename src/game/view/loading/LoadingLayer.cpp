@@ -1,8 +1,8 @@
 #include "view/loading/LoadingLayer.h"
 
-#include "interfaces/ILoadingPage.h"
 #include "managers/LanguageManager.h"
 #include "managers/StageManager.h"
+#include "platform/LoadingPageControl.h"
 #include "platform/tween/Tweener.h"
 
 namespace view::loading {
@@ -10,8 +10,8 @@ namespace view::loading {
 using managers::StageManager;
 
 namespace {
-interfaces::ILoadingPage* callsOf(const std::shared_ptr<rt::DisplayObject>& page) {
-    return dynamic_cast<interfaces::ILoadingPage*>(page.get());
+rt::LoadingPageControl* callsOf(const std::shared_ptr<rt::DisplayObject>& page) {
+    return dynamic_cast<rt::LoadingPageControl*>(page.get());
 }
 void run(const rt::Callback& fn, const std::optional<rt::Args>& params) {
     if (fn) fn(params.value_or(rt::Args{}));

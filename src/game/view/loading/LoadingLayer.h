@@ -17,7 +17,7 @@ public:
 
     LoadingLayer();
 
-    // Keeps the first page it is given (a display object that implements interfaces::ILoadingPage).
+    // Keeps the first page it is given (a display object that implements rt::LoadingPageControl).
     void setLoadingPage(std::shared_ptr<rt::DisplayObject> page);
     void showLoadingProgress();
     void setLoadingProgress(int done, int total);

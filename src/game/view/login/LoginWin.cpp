@@ -104,7 +104,7 @@ LoginWin::~LoginWin() {
 }
 
 bool LoginWin::passwordChangeForm() const {
-    return type_ == TYPE_MODIFY && model::role::RoleDataCache::getInstance()->hasModifyAccount;
+    return type_ == TYPE_MODIFY && model::role::RoleDataCache::getInstance()->hasModifyAccount();
 }
 
 void LoginWin::setType(int value) {
@@ -214,7 +214,7 @@ void LoginWin::logout() {
     StageManager::showLayer(StageManager::serverWin());
 
     socket->isLogin = true;
-    controller::LoginController::getInstance()->armHeartbeat();
+    controller::LoginController::getInstance()->startHeartbeat();
     socket->onConnected = [this] { LoginConnected(); };
     const auto [host, port] = Main::loginServer();
     socket->connect(host, port);

@@ -28,6 +28,19 @@ public:
     const FieldTable& fieldTable() const override { return fields(); }
 };
 
+class Numbers : public ConfigRow {
+public:
+    int32_t count = -7;
+    uint32_t amount = 7;
+    double rate = -0.5;
+    static const FieldTable& fields() {
+        static const FieldTable t{field("count", &Numbers::count), field("amount", &Numbers::amount),
+                                  field("rate", &Numbers::rate)};
+        return t;
+    }
+    const FieldTable& fieldTable() const override { return fields(); }
+};
+
 class StaticConfigTest : public testsupport::RuntimeTest {};
 
 TEST_F(StaticConfigTest, ValuesByType) {
@@ -92,6 +105,32 @@ TEST_F(StaticConfigTest, MalformedOrDeepDocumentsAreSafe) {
     auto c = parse(deep);
     ASSERT_TRUE(c->isValid());
     EXPECT_TRUE(c->getConfigByName("d").asList());
+}
+
+TEST_F(StaticConfigTest, NumericChildrenSetPropertiesOfAnyNumericKind) {
+    StaticConfig::registerClass("model.Numbers", [] { return std::make_shared<Numbers>(); });
+    struct Case { const char* field; const char* type; const char* value; int32_t count; uint32_t amount; double rate; };
+    const Case cases[] = {
+        {"rate", "int", "3", -7, 7, 3.0},
+        {"rate", "uint", "4000000000", -7, 7, 4000000000.0},
+        {"count", "Number", "2.75", 2, 7, -0.5},
+        {"count", "Number", "-2.75", -2, 7, -0.5},
+        {"count", "uint", "4294967295", -1, 7, -0.5},
+        {"count", "Number", "4294967297", 1, 7, -0.5},
+        {"amount", "int", "-1", -7, 4294967295u, -0.5},
+        {"amount", "Number", "12.9", -7, 12, -0.5},
+        {"amount", "Number", "NaN", -7, 0, -0.5},
+        {"count", "String", "5", -7, 7, -0.5},  // text is not a number: the initial value stays
+    };
+    for (const Case& c : cases) {
+        const std::string xml = std::string(R"(<root><config name="n" type="model.Numbers"><field name=")") + c.field +
+                                R"(" type=")" + c.type + R"(" value=")" + c.value + R"("/></config></root>)";
+        auto row = std::dynamic_pointer_cast<Numbers>(parse(xml)->getConfigByName("n").asObject());
+        ASSERT_TRUE(row) << xml;
+        EXPECT_EQ(row->count, c.count) << xml;
+        EXPECT_EQ(row->amount, c.amount) << xml;
+        EXPECT_EQ(row->rate, c.rate) << xml;
+    }
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "interfaces/ILoadingPage.h"
 #include "managers/StageManager.h"
+#include "platform/LoadingPageControl.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputManager.h"
 #include "support/TestEnv.h"
@@ -19,14 +19,16 @@ using view::loading::LoadingLayer;
 namespace {
 
 // A loading page as the launcher hands it over: a picture that records its calls.
-class RecordingPage : public rt::Sprite, public interfaces::ILoadingPage {
+class RecordingPage : public rt::Sprite, public rt::LoadingPageControl {
 public:
     RecordingPage() {
         graphics().beginFill(0x203040);
         graphics().drawRect(0, 0, 1136, 640);
         graphics().endFill();
     }
-    void setProgress(int done, int total) override { calls.push_back(std::to_string(done) + "/" + std::to_string(total)); }
+    void setProgress(double done, double total) override {
+        calls.push_back(std::to_string(int(done)) + "/" + std::to_string(int(total)));
+    }
     void setTip(const std::string& text) override { calls.push_back("tip:" + text); }
     std::vector<std::string> calls;
 };

@@ -14,6 +14,7 @@
 #include "model/login/LoginDataCache.h"
 #include "model/role/RoleDataCache.h"
 #include "protocol/login/LoginMessage.h"
+#include "support/RoleState.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/login/ServerWin.h"
@@ -72,7 +73,7 @@ class LoginWinModeTest : public LoginWinTest, public ::testing::WithParamInterfa
 
 TEST_P(LoginWinModeTest, EachModeRelabelsTheWindow) {
     const ModeCase& c = GetParam();
-    model::role::RoleDataCache::getInstance()->hasModifyAccount = c.hasEmailName;
+    testsupport::role::setHasModifyAccount(c.hasEmailName);
     model::login::LoginDataCache::getInstance()->userName = "ann@mail.com";
     win->txUserName->setText("left over");
     open(c.type);
@@ -218,7 +219,7 @@ TEST_F(LoginWinTest, AConfirmedAccountChangeHidesTheWindowAtOnce) {
 
 TEST_F(LoginWinTest, APasswordChangeAsksThenChecksTheRepeatAndStaysOpen) {
     model::login::LoginDataCache::getInstance()->userID = 5;
-    model::role::RoleDataCache::getInstance()->hasModifyAccount = true;
+    testsupport::role::setHasModifyAccount(true);
     open(LoginWin::TYPE_MODIFY);
     type(win->txUserName, "old");
     type(win->txPassword, "new");
@@ -261,7 +262,7 @@ protected:
         login->roleID = 9;
         login->userName = "ann";
         login->headID = 3;
-        model::role::RoleDataCache::getInstance()->guideStep = 35;
+        testsupport::role::setGuideStep(35);
         StageManager::showUILayer();
     }
     // The login reply's switch to the game server.
@@ -292,7 +293,7 @@ TEST_F(LogoutTest, LogoutForgetsTheAccountAndReturnsToTheServerWindowOnTheLoginS
     EXPECT_EQ(login->roleID, 0);
     EXPECT_EQ(login->userName, "");
     EXPECT_EQ(login->headID, 0);
-    EXPECT_EQ(model::role::RoleDataCache::getInstance()->guideStep, 0);
+    EXPECT_EQ(model::role::RoleDataCache::getInstance()->guideStep(), 0);
     EXPECT_EQ(StageManager::currentLayer(), StageManager::serverWin());
     EXPECT_FALSE(StageManager::uiLayer()->stage());
     EXPECT_FALSE(win->stage());

@@ -54,9 +54,12 @@ TEST_F(RegisterWinTest, EnterAtOnceSendsTheMaleDefaultPortraitAndReportsGenderAn
     type(win->txName, "Ann");
     tap(win->pbEnter);
     EXPECT_EQ(fake().takeWritten(), createRole(3, "Ann"));
-    const auto accounts = analytics().record().callsOf("setAccount");
-    ASSERT_FALSE(accounts.empty());
-    EXPECT_EQ(accounts.back().args.at(1), "Ann");
+    const auto names = analytics().record().callsOf("setAccountName");
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back().args.at(0), "Ann");
+    const auto genders = analytics().record().callsOf("setGender");
+    ASSERT_FALSE(genders.empty());
+    EXPECT_EQ(genders.back().args.at(0), "male");
 
     click(win->pbEnter);  // cooling down
     EXPECT_TRUE(fake().takeWritten().empty());

@@ -134,9 +134,9 @@ TEST_F(ServerWinTest, ThePickedServerIsReportedWhileTheLoginGoesToTheConfiguredS
     EXPECT_EQ(fake().takeWritten(), testsupport::loginPacket(203, {0, 0x04, 0x03, 0x02, 0x01, 3, 'p', 'w', '1'}));
     EXPECT_EQ(fake().lastPort(), port);
     auto& analytics = static_cast<rt::services::AnalyticsStandIn&>(rt::services::Services::analytics());
-    const auto accounts = analytics.record().callsOf("setAccount");
-    ASSERT_FALSE(accounts.empty());
-    EXPECT_EQ(accounts.back().args.at(2), "苹果3区 星河");
+    const auto servers = analytics.record().callsOf("setAccountServer");
+    ASSERT_FALSE(servers.empty());
+    EXPECT_EQ(servers.back().args.at(0), "苹果3区 星河");
 }
 
 TEST_F(ServerWinTest, AnOtherStatusLeavesTheBadgeAsItWas) {

@@ -320,4 +320,17 @@ TEST(ScrollEventTest, CopyAndTextForm) {
               "cancelable=false eventPhase=0]");
 }
 
+TEST(ScrollEventTest, TextFormPrintsNumbersInFull) {
+    struct Case { double position, minPosition, maxPosition; const char* expected; };
+    const Case cases[] = {
+        {1234567, 0, 99, "position=1234567 minPosition=0 maxPosition=99"},
+        {-12.5, -1e7, 1e15, "position=-12.5 minPosition=-10000000 maxPosition=1000000000000000"},
+        {0.1, -0.0, 4294967295.0, "position=0.1 minPosition=0 maxPosition=4294967295"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = ScrollEvent(ScrollEvent::SCROLL, c.position, c.minPosition, c.maxPosition).toString();
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+    }
+}
+
 }  // namespace

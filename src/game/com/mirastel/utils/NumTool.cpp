@@ -28,13 +28,17 @@ std::string NumTool::NumToMoneyString(uint32_t n, const std::string& separator) 
     return std::to_string(n) + result;
 }
 
-int NumTool::getNumDigits(double n) {
-    if (std::isnan(n)) return 3;                   // "NaN"
-    if (n == 0) return 1;                          // "0", also for -0
-    if (std::isinf(n)) return n < 0 ? 9 : 8;       // "-Infinity", "Infinity"
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, n);
-    return static_cast<int>(res.ptr - buf);
+int NumTool::getNumDigits(double n) { return static_cast<int>(toDecimalText(n).size()); }
+
+std::string NumTool::toDecimalText(double n) {
+    if (std::isnan(n)) return "NaN";
+    if (n == 0) return "0";  // also for -0
+    if (std::isinf(n)) return n < 0 ? "-Infinity" : "Infinity";
+    // The widest double (about 1.8e308, or 5e-324) needs under 350 characters.
+    char buf[512];
+    auto res = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed);
+    if (res.ec != std::errc{}) return "NaN";
+    return std::string(buf, res.ptr);
 }
 
 }  // namespace com::mirastel::utils

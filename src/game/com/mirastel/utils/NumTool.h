@@ -18,6 +18,9 @@ public:
     static std::string NumToMoneyString(uint32_t n, const std::string& separator = ",");
     // Length of n's decimal text, sign and decimal point included.
     static int getNumDigits(double n);
+    // n's decimal text in full, never in exponent form: the shortest digits that read back as n
+    // ("100000", "-0.25", "0"; "NaN", "Infinity", "-Infinity").
+    static std::string toDecimalText(double n);
 };
 
 }  // namespace com::mirastel::utils

@@ -50,4 +50,15 @@ TEST(NumTool, Digits) {
     EXPECT_EQ(NumTool::getNumDigits(12.5), 4);
 }
 
+TEST(NumTool, DigitsCountTheFullDecimalTextNeverAnExponent) {
+    struct Case { double n; int digits; };
+    const Case cases[] = {
+        {100000, 6},       {1000000, 7},        {-100000, 7},   {10, 2},
+        {4294967295.0, 10}, {1e15, 16},         {-1e20, 22},    {0.5, 3},
+        {0.0001, 6},       {-0.25, 5},          {123456.75, 9},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NumTool::getNumDigits(c.n), c.digits) << c.n;
+    EXPECT_EQ(NumTool::getNumDigits(1e300), 301);  // very large values are written out as well
+}
+
 }  // namespace

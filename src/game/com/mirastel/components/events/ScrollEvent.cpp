@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "com/mirastel/utils/NumTool.h"
+
 namespace com::mirastel::components::events {
 
 std::unique_ptr<ScrollEvent> ScrollEvent::clone() const {
@@ -9,9 +11,11 @@ std::unique_ptr<ScrollEvent> ScrollEvent::clone() const {
 }
 
 std::string ScrollEvent::toString() const {
+    using com::mirastel::utils::NumTool;
     std::ostringstream s;
-    s << "[ScrollEvent type=\"" << type() << "\" position=" << _position << " minPosition=" << _minPosition
-      << " maxPosition=" << _maxPosition << " bubbles=" << (bubbles() ? "true" : "false")
+    s << "[ScrollEvent type=\"" << type() << "\" position=" << NumTool::toDecimalText(_position)
+      << " minPosition=" << NumTool::toDecimalText(_minPosition)
+      << " maxPosition=" << NumTool::toDecimalText(_maxPosition) << " bubbles=" << (bubbles() ? "true" : "false")
       << " cancelable=" << (cancelable() ? "true" : "false") << " eventPhase=" << static_cast<int>(eventPhase())
       << "]";
     return s.str();

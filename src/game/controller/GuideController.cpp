@@ -1,0 +1,26 @@
+#include "controller/GuideController.h"
+
+#include "controller/LoginController.h"
+#include "controller/StatisticsController.h"
+#include "enum/RewardReasonEnum.h"
+#include "model/global/GameConst.h"
+#include "model/login/LoginDataCache.h"
+
+namespace controller {
+
+using model::global::GameConst;
+
+void GuideController::startRegister() {
+    auto* login = LoginController::getInstance();
+    if (GameConst::operationPlatform == GameConst::APP_STORE) {
+        auto* cache = model::login::LoginDataCache::getInstance();
+        login->requestLogin(cache->password, cache->userName, cache->userID);
+    } else {
+        login->changeSocket();
+    }
+    StatisticsController::getInstance()->getReward(GUIDE_REWARD_AMOUNT, enums::RewardReasonEnum::GUIDE_REWARD);
+}
+
+void GuideController::startCityGuide(int) {}
+
+}  // namespace controller

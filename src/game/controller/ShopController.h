@@ -1,0 +1,22 @@
+#pragma once
+// The shop's diamond prices of shortages: resources and remaining time.
+#include <cstdint>
+
+#include "utils/Singleton.h"
+
+namespace controller {
+
+class ShopController : public utils::Singleton<ShopController> {
+    friend class utils::Singleton<ShopController>;
+
+public:
+    // max(1, round(amount^(2/3) / 18)).
+    static int32_t getResourcePrice(int32_t amount);
+    // max(1, round(ceil(seconds / 60)^0.8)).
+    static int32_t getTimePrice(int32_t seconds);
+
+private:
+    ShopController() = default;
+};
+
+}  // namespace controller

@@ -1,0 +1,72 @@
+#pragma once
+// The city as the game server keeps it: one record per position (plots 1-32, port 37, wall 38,
+// town hall 39), the barracks' training states, which resource buildings can be collected, the
+// plot states and the number of plots the town hall's level opens. Fed only by CityController's
+// reply handlers; every change is announced with a CityEvent.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "events/CityEvent.h"
+#include "platform/Event.h"
+#include "protocol/city/BarrackDetailMessage.h"
+#include "protocol/city/BuildingMessage.h"
+#include "utils/Singleton.h"
+
+namespace model::city {
+
+class CityDataCache : public utils::Singleton<CityDataCache>, public rt::EventDispatcher {
+    friend class utils::Singleton<CityDataCache>;
+
+public:
+    using BuildingPtr = protocol::city::BuildingPtr;
+    using BarrackPtr = std::shared_ptr<protocol::city::BarrackDetailMessage>;
+
+    // Stores a record at its position. A record at no known position (not 1-32 or 37-39) is
+    // dropped.
+    void updateBuildingInfo(const BuildingPtr& msg);
+    // States of plots 1 up, in order; plots past the list (and past 32) are left as they were.
+    void updateGroundStatus(const std::vector<int32_t>& statusList);
+    void updateResourceCollect(int32_t position, bool collectable, int32_t amount = 0);
+
+    BuildingPtr getBuildingByPosition(int32_t position) const;
+    // For the town hall, wall and port one entry, the stored record (an empty record before one
+    // arrived); for other types every plot record of that type, in position order.
+    std::vector<BuildingPtr> getBuildingsByID(int32_t id) const;
+    // The highest building of a type (the lowest position among equal levels); none without one.
+    BuildingPtr getTopLevelBuildingByID(int32_t id) const;
+    BarrackPtr getBarrackInfoByPosition(int32_t position) const;
+    int32_t getGroundStatus(int32_t position) const;
+    bool getResourceStatus(int32_t position) const;
+
+    // Plot records by position (index 0 unused); absent entries are null.
+    const std::array<BuildingPtr, 33>& buildingList() const { return buildingList_; }
+    const BuildingPtr& townHall() const { return townHall_; }
+    const BuildingPtr& wall() const { return wall_; }
+    const BuildingPtr& port() const { return port_; }
+    int32_t groundCount() const { return groundCount_; }
+    // Town-hall levels from the static configuration; 0 (looked up again next time) when missing.
+    int32_t secondCityOpenLevel();
+    int32_t lotteryOpenLevel();
+
+    // Logout: forgets every record (the town hall, wall and port too, so that the next account
+    // does not see the last one's), the training states, flags and plot states, and the open
+    // levels. Raises nothing.
+    void CleanUp();
+
+private:
+    CityDataCache() = default;
+    static bool isPlot(int32_t position) { return position >= 1 && position <= 32; }
+
+    std::array<BuildingPtr, 33> buildingList_{};
+    BuildingPtr townHall_, wall_, port_;
+    std::map<int32_t, BarrackPtr> barrackInfo_;
+    std::map<int32_t, bool> collectFlags_;
+    std::map<int32_t, int32_t> groundStatus_;
+    int32_t groundCount_ = 0;
+    int32_t secondCityOpenLevel_ = 0;
+    int32_t lotteryOpenLevel_ = 0;
+};
+
+}  // namespace model::city

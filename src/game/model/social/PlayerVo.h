@@ -1,0 +1,29 @@
+#pragma once
+// Another player's record, one object per player in FriendDataCache.
+#include <cstdint>
+#include <string>
+
+namespace protocol::social {
+class PlayerMessage;
+}
+
+namespace model::social {
+
+class PlayerVo {
+public:
+    // Id, and sex, head and name from the base section when the reply carries one.
+    void changeFromPlayerMessage(const protocol::social::PlayerMessage* message);
+
+    int32_t id = 0;
+    int32_t sex = 0;
+    int32_t head = 0;
+    std::string name;
+    bool isOnline = false;
+    int32_t level = 0;
+    int32_t rank = 0;
+    int32_t allianceID = 0;
+    std::string allianceName;
+    int32_t job = 0;
+};
+
+}  // namespace model::social

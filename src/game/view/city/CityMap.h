@@ -1,0 +1,152 @@
+#pragma once
+// The city screen: the map container (background, building views, lottery car marker, boat,
+// collect layer, weather layer, building menus) under the head-up display layout MapLayer. Dragged
+// within the background's bounds, it sends building taps and menu buttons to CityController and
+// the building windows, and switches between the first and the second city. Collect icons,
+// flights and the boat's minerals: CityMapCollect.cpp.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "interfaces/IGuideWindow.h"
+#include "platform/Geometry.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "protocol/city/BuildingMessage.h"
+
+namespace rt {
+class Event;
+class MouseEvent;
+}  // namespace rt
+
+namespace view::city {
+
+class MapBuilding;
+
+class CityMap : public rt::Sprite, public interfaces::IGuideWindow {
+public:
+    static constexpr int MAX_GROUND_INMAP = 16;
+    static constexpr double MAP_SCALE = 0.6;
+    static constexpr double DRAG_DISTANCE = 100;
+    static constexpr const char* SKIN = "MapLayer";
+    static constexpr const char* BACKGROUND_1 = "com.mirastel.ui.city.CityMapBackground";
+    static constexpr const char* BACKGROUND_2 = "com.mirastel.ui.city.CityMapBackground2";
+    static constexpr const char* BOAT_CLASS = "com.mirastel.ui.city.ResourceBoat";
+    static constexpr uint32_t COLLECT_TIP_COLOR = 0xFF7700;
+    static constexpr int32_t BOB_INTERVAL = 100;
+    // Kinds of progressBarPosition.
+    static constexpr int GOLD_PROGRESS_BAR_POSITION_X = 0, GOLD_PROGRESS_BAR_POSITION_Y = 1;
+    static constexpr int STONE_PROGRESS_BAR_POSITION_X = 2, STONE_PROGRESS_BAR_POSITION_Y = 3;
+    static constexpr int FOOD_PROGRESS_BAR_POSITION_X = 4, FOOD_PROGRESS_BAR_POSITION_Y = 5;
+    static const std::array<rt::Point, MAX_GROUND_INMAP> FIRST_CITY_POSITIONS;
+    static const std::array<rt::Point, MAX_GROUND_INMAP> SECOND_CITY_POSITIONS;
+
+    CityMap();
+    ~CityMap() override;
+
+    int currentCity() const { return currentCity_; }
+    // The city the scene built last shows (0 before any scene exists); the building views read it.
+    static int shownCity() { return shownCity_; }
+    void switchCity();
+
+    // IGuideWindow; the tutorial's controls come with the city's controls.
+    rt::DisplayObjectPtr getControlsByID(int32_t) override { return nullptr; }
+    void scrollToControls(const rt::DisplayObjectPtr&) override {}
+    void setScrollEnabled(bool) override {}
+
+    // A point of a counter of the head-up display in map coordinates; 0 for other kinds.
+    double progressBarPosition(int kind) const;
+    void updateResourceStatus();
+    void removeCollectIcon(int index);
+
+    // Particle counts of collect flights come from this generator (tests seed it).
+    static void seedRandom(uint32_t seed) { random_.seed(seed); }
+
+    // The parts, for the owner and the tests.
+    const std::shared_ptr<rt::Sprite>& mapContainer() const { return mapContainer_; }
+    const std::shared_ptr<rt::Bitmap>& background() const { return background_; }
+    const std::shared_ptr<rt::Sprite>& buildingLayer() const { return buildingLayer_; }
+    const std::shared_ptr<rt::Sprite>& collectLayer() const { return collectLayer_; }
+    const std::shared_ptr<rt::Sprite>& weatherLayer() const { return weatherLayer_; }
+    const std::shared_ptr<rt::Sprite>& buttonContainer() const { return buttonContainer_; }
+    const std::shared_ptr<rt::Sprite>& lotteryCar() const { return lotteryCar_; }
+    const std::shared_ptr<rt::Sprite>& boat() const { return boat_; }
+    const std::shared_ptr<rt::MovieClip>& idleButtons() const { return idleButtons_; }
+    const std::shared_ptr<rt::MovieClip>& differentButtons() const { return differentButtons_; }
+    const std::shared_ptr<rt::MovieClip>& upgradeButtons() const { return upgradeButtons_; }
+    const std::shared_ptr<rt::MovieClip>& layout() const { return layout_; }
+    const std::shared_ptr<MapBuilding>& townHall() const { return townHall_; }
+    const std::shared_ptr<MapBuilding>& wallTop() const { return wallTop_; }
+    const std::shared_ptr<MapBuilding>& wallBottom() const { return wallBottom_; }
+    const std::shared_ptr<MapBuilding>& port() const { return port_; }
+    const std::array<std::shared_ptr<MapBuilding>, MAX_GROUND_INMAP>& buildingViews() const { return buildingViews_; }
+    const protocol::city::BuildingPtr& selectedBuilding() const { return selectedBuilding_; }
+    bool isDrag() const { return isDrag_; }
+    bool menuShown() const;
+    const std::array<std::shared_ptr<rt::Sprite>, MAX_GROUND_INMAP>& collectIcons() const { return collectIcons_; }
+    const std::array<std::shared_ptr<rt::Sprite>, 3>& boatCollectIcons() const { return boatCollectIcons_; }
+
+private:
+    void buildMap();
+    void buildMenus();
+    std::shared_ptr<MapBuilding> makeView(rt::Point at);
+    void sortBuilding();
+    void checkBounds();
+    void onMapPress(rt::MouseEvent& e);
+    void onStageMove(rt::MouseEvent& e);
+    void onStageRelease(rt::MouseEvent& e);
+    void endPress(std::optional<rt::Point> at);
+    void hideButtonContainer();
+    int plotIndexOf(const MapBuilding* view) const;
+    void setBuildingTap(const std::shared_ptr<MapBuilding>& view, bool on);
+    void onBuildingClick(const std::shared_ptr<MapBuilding>& view);
+    void showButtonContainer(const std::shared_ptr<MapBuilding>& view);
+    void onBuildingButtonClick(rt::Event& e);
+    void onGroundCountUpdate();
+    void onGroundStatusUpdate();
+    void updateAllBuilding();
+    void onBuildingUpdate(rt::Event& e);
+    void setLotteryCar(bool present);
+    void onAddedToStage();
+    void onRemovedFromStage();
+
+    // Collection (CityMapCollect.cpp).
+    void onResourceStatusUpdate(rt::Event& e);
+    void showCollectIcon(int index, int32_t buildingID);
+    void onCollectIconClick(int index);
+    void moveResourceCollectIcon();
+    void showCollectEffect(int index, int32_t amount);
+    void playFlight(const char* file, double sx, double sy, int counterKindX, int counterKindY);
+    void onMineralCollectUpdate(rt::Event* e);
+    void updateBoatCollectIcon(int k);
+    void removeBoatCollectIcon(int k);
+    void onBoatClick();
+    static int particleCount();
+    rt::Point localToLocal(const rt::DisplayObject& obj, rt::Point p) const;
+
+    std::shared_ptr<rt::MovieClip> layout_;
+    std::shared_ptr<rt::Sprite> mapContainer_;
+    std::shared_ptr<rt::Bitmap> background_;
+    std::shared_ptr<rt::Sprite> buildingLayer_, lotteryCar_, boat_, collectLayer_, weatherLayer_, buttonContainer_;
+    std::shared_ptr<rt::MovieClip> idleButtons_, differentButtons_, upgradeButtons_;
+    std::shared_ptr<MapBuilding> townHall_, wallTop_, wallBottom_, port_;
+    std::array<std::shared_ptr<MapBuilding>, MAX_GROUND_INMAP> buildingViews_{};
+    std::array<std::shared_ptr<rt::Sprite>, MAX_GROUND_INMAP> collectIcons_{};
+    std::array<std::shared_ptr<rt::Sprite>, 3> boatCollectIcons_{};
+
+    protocol::city::BuildingPtr selectedBuilding_;
+    std::optional<rt::Point> pressPoint_;
+    std::weak_ptr<rt::DisplayObject> pressStage_;
+    std::optional<rt::Point> dragOffset_;
+    bool isDrag_ = false;
+    int32_t groundCount_ = 0;
+    int currentCity_ = 0;
+    static inline int shownCity_ = 0;
+    static inline std::mt19937 random_{20151};
+};
+
+}  // namespace view::city

@@ -1,0 +1,81 @@
+#include "view/city/MapClip.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "platform/assets/AssetLibrary.h"
+#include "utils/ObjectPool.h"
+
+namespace view::city {
+
+namespace {
+constexpr std::array<const char*, MapClip::KIND_COUNT> kNames = {
+    "TownHallView",   "WallTopView",    "WallBottomView",       "WallPartView",
+    "PortView",       "TavernView",     "ScienceView",          "BarrackView",
+    "GoldMineView",   "QuarryView",     "KitchenView",          "BuildInProgress",
+    "UpgradeInProgressTop", "UpgradeInProgressBottom", "RuinView", "EmptyGround1",
+    "EmptyGround2",   "ForbiddenView"};
+
+template <size_t... I>
+std::shared_ptr<MapClip> takeOf(MapClip::Kind kind, std::index_sequence<I...>) {
+    std::shared_ptr<MapClip> out;
+    ((kind == static_cast<MapClip::Kind>(I)
+          ? (void)(out = utils::ObjectPool::getObject<PooledMapClip<static_cast<MapClip::Kind>(I)>>())
+          : (void)0),
+     ...);
+    return out;
+}
+// Pictures stand on the plot's footprint (235 x 118 at the view's origin), centred and rising
+// above it; the wall's pieces and the grounds are drawn from the origin.
+rt::Point offsetOf(MapClip::Kind kind, const rt::BitmapData* bitmap) {
+    if (!bitmap) return {};
+    const double w = bitmap->width(), h = bitmap->height();
+    switch (kind) {
+        case MapClip::WALL_TOP_VIEW:
+        case MapClip::WALL_BOTTOM_VIEW: return {};
+        case MapClip::UPGRADE_IN_PROGRESS_TOP: return {std::floor((235 - w) / 2), -40};
+        default: break;
+    }
+    if (MapClip::isBuildingPicture(kind) || kind == MapClip::BUILD_IN_PROGRESS) return {std::floor((235 - w) / 2), 118 - h};
+    return {};
+}
+}  // namespace
+
+std::string MapClip::className(Kind kind) { return kNames.at(static_cast<size_t>(kind)); }
+
+std::string MapClip::frameBitmap(Kind kind, int frame) {
+    std::string name = PACKAGE + className(kind);
+    if (!isBuildingPicture(kind)) return name;
+    return name + "_" + std::to_string((frame - 1) / FRAMES_PER_LOOK + 1);
+}
+
+MapClip::MapClip(Kind kind) : kind_(kind) {
+    setName(className(kind));
+    setMouseChildren(false);
+    const int frames = isBuildingPicture(kind) ? BUILDING_FRAMES : 1;
+    std::vector<rt::MovieFrame> list;
+    for (int f = 1; f <= frames; ++f) {
+        rt::MovieFrame frame;
+        frame.bitmap = rt::AssetLibrary::getBitmap(frameBitmap(kind, f));
+        frame.bitmapOffset = offsetOf(kind, frame.bitmap.get());
+        list.push_back(std::move(frame));
+    }
+    setFrames(std::move(list));
+    gotoAndStop(1);
+}
+
+std::shared_ptr<MapClip> MapClip::take(Kind kind) {
+    if (kind < 0 || kind >= KIND_COUNT) return nullptr;
+    auto clip = takeOf(kind, std::make_index_sequence<KIND_COUNT>{});
+    clip->gotoAndStop(1);
+    return clip;
+}
+
+void MapClip::give(const std::shared_ptr<MapClip>& clip) {
+    if (!clip) return;
+    if (auto* parent = clip->parent()) parent->removeChild(clip.get());
+    utils::ObjectPool::disposeObject(clip);
+}
+
+}  // namespace view::city

@@ -1,0 +1,350 @@
+#include "platform/display/ChangeTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Stage.h"
+
+namespace rt {
+namespace {
+
+using raster::IRect;
+
+enum class Kind : uint8_t { Content, Layer };
+
+struct Key {
+    uint64_t serial = 0;
+    uint64_t context = 0;  // 0 on the display list; a mask's pieces carry the masked object's
+    Kind kind = Kind::Content;
+    bool operator==(const Key&) const = default;
+};
+
+struct KeyHash {
+    size_t operator()(const Key& k) const {
+        uint64_t h = k.serial * 0x9E3779B97F4A7C15ull;
+        h ^= (k.context + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2));
+        h ^= uint64_t(k.kind) << 1;
+        return size_t(h ^ (h >> 29));
+    }
+};
+
+// One drawn piece and everything that decides its pixels.
+struct Piece {
+    Key key;
+    uint64_t group = 0;  // the layer it is drawn into (0: the stage)
+    Matrix world;
+    Matrix bitmapMatrix;
+    ColorTransform ct;
+    IRect clip;
+    uint64_t graphicsVersion = 0, bitmapVersion = 0, fillVersions = 0;
+    bool hasGraphics = false, hasBitmap = false, masked = false;
+    IRect layer;          // a layer's place
+    FilterList filters;   // a layer's filters
+    IRect raw;            // what it can cover, before clips
+    IRect area;           // what it can cover on the stage
+
+    bool sameLook(const Piece& o) const {
+        return group == o.group && world == o.world && bitmapMatrix == o.bitmapMatrix && ct == o.ct &&
+               clip == o.clip && graphicsVersion == o.graphicsVersion && bitmapVersion == o.bitmapVersion &&
+               fillVersions == o.fillVersions && hasGraphics == o.hasGraphics && hasBitmap == o.hasBitmap &&
+               masked == o.masked && layer == o.layer && filters == o.filters;
+    }
+};
+
+// A layer the walk is inside: what the layer's filters add around a change, and the clip the
+// layer is laid down with.
+struct Level {
+    int reach;
+    IRect clip;
+};
+
+constexpr double kFar = 1e9;
+
+int toPixel(double v) { return int(std::clamp(v, -kFar, kFar)); }
+
+// Pixels a rectangle of the drawing space can touch, with one pixel to spare for rounding.
+IRect cover(double x0, double y0, double x1, double y1) {
+    if (!(x1 >= x0) || !(y1 >= y0)) return IRect{-int(kFar), -int(kFar), int(kFar), int(kFar)};  // NaN
+    return IRect{toPixel(std::floor(x0)) - 1, toPixel(std::floor(y0)) - 1, toPixel(std::ceil(x1)) + 1,
+                 toPixel(std::ceil(y1)) + 1};
+}
+
+IRect coverRect(const Rect& r) { return cover(r.x, r.y, r.right(), r.bottom()); }
+
+IRect graphicsCover(const Graphics& g, const Matrix& world) {
+    double scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
+    double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+    bool any = false, bad = false;
+    auto add = [&](Point p, double grow) {
+        Point d = world.transform(p);
+        if (!std::isfinite(d.x) || !std::isfinite(d.y)) {
+            bad = true;
+            return;
+        }
+        any = true;
+        x0 = std::min(x0, d.x - grow), y0 = std::min(y0, d.y - grow);
+        x1 = std::max(x1, d.x + grow), y1 = std::max(y1, d.y + grow);
+    };
+    for (const Graphics::Item& it : g.items()) {
+        if (it.fill)
+            for (const auto& c : it.fill->contours)
+                for (const Point& p : c) add(p, 0);
+        if (it.stroke) {
+            double t = it.stroke->style.thickness;
+            double width = t == 0 ? 1.0 : std::max(1.0, t * scale);
+            if (!std::isfinite(width)) bad = true;
+            for (const Point& p : it.stroke->points) add(p, width / 2);
+        }
+    }
+    if (bad) return cover(0, std::nan(""), 0, 0);
+    if (!any) return IRect{};
+    return cover(x0, y0, x1, y1);
+}
+
+uint64_t fillVersionsOf(const Graphics& g) {
+    // Versions are unique and only grow, so with the drawing unchanged their sum changes whenever
+    // one of its fill bitmaps does.
+    uint64_t sum = 0;
+    for (const Graphics::Item& it : g.items())
+        if (it.fill && it.fill->style.bitmap) sum += it.fill->style.bitmap->version();
+    return sum;
+}
+
+uint64_t mix(uint64_t a, uint64_t b) {
+    uint64_t h = (a ^ 0xC2B2AE3D27D4EB4Full) * 0x9E3779B97F4A7C15ull + b;
+    return h ^ (h >> 31);
+}
+
+// Length of a longest increasing subsequence of `v`; `keep[i]` tells whether v[i] is on it.
+void longestIncreasing(const std::vector<uint32_t>& v, std::vector<char>& keep) {
+    keep.assign(v.size(), 0);
+    std::vector<uint32_t> tailIndex, parent(v.size(), UINT32_MAX);
+    for (uint32_t i = 0; i < v.size(); ++i) {
+        auto it = std::lower_bound(tailIndex.begin(), tailIndex.end(), v[i],
+                                   [&](uint32_t idx, uint32_t value) { return v[idx] < value; });
+        if (it != tailIndex.begin()) parent[i] = *(it - 1);
+        if (it == tailIndex.end()) tailIndex.push_back(i);
+        else *it = i;
+    }
+    for (uint32_t i = tailIndex.empty() ? UINT32_MAX : tailIndex.back(); i != UINT32_MAX; i = parent[i]) keep[i] = 1;
+}
+
+}  // namespace
+
+struct ChangeTracker::State {
+    bool primed = false;
+    int width = 0, height = 0;
+    uint32_t colour = 0;
+    std::vector<Piece> prev, cur;
+    std::unordered_map<Key, uint32_t, KeyHash> prevIndex, curIndex;
+    // Scratch of one collect().
+    std::vector<Level> levels;
+    uint64_t context = 0, group = 0;
+    IRect stageRect;
+    std::vector<char> matched, keep;
+    std::vector<uint32_t> order, orderCur;
+
+    enum class Mode { Normal, Mask };
+
+    const Piece* previous(const Key& k) const {
+        auto it = prevIndex.find(k);
+        return it == prevIndex.end() ? nullptr : &prev[it->second];
+    }
+
+    IRect onStage(IRect r) const {
+        for (auto it = levels.rbegin(); it != levels.rend() && !r.empty(); ++it)
+            r = r.expanded(it->reach).intersect(it->clip);
+        return r.intersect(stageRect);
+    }
+
+    void push(Piece&& p) {
+        p.area = onStage(p.raw.intersect(p.clip));
+        if (!p.area.empty()) cur.push_back(std::move(p));
+    }
+
+    // Mirrors the renderer's walk (SoftwareRenderer's renderNode), in stage coordinates.
+    void walk(const DisplayObject& o, const Matrix& parentWorld, const ColorTransform& parentCT, IRect clip, Mode mode,
+              const Matrix* ownOverride) {
+        if (!o.visible()) return;
+        if (mode == Mode::Normal && o.isMask()) return;
+        Matrix world = ownOverride ? *ownOverride : o.contentToParent().then(parentWorld);
+        ColorTransform ct = parentCT;
+        if (mode == Mode::Normal) {
+            ColorTransform own = o.colorTransform();
+            own.alphaMultiplier *= o.alpha();
+            ct = parentCT.concat(own);
+            if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
+        }
+        if (const auto& sr = o.scrollRect()) clip = clip.intersect(IRect::of(world.transformRect(*sr)));
+        if (clip.empty()) return;
+        if (mode != Mode::Mask && (!o.filters().empty() || o.mask()))
+            layered(o, world, ct, clip);
+        else
+            plain(o, world, ct, clip);
+    }
+
+    void plain(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, const IRect& clip) {
+        const Graphics* g = o.contentGraphics();
+        const BitmapData* b = o.contentBitmap();
+        if (g && g->empty()) g = nullptr;
+        if (g || b) {
+            Piece p;
+            p.key = Key{o.serial(), context, Kind::Content};
+            p.group = group;
+            p.world = world;
+            p.ct = ct;
+            p.clip = clip;
+            p.hasGraphics = g != nullptr;
+            p.hasBitmap = b != nullptr;
+            if (g) p.graphicsVersion = g->version(), p.fillVersions = fillVersionsOf(*g);
+            if (b) p.bitmapVersion = b->version(), p.bitmapMatrix = o.contentBitmapMatrix();
+            const Piece* before = previous(p.key);
+            if (before && before->sameLook(p)) {
+                p.raw = before->raw;
+            } else {
+                IRect r = g ? graphicsCover(*g, world) : IRect{};
+                if (b && !b->disposed() && b->width() > 0) {
+                    IRect br = coverRect(p.bitmapMatrix.then(world).transformRect(b->rect()));
+                    r = r.empty() ? br : IRect{std::min(r.x0, br.x0), std::min(r.y0, br.y0), std::max(r.x1, br.x1),
+                                               std::max(r.y1, br.y1)};
+                }
+                p.raw = r;
+            }
+            push(std::move(p));
+        }
+        if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+            for (const auto& child : c->children()) walk(*child, world, ct, clip, Mode::Normal, nullptr);
+    }
+
+    void layered(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, const IRect& clip) {
+        // The layer's place, computed as the renderer computes it.
+        int sl = 0, st = 0, sr = 0, sb = 0, reach = 0;
+        for (const auto& f : o.filters()) {
+            int l, tp, r, b;
+            raster::filterSpread(f, l, tp, r, b);
+            sl += l, st += tp, sr += r, sb += b;
+            reach += raster::filterReach(f);
+        }
+        Rect bounds = o.localBoundsIn(world, true);
+        if (bounds.isEmpty()) return;
+        IRect reachOfClip{clip.x0 - sr, clip.y0 - sb, clip.x1 + sl, clip.y1 + st};
+        IRect full = IRect{int(std::floor(bounds.x)) - sl, int(std::floor(bounds.y)) - st,
+                           int(std::ceil(bounds.right())) + sr, int(std::ceil(bounds.bottom())) + sb}
+                         .intersect(IRect{reachOfClip.x0 - sl, reachOfClip.y0 - st, reachOfClip.x1 + sr,
+                                          reachOfClip.y1 + sb});
+        int fw = full.x1 - full.x0, fh = full.y1 - full.y0;
+        if (full.empty() || fw > BitmapData::MAX_SIDE || fh > BitmapData::MAX_SIDE ||
+            int64_t(fw) * fh > BitmapData::MAX_PIXELS)
+            return;  // drawn as nothing
+        Piece p;
+        p.key = Key{o.serial(), context, Kind::Layer};
+        p.group = group;
+        p.world = world;
+        p.ct = ct;
+        p.clip = clip;
+        p.masked = o.mask() != nullptr;
+        p.layer = full;
+        p.filters = o.filters();
+        p.raw = full;
+        push(std::move(p));
+
+        const uint64_t outerGroup = group;
+        group = mix(context, o.serial());
+        levels.push_back(Level{reach, clip});
+        plain(o, world, ColorTransform{}, full);
+        levels.back().reach = 0;  // the mask cuts the layer after its filters
+        if (o.mask()) {
+            const uint64_t outerContext = context;
+            context = mix(context, o.serial());
+            Matrix maskWorld = o.maskWorld().then(o.concatenatedMatrix().inverted()).then(world);
+            walk(*o.mask(), Matrix{}, ColorTransform{}, full, Mode::Mask, &maskWorld);
+            context = outerContext;
+        }
+        levels.pop_back();
+        group = outerGroup;
+    }
+
+    void diff(std::vector<IRect>& out) {
+        auto mark = [&](const IRect& r) {
+            if (!r.empty()) out.push_back(r);
+        };
+        curIndex.clear();
+        bool duplicate = false;
+        for (uint32_t i = 0; i < cur.size(); ++i) duplicate |= !curIndex.emplace(cur[i].key, i).second;
+        if (duplicate) {
+            // An object drawn twice in one frame (a mask shared in a way the keys cannot tell apart):
+            // no safe way to pair its pieces.
+            mark(stageRect);
+            return;
+        }
+        matched.assign(prev.size(), 0);
+        order.clear();
+        orderCur.clear();
+        for (uint32_t i = 0; i < cur.size(); ++i) {
+            const Piece& c = cur[i];
+            auto it = prevIndex.find(c.key);
+            if (it == prevIndex.end()) {
+                mark(c.area);
+                continue;
+            }
+            const Piece& p = prev[it->second];
+            matched[it->second] = 1;
+            if (!c.sameLook(p) || !(c.area == p.area)) {
+                mark(p.area);
+                mark(c.area);
+            } else {
+                order.push_back(it->second);
+                orderCur.push_back(i);
+            }
+        }
+        for (uint32_t j = 0; j < prev.size(); ++j)
+            if (!matched[j]) mark(prev[j].area);
+        // Unchanged pieces keep their pixels only if their drawing order among each other holds:
+        // those off a longest run in the old order moved past others.
+        longestIncreasing(order, keep);
+        for (size_t k = 0; k < order.size(); ++k)
+            if (!keep[k]) mark(cur[orderCur[k]].area);
+    }
+};
+
+ChangeTracker::ChangeTracker() : state_(std::make_unique<State>()) {}
+ChangeTracker::~ChangeTracker() = default;
+
+void ChangeTracker::reset() {
+    state_->primed = false;
+    state_->prev.clear();
+    state_->prevIndex.clear();
+}
+
+size_t ChangeTracker::pieceCount() const { return state_->prev.size(); }
+
+void ChangeTracker::collect(const Stage& stage, std::vector<IRect>& out) {
+    State& s = *state_;
+    s.stageRect = IRect{0, 0, stage.stageWidth(), stage.stageHeight()};
+    s.cur.clear();
+    s.levels.clear();
+    s.context = s.group = 0;
+    s.walk(stage, Matrix{}, ColorTransform{}, s.stageRect, State::Mode::Normal, nullptr);
+    bool whole = !s.primed || s.width != stage.stageWidth() || s.height != stage.stageHeight() ||
+                 s.colour != (stage.color() & 0xFFFFFF);
+    if (whole) {
+        out.push_back(s.stageRect);
+        s.curIndex.clear();
+        for (uint32_t i = 0; i < s.cur.size(); ++i) s.curIndex.emplace(s.cur[i].key, i);
+    } else {
+        s.diff(out);
+    }
+    s.primed = true;
+    s.width = stage.stageWidth();
+    s.height = stage.stageHeight();
+    s.colour = stage.color() & 0xFFFFFF;
+    std::swap(s.prev, s.cur);
+    std::swap(s.prevIndex, s.curIndex);
+}
+
+}  // namespace rt

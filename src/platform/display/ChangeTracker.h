@@ -1,0 +1,49 @@
+#pragma once
+// Change tracking of the display tree, for a renderer that redraws only what changed.
+//
+// collect() looks at the tree as the renderer draws it, piece by piece: an object's own drawing
+// (its vector drawing and bitmap), and the layer of an object with filters or a mask. For each
+// piece it keeps what decides its pixels (its matrix on the stage, its colour transform, the clip
+// of the scroll windows above it, the versions of its vector drawing and of its bitmaps' pixels,
+// and for a layer its filters and its place) and the area of the stage it can cover. Compared with
+// the previous call, a piece that changed marks the area it covered before and the area it covers
+// now; one that appeared or went marks its area; one that moved in the drawing order past others
+// marks its area. Areas inside layers grow by the reach of the layers' filters.
+//
+// Tracking is by value, from one frame to the next: a listener added, a name set, a property set
+// to the value it has, or a change undone before the next frame marks nothing. Bitmap pixels are
+// seen through BitmapData::version(), so code that writes pixels through data() calls touch().
+//
+// One tracker belongs to one renderer: the changes are those since that renderer's last frame.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/Raster.h"
+
+namespace rt {
+
+class Stage;
+
+class ChangeTracker {
+public:
+    ChangeTracker();
+    ~ChangeTracker();
+    ChangeTracker(const ChangeTracker&) = delete;
+    ChangeTracker& operator=(const ChangeTracker&) = delete;
+
+    // Appends to `out` the areas of the stage (pixels) whose picture may differ from the one at the
+    // previous call. The first call, and one after a change of the stage's size or colour, gives
+    // the whole stage.
+    void collect(const Stage& stage, std::vector<raster::IRect>& out);
+    // Forgets the last frame: the next collect() gives the whole stage.
+    void reset();
+    // Pieces seen by the last collect() (for tests and benchmarks).
+    size_t pieceCount() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace rt

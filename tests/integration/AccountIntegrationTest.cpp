@@ -1,0 +1,322 @@
+// Accounts against tools/localserver on 127.0.0.1 with the sample world: a new account through
+// registration, role creation and the story to the main game layer; the sample account straight
+// in with its saved login; a wrong password back to the account window.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Main.h"
+#include "controller/LoginController.h"
+#include "controller/RoleController.h"
+#include "controller/VipController.h"
+#include "launcher/Options.h"
+#include "managers/LocalSaveManager.h"
+#include "managers/SocketManager.h"
+#include "managers/StageManager.h"
+#include "model/login/LoginDataCache.h"
+#include "model/role/RoleDataCache.h"
+#include "model/vip/VipDataCache.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputManager.h"
+#include "protocol/login/LoginMessage.h"
+#include "support/LocalServerProcess.h"
+#include "support/StepUntil.h"
+#include "support/TempRoots.h"
+#include "support/TestEnv.h"
+#include "view/layers/TipLayer.h"
+#include "view/layers/UILayer.h"
+#include "view/login/LoginWin.h"
+#include "view/login/RegisterWin.h"
+#include "view/login/ServerWin.h"
+#include "view/story/StoryStartWin.h"
+#include "view/utils/BitmapButton.h"
+
+namespace {
+
+using managers::SocketManager;
+using managers::StageManager;
+using model::login::LoginDataCache;
+
+class AccountIntegrationTest : public testsupport::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        ASSERT_TRUE(server.started());
+        roots = std::make_unique<testsupport::TempRoots>();
+        app().storage().setAppRoot(VELMARCH_ASSETS);
+        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
+        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
+        stage = rt::Stage::create(1136, 640);
+        input = std::make_unique<rt::InputManager>(stage);
+    }
+    void TearDown() override {
+        if (main && main->parent()) main->parent()->removeChild(main);
+        RuntimeTest::TearDown();
+        main.reset();
+        roots.reset();
+    }
+    void pump() {
+        clock().advance(33);
+        app().step();
+    }
+    // Frames of 33 ms (the fake clock) until `done`, at most ~10 s of real time.
+    bool until(const std::function<bool()>& done) {
+        return testsupport::stepUntil([&] {
+            clock().advance(33);
+            return done();
+        }, 10000);
+    }
+    void reachServerWin() {
+        main = std::make_shared<Main>();
+        main->start();
+        stage->addChild(main);
+        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
+        ASSERT_TRUE(until([] { return SocketManager::getInstance()->connected(); }));
+    }
+    void click(const rt::DisplayObjectPtr& obj) {
+        ASSERT_TRUE(obj);
+        const rt::Rect b = obj->getBounds(nullptr);
+        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
+        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+    }
+    static void saveAccount(const std::string& name, const std::string& password) {
+        protocol::login::LoginMessage account;
+        account.version = "1.0.0";
+        account.setUserName(name);
+        account.setPassword(password);
+        managers::LocalSaveManager::saveAccount(account);
+    }
+    void expectInGame() {
+        ASSERT_TRUE(until([this] { return main->inGame(); }));
+        EXPECT_EQ(StageManager::currentLayer(), StageManager::uiLayer());
+        EXPECT_FALSE(SocketManager::getInstance()->isLogin);
+    }
+
+    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
+    std::unique_ptr<testsupport::TempRoots> roots;
+    std::shared_ptr<rt::Stage> stage;
+    std::unique_ptr<rt::InputManager> input;
+    std::shared_ptr<Main> main;
+};
+
+TEST_F(AccountIntegrationTest, NewAccountRegistersCreatesARoleSkipsTheStoryAndEntersTheGame) {
+    reachServerWin();
+    auto* login = controller::LoginController::getInstance();
+    auto* cache = LoginDataCache::getInstance();
+    // What the account window does: keep the pair, then register.
+    cache->userName = "newbie";
+    cache->password = "secret";
+    ASSERT_TRUE(login->requestRegister("newbie", "secret"));
+    ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::registerWin(); }));
+    EXPECT_EQ(cache->userID, 100) << "registered, then logged in by id";
+    EXPECT_EQ(cache->roleID, 0);
+    EXPECT_EQ(cache->serverIP, "127.0.0.1");
+    EXPECT_EQ(cache->port, server.gamePort());
+
+    // The role creation window picks a portrait and sends the name.
+    cache->headID = 3;
+    ASSERT_TRUE(login->createRole("Newbie", 3));
+    ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::storyStartWin(); }));
+    EXPECT_EQ(cache->roleID, 2000);
+    auto story = StageManager::storyStartWin();
+    ASSERT_TRUE(story->playing());
+
+    click(story->pbSkip);  // the second login, then the game server
+    EXPECT_EQ(story->stage(), nullptr);
+    expectInGame();
+    EXPECT_EQ(cache->realRoleName(), "Newbie_2000");
+    EXPECT_EQ(model::role::RoleDataCache::getInstance()->guideStep(), 35);
+    EXPECT_EQ(model::role::RoleDataCache::getInstance()->headID(), 3);
+    auto saved = managers::LocalSaveManager::getAccount();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->userID, 100u);
+    EXPECT_EQ(saved->password, "secret");
+    ASSERT_TRUE(server.waitFor("entered game 2000", [this] { pump(); }));
+}
+
+TEST_F(AccountIntegrationTest, TheSampleAccountGoesStraightIn) {
+    reachServerWin();
+    saveAccount("ann", "pw");
+    click(StageManager::serverWin()->pbEnterGame);
+    expectInGame();
+    auto* role = model::role::RoleDataCache::getInstance();
+    EXPECT_EQ(role->level(), 5);
+    EXPECT_EQ(role->diamond(), 500);
+    EXPECT_EQ(role->numWorkers(), 2);
+    EXPECT_EQ(role->physicalPower(), 50);
+    EXPECT_EQ(LoginDataCache::getInstance()->roleName(), "Ann");
+    EXPECT_EQ(managers::LocalSaveManager::getAccount()->userID, 5u) << "rewritten with the id of the login";
+}
+
+TEST_F(AccountIntegrationTest, AWrongPasswordShowsItsTipAndOpensTheAccountWindow) {
+    reachServerWin();
+    saveAccount("ann", "wrong");
+    auto tips = StageManager::tipLayer();
+    click(StageManager::serverWin()->pbEnterGame);
+    ASSERT_TRUE(until([] { return StageManager::secondLayer() == StageManager::loginWin(); }));
+    EXPECT_FALSE(tips->floatTips().empty());
+    EXPECT_FALSE(managers::LocalSaveManager::getAccount()) << "the saved account is forgotten";
+    EXPECT_EQ(LoginDataCache::getInstance()->userID, 0);
+    EXPECT_TRUE(SocketManager::getInstance()->isLogin);
+    EXPECT_TRUE(SocketManager::getInstance()->connected());
+}
+
+TEST_F(AccountIntegrationTest, InGameTheServerAnswersStepReportsVipAndAccountChanges) {
+    reachServerWin();
+    saveAccount("ann", "pw");
+    click(StageManager::serverWin()->pbEnterGame);
+    expectInGame();
+    auto* role = model::role::RoleDataCache::getInstance();
+    auto* vip = model::vip::VipDataCache::getInstance();
+    auto* cache = LoginDataCache::getInstance();
+
+    controller::RoleController::getInstance()->sendGuideEnd(12);
+    ASSERT_TRUE(until([&] { return role->guideStep() == 12; }));
+    ASSERT_EQ(role->unreadReportCount(), 1);
+    controller::RoleController::getInstance()->resetUnreadReport();
+    ASSERT_TRUE(until([&] { return role->unreadReportCount() == 0; }));
+
+    ASSERT_TRUE(controller::VipController::getInstance()->quaryVipGiftCanGet());
+    ASSERT_TRUE(until([&] { return vip->vipGiftCanGet() == 1; }));
+    ASSERT_TRUE(controller::VipController::getInstance()->getVipGift(1));
+    ASSERT_TRUE(until([&] { return vip->vipGiftCanGet() == 2; }));
+    ASSERT_EQ(role->todayCanBuyPotionTimes(), 2);
+    ASSERT_TRUE(controller::VipController::getInstance()->getVipPotion(7));
+    ASSERT_TRUE(until([&] { return role->todayCanBuyPotionTimes() == 1; }));
+
+    // A refused change comes as a notice that is not the wrong-account one: the saved account stays.
+    auto* login = controller::LoginController::getInstance();
+    const size_t tips = StageManager::tipLayer()->floatTips().size();
+    ASSERT_TRUE(login->changePassword(cache->userID, "not-it", "pw2"));
+    ASSERT_TRUE(until([&] { return StageManager::tipLayer()->floatTips().size() > tips; }));
+    EXPECT_TRUE(managers::LocalSaveManager::getAccount());
+    EXPECT_EQ(cache->password, "pw");
+    ASSERT_TRUE(login->changePassword(cache->userID, "pw", "pw2"));
+    ASSERT_TRUE(until([&] { return cache->password == "pw2"; }));
+    EXPECT_EQ(managers::LocalSaveManager::getAccount()->password, "pw") << "until the next login";
+}
+
+TEST_F(AccountIntegrationTest, AGameServerEntryWithAnotherSessionIsClosed) {
+    reachServerWin();
+    auto* cache = LoginDataCache::getInstance();
+    cache->roleID = 1001;
+    cache->sessionID = 12345;  // never handed out
+    cache->serverIP = "127.0.0.1";
+    cache->port = server.gamePort();
+    controller::LoginController::getInstance()->changeSocket();
+    ASSERT_TRUE(server.waitFor("refused game 1001", [this] { pump(); }));
+    ASSERT_TRUE(until([] { return StageManager::tipLayer()->disconnectWinShown(); }));
+    EXPECT_FALSE(main->inGame());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocalServerWorldFile, AFileOfTheWrongShapeIsRefusedWhole) {
+    testsupport::TempRoots roots;
+    struct Case {
+        const char* what;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"accounts\": ["},
+        {"an account naming a missing role", R"({"accounts": [{"id": 1, "name": "a", "password": "p", "role": 9}]})"},
+        {"a level past its byte", R"({"startRole": {"kingLevel": 256}})"},
+        {"a text where a number goes", R"({"roles": [{"id": 1, "name": "A_1", "workers": "two"}]})"},
+        {"two accounts of one name", R"({"accounts": [{"id": 1, "name": "a"}, {"id": 2, "name": "a"}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = roots.base() / "world.json";
+        {
+            std::ofstream out(path);
+            out << c.json;
+        }
+        testsupport::LocalServerProcess server(path.string());
+        EXPECT_FALSE(server.started());
+    }
+    testsupport::LocalServerProcess sample(testsupport::LocalServerProcess::sampleWorld());
+    EXPECT_TRUE(sample.started());
+}
+
+}  // namespace
+
+namespace {
+
+// A bare TCP client of the local servers, written byte by byte.
+class RawClient {
+public:
+    explicit RawClient(int port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(static_cast<uint16_t>(port));
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        timeval tv{5, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    }
+    ~RawClient() { ::close(fd_); }
+    bool connected() const { return connected_; }
+    void send(const std::vector<uint8_t>& bytes) { (void)!::write(fd_, bytes.data(), bytes.size()); }
+    // Exactly n bytes, or fewer when the server closes or goes quiet for 5 s.
+    std::vector<uint8_t> read(size_t n) {
+        std::vector<uint8_t> out(n);
+        size_t got = 0;
+        while (got < n) {
+            ssize_t r = ::recv(fd_, out.data() + got, n - got, 0);
+            if (r <= 0) break;
+            got += static_cast<size_t>(r);
+        }
+        out.resize(got);
+        return out;
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
+TEST(LocalServerClients, SeveralClientsAreServedAtOnceEachWithItsOwnSession) {
+    testsupport::LocalServerProcess server(testsupport::LocalServerProcess::sampleWorld());
+    ASSERT_TRUE(server.started());
+    const std::vector<uint8_t> loginAnn{0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 0x61, 0x6E, 0x6E, 0x02, 0x70, 0x77};
+    RawClient first(server.loginPort()), second(server.loginPort());
+    ASSERT_TRUE(first.connected());
+    ASSERT_TRUE(second.connected());
+    first.send(loginAnn);
+    second.send(loginAnn);
+    const auto a = first.read(24), b = second.read(24);
+    ASSERT_EQ(a.size(), 24u);
+    ASSERT_EQ(b.size(), 24u);
+    // 233, 6-byte head of size 24; user 5, role 1001, 127.0.0.1, the game port, a session id.
+    const std::vector<uint8_t> head{0xE9, 0x00, 0x18, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0xE9, 0x03, 0x00, 0x00,
+                                    0x7F, 0x00, 0x00, 0x01};
+    EXPECT_EQ(std::vector<uint8_t>(a.begin(), a.begin() + 18), head);
+    EXPECT_EQ(a[18] | a[19] << 8, server.gamePort());
+    EXPECT_NE(std::vector<uint8_t>(a.begin() + 20, a.end()), std::vector<uint8_t>(b.begin() + 20, b.end()))
+        << "each login hands out a new session";
+
+    // Only the latest session enters; the older one is closed.
+    auto enter = [](const std::vector<uint8_t>& reply) {
+        std::vector<uint8_t> p{0x01, 0x00, 0x0C, 0x00, 0xE9, 0x03, 0x00, 0x00};
+        p.insert(p.end(), reply.begin() + 20, reply.end());
+        return p;
+    };
+    RawClient stale(server.gamePort()), fresh(server.gamePort());
+    stale.send(enter(a));
+    fresh.send(enter(b));
+    EXPECT_TRUE(stale.read(1).empty()) << "closed";
+    const auto name = fresh.read(4 + 9);
+    EXPECT_EQ(name, (std::vector<uint8_t>{0x04, 0x00, 0x0D, 0x00, 0x08, 'A', 'n', 'n', '_', '1', '0', '0', '1'}));
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+// A renderer that redraws only what changed must give, frame after frame, the picture of one that
+// redraws everything. Random scenes (nested, transformed, masked, scrolled, filtered; shapes,
+// bitmaps, texts, movie clips) are changed at random for hundreds of frames and drawn both ways.
+// The seed is printed; VELMARCH_REDRAW_SEED=<seed> replays a run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/render/SoftwareRenderer.h"
+#include "platform/text/TextField.h"
+#include "support/TestEnv.h"
+
+using namespace rt;
+
+namespace {
+
+constexpr int kWidth = 256, kHeight = 192;
+
+class Scene {
+public:
+    explicit Scene(uint64_t seed) : rng_(seed) {}
+
+    StagePtr stage = Stage::create(kWidth, kHeight);
+    std::vector<DisplayObjectPtr> all;          // every object made, in the tree or not
+    std::vector<DisplayObjectContainerPtr> containers;
+    std::vector<ShapePtr> shapes;
+    std::vector<BitmapPtr> bitmaps;
+    std::vector<TextFieldPtr> texts;
+    std::vector<MovieClipPtr> clips;
+    std::vector<BitmapDataPtr> pixels;          // bitmap data shared by bitmaps, fills and frames
+    std::ostringstream log;                     // the changes of the current frame
+
+    double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    int integer(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool chance(double p) { return real(0, 1) < p; }
+    template <class T>
+    const T& pick(const std::vector<T>& v) { return v[size_t(integer(0, int(v.size()) - 1))]; }
+    uint32_t colour() { return uint32_t(rng_()) & 0xFFFFFF; }
+
+    void build() {
+        for (int i = 0; i < 6; ++i) pixels.push_back(randomPixels());
+        containers.push_back(stage);
+        for (int i = 0; i < 40; ++i) addContainer();
+        for (int i = 0; i < 110; ++i) addShape();
+        for (int i = 0; i < 70; ++i) addBitmap();
+        for (int i = 0; i < 12; ++i) addText();
+        for (int i = 0; i < 14; ++i) addClip();
+        // Some masks, scroll windows and filters from the start.
+        for (int i = 0; i < 8; ++i) setMask();
+        for (int i = 0; i < 8; ++i) setScroll();
+        for (int i = 0; i < 10; ++i) setFilters();
+    }
+
+    // One random change of any kind; `log` says what it was.
+    void change() {
+        static const std::vector<void (Scene::*)()> kinds = {
+            &Scene::move,       &Scene::scale,       &Scene::rotate,     &Scene::setAlpha,   &Scene::toggleVisible,
+            &Scene::setColour,  &Scene::setFilters,  &Scene::setMask,    &Scene::setScroll,  &Scene::removeOne,
+            &Scene::addBack,    &Scene::reorder,     &Scene::swapBitmap, &Scene::editPixels, &Scene::editText,
+            &Scene::redraw,     &Scene::stepClip,    &Scene::noChange,   &Scene::move,       &Scene::editPixels,
+        };
+        (this->*pick(kinds))();
+        if (chance(0.01)) {
+            stage->setColor(colour());
+            log << "stage colour; ";
+        }
+    }
+
+private:
+    BitmapDataPtr randomPixels() {
+        auto b = BitmapData::create(integer(3, 40), integer(3, 40), true, 0);
+        for (int y = 0; y < b->height(); ++y)
+            for (int x = 0; x < b->width(); ++x) {
+                uint32_t a = chance(0.2) ? 0 : (chance(0.5) ? 255 : uint32_t(integer(1, 254)));
+                b->setPixel32(x, y, (a << 24) | colour());
+            }
+        return b;
+    }
+
+    void place(const DisplayObjectPtr& o) {
+        o->setX(real(-20, kWidth));
+        o->setY(real(-20, kHeight));
+        if (chance(0.3)) o->setScaleX(real(0.4, 2.2)), o->setScaleY(real(0.4, 2.2));
+        if (chance(0.2)) o->setRotation(real(-180, 180));
+        if (chance(0.2)) o->setAlpha(real(0.2, 1));
+        all.push_back(o);
+        // Containers' own positions stay near the origin so that nested content stays in view.
+        const auto& parent = pick(containers);
+        if (parent.get() != o.get()) parent->addChild(o);
+    }
+
+    void drawRandom(Graphics& g) {
+        g.clear();
+        int n = integer(1, 3);
+        for (int i = 0; i < n; ++i) {
+            if (chance(0.3)) g.lineStyle(chance(0.3) ? 0 : real(0.5, 4), colour(), real(0.3, 1));
+            else g.lineStyle();
+            if (chance(0.15)) {
+                g.beginBitmapFill(pick(pixels), Matrix{real(0.5, 2), 0, 0, real(0.5, 2), real(-5, 5), real(-5, 5)},
+                                  chance(0.5));
+            } else {
+                g.beginFill(colour(), chance(0.2) ? real(0.1, 0.9) : 1.0);
+            }
+            double x = real(-10, 30), y = real(-10, 30), w = real(1, 50), h = real(1, 50);
+            switch (integer(0, 3)) {
+                case 0: g.drawRect(x, y, w, h); break;
+                case 1: g.drawEllipse(x, y, w, h); break;
+                case 2: g.drawRoundRect(x, y, w, h, real(2, 12)); break;
+                default:
+                    g.moveTo(x, y);
+                    g.lineTo(x + w, y + real(-10, 10));
+                    g.curveTo(x + w, y + h, x, y + h);
+                    break;
+            }
+            g.endFill();
+        }
+    }
+
+    void addContainer() {
+        auto s = std::make_shared<Sprite>();
+        if (chance(0.4)) drawRandom(s->graphics());
+        place(s);
+        s->setX(real(-30, kWidth / 2.0));
+        s->setY(real(-30, kHeight / 2.0));
+        containers.push_back(s);
+    }
+    void addShape() {
+        auto s = std::make_shared<Shape>();
+        drawRandom(s->graphics());
+        shapes.push_back(s);
+        place(s);
+    }
+    void addBitmap() {
+        auto b = std::make_shared<Bitmap>(pick(pixels));
+        bitmaps.push_back(b);
+        place(b);
+    }
+    void addText() {
+        auto t = TextField::create();
+        TextFormat f;
+        f.size = integer(9, 20);
+        f.color = colour();
+        t->setDefaultTextFormat(f);
+        t->setText(chance(0.5) ? "Velmarch" : "12:34 ok");
+        t->setWidth(real(20, 90));
+        t->setHeight(real(12, 30));
+        if (chance(0.3)) t->setBackground(true), t->setBackgroundColor(colour());
+        if (chance(0.3)) t->setBorder(true);
+        texts.push_back(t);
+        place(t);
+    }
+    void addClip() {
+        auto c = std::make_shared<MovieClip>();
+        std::vector<MovieFrame> frames;
+        for (int i = 0; i < 3; ++i) {
+            MovieFrame f;
+            if (chance(0.6)) f.bitmap = pick(pixels), f.bitmapOffset = Point{real(-5, 5), real(-5, 5)};
+            if (chance(0.6)) {
+                auto s = std::make_shared<Shape>();
+                drawRandom(s->graphics());
+                f.children.push_back(s);
+            }
+            frames.push_back(std::move(f));
+        }
+        c->setFrames(std::move(frames));
+        clips.push_back(c);
+        place(c);
+        containers.push_back(c);
+    }
+
+    DisplayObjectPtr anyObject() { return pick(all); }
+
+    void move() {
+        auto o = anyObject();
+        if (chance(0.5)) o->setX(o->x() + real(-30, 30));
+        else o->setY(std::round(o->y() + real(-30, 30)));
+        log << "move " << o->serial() << "; ";
+    }
+    void scale() {
+        auto o = anyObject();
+        o->setScaleX(real(0.3, 2.5));
+        if (chance(0.5)) o->setScaleY(real(0.3, 2.5));
+        log << "scale " << o->serial() << "; ";
+    }
+    void rotate() {
+        auto o = anyObject();
+        o->setRotation(chance(0.2) ? 0 : real(-180, 180));
+        log << "rotate " << o->serial() << "; ";
+    }
+    void setAlpha() {
+        auto o = anyObject();
+        o->setAlpha(chance(0.2) ? 0.0 : real(0, 1));
+        log << "alpha " << o->serial() << "; ";
+    }
+    void toggleVisible() {
+        auto o = anyObject();
+        o->setVisible(!o->visible());
+        log << "visible " << o->serial() << "; ";
+    }
+    void setColour() {
+        auto o = anyObject();
+        ColorTransform ct;
+        if (chance(0.8)) {
+            ct.redMultiplier = real(0, 1.5), ct.greenMultiplier = real(0, 1.5), ct.blueMultiplier = real(0, 1.5);
+            ct.redOffset = real(-60, 60), ct.alphaMultiplier = real(0.3, 1);
+        }
+        o->setColorTransform(ct);
+        log << "colour " << o->serial() << "; ";
+    }
+    void setFilters() {
+        auto o = anyObject();
+        FilterList f;
+        switch (integer(0, 5)) {
+            case 0: break;
+            case 1: f.push_back(GlowFilter{colour(), 1, real(2, 10), real(2, 10), 2, integer(1, 2), false, false}); break;
+            case 2: f.push_back(BlurFilter{real(1, 8), real(1, 8), integer(1, 2)}); break;
+            case 3: {
+                DropShadowFilter d;
+                d.distance = real(1, 6), d.angle = real(0, 360);
+                f.push_back(d);
+                break;
+            }
+            case 4: {
+                ColorMatrixFilter m;
+                m.matrix[0] = 0.3, m.matrix[1] = 0.6, m.matrix[2] = 0.1, m.matrix[19] = chance(0.3) ? 40 : 0;
+                f.push_back(m);
+                break;
+            }
+            default: f.push_back(GlowFilter{colour(), 1, 6, 6, 2, 1, true, false}); break;
+        }
+        o->setFilters(std::move(f));
+        log << "filters " << o->serial() << "; ";
+    }
+    void setMask() {
+        // Masks are shapes: a container that masks one of its own descendants draws itself without end.
+        auto o = anyObject();
+        auto m = pick(shapes);
+        if (m.get() == o.get() || chance(0.3)) m = nullptr;
+        o->setMask(m);
+        log << "mask " << o->serial() << " " << (m ? m->serial() : 0) << "; ";
+    }
+    void setScroll() {
+        auto o = anyObject();
+        if (chance(0.3)) o->setScrollRect(std::nullopt);
+        else o->setScrollRect(Rect{real(-10, 20), real(-10, 20), real(5, 80), real(5, 80)});
+        log << "scroll " << o->serial() << "; ";
+    }
+    void removeOne() {
+        auto o = anyObject();
+        if (auto* p = o->parent()) p->removeChild(o.get());
+        log << "remove " << o->serial() << "; ";
+    }
+    void addBack() {
+        auto o = anyObject();
+        const auto& c = pick(containers);
+        try {
+            c->addChildAt(o, integer(0, c->numChildren()));
+        } catch (const std::exception&) {
+            // a container into itself or into its own descendant: refused, nothing changes
+        }
+        log << "add " << o->serial() << " to " << c->serial() << "; ";
+    }
+    void reorder() {
+        const auto& c = pick(containers);
+        if (c->numChildren() < 2) return;
+        if (chance(0.5)) c->setChildIndex(c->getChildAt(integer(0, c->numChildren() - 1)).get(), integer(0, c->numChildren() - 1));
+        else c->swapChildrenAt(integer(0, c->numChildren() - 1), integer(0, c->numChildren() - 1));
+        log << "reorder " << c->serial() << "; ";
+    }
+    void swapBitmap() {
+        auto b = pick(bitmaps);
+        b->setBitmapData(chance(0.1) ? randomPixels() : pick(pixels));
+        log << "bitmap " << b->serial() << "; ";
+    }
+    void editPixels() {
+        auto p = pick(pixels);
+        if (chance(0.5)) p->setPixel32(integer(0, p->width() - 1), integer(0, p->height() - 1), uint32_t(rng_()));
+        else p->fillRect(Rect{real(0, 10), real(0, 10), real(1, 10), real(1, 10)}, uint32_t(rng_()));
+        log << "pixels; ";
+    }
+    void editText() {
+        auto t = pick(texts);
+        switch (integer(0, 2)) {
+            case 0: t->setText(std::to_string(integer(0, 99999))); break;
+            case 1: {
+                TextFormat f;
+                f.color = colour();
+                f.size = integer(8, 22);
+                t->setTextFormat(f);
+                break;
+            }
+            default: t->setWidth(real(10, 100)); break;
+        }
+        log << "text " << t->serial() << "; ";
+    }
+    void redraw() {
+        if (chance(0.5)) {
+            auto s = pick(shapes);
+            drawRandom(s->graphics());
+            log << "graphics " << s->serial() << "; ";
+        } else if (auto s = std::dynamic_pointer_cast<Sprite>(pick(containers))) {
+            drawRandom(s->graphics());
+            log << "graphics " << s->serial() << "; ";
+        }
+    }
+    void stepClip() {
+        auto c = pick(clips);
+        if (chance(0.5)) c->nextFrame();
+        else c->gotoAndStop(integer(1, c->totalFrames()));
+        log << "frame " << c->serial() << "; ";
+    }
+    void noChange() {
+        auto o = anyObject();
+        o->setX(o->x());
+        o->setName("n" + std::to_string(integer(0, 9)));
+        o->addEventListener(Event::ENTER_FRAME, this, "noop", [](Event&) {});
+        log << "nothing; ";
+    }
+
+    std::mt19937_64 rng_;
+};
+
+uint64_t seedOfRun() {
+    if (const char* s = std::getenv("VELMARCH_REDRAW_SEED")) return std::strtoull(s, nullptr, 10);
+    return std::random_device{}();
+}
+
+// The first pixel where two frames differ, or an empty text.
+std::string firstDifference(const BitmapData& a, const BitmapData& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.getPixel32(x, y) != b.getPixel32(x, y)) {
+                std::ostringstream s;
+                s << "pixel " << x << "," << y << ": " << std::hex << a.getPixel32(x, y) << " instead of "
+                  << b.getPixel32(x, y);
+                return s.str();
+            }
+    return {};
+}
+
+class PartialRedrawTest : public testsupport::RuntimeTest {};
+
+TEST_F(PartialRedrawTest, RandomChangesGiveThePixelsOfAFullRedraw) {
+    const uint64_t seed = seedOfRun();
+    std::cout << "partial redraw seed " << seed << " (VELMARCH_REDRAW_SEED=" << seed << " replays it)\n";
+    RecordProperty("seed", std::to_string(seed));
+    for (int scene = 0; scene < 2; ++scene) {
+        Scene s(seed + uint64_t(scene));
+        s.build();
+        SoftwareRenderer tracked, full;
+        full.setFullRedraw(true);
+        int64_t drawn = 0;
+        for (int frame = 0; frame < 250; ++frame) {
+            s.log.str("");
+            int changes = frame % 25 == 24 ? 0 : s.integer(1, 6);
+            for (int i = 0; i < changes; ++i) s.change();
+            tracked.render(*s.stage);
+            full.render(*s.stage);
+            std::string diff = firstDifference(tracked.framebuffer(), full.framebuffer());
+            ASSERT_EQ(diff, "") << "seed " << seed << ", scene " << scene << ", frame " << frame
+                                << ", changes: " << s.log.str();
+            if (changes == 0 && frame > 0) {
+                EXPECT_TRUE(tracked.drawnRects().empty()) << "a frame without change drew; seed " << seed;
+            }
+            if (frame > 0) drawn += tracked.drawnPixels();
+        }
+        // Most frames change little of the picture: the tracked frames drew far less than all of it.
+        EXPECT_LT(drawn, int64_t(249) * kWidth * kHeight) << "seed " << seed;
+    }
+}
+
+}  // namespace

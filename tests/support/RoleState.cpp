@@ -1,0 +1,58 @@
+#include "support/RoleState.h"
+
+#include "enum/RoleUpdateFlagEnum.h"
+#include "model/role/RoleDataCache.h"
+#include "platform/ByteArray.h"
+#include "protocol/ReplyCommand.h"
+#include "protocol/role/RoleMessage.h"
+
+namespace testsupport {
+
+struct RoleStateAccess {
+    using Cache = model::role::RoleDataCache;
+    static void set(int32_t Cache::*field, int32_t value) { Cache::getInstance()->*field = value; }
+    static constexpr auto maxFood = &Cache::maxFood_;
+    static constexpr auto maxStone = &Cache::maxStone_;
+    static constexpr auto maxGoldCoins = &Cache::maxGoldCoins_;
+    static constexpr auto level = &Cache::level_;
+    static constexpr auto buildSpeed = &Cache::buildSpeed_;
+    static constexpr auto guideStep = &Cache::guideStep_;
+    static constexpr auto numWorkers = &Cache::numWorkers_;
+    static constexpr auto numBusyWorkers = &Cache::numBusyWorkers_;
+    static void setHasModifyAccount(bool value) { Cache::getInstance()->hasModifyAccount_ = value; }
+};
+
+namespace role {
+namespace {
+
+void refresh(int32_t mask, int32_t value) {
+    rt::ByteArray body;
+    body.writeUnsignedInt(static_cast<uint32_t>(mask));
+    body.writeUnsignedInt(static_cast<uint32_t>(value));
+    body.setPosition(0);
+    protocol::role::RoleMessage msg(protocol::ReplyCommand::CMD_S2C_REFESHATTRIB_BASEINFO);
+    msg.read(body);
+    model::role::RoleDataCache::getInstance()->updateResource(msg);
+}
+
+}  // namespace
+
+using enums::RoleUpdateFlagEnum;
+
+void setDiamond(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_diamond, value); }
+void setFood(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_food, value); }
+void setStone(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_stone, value); }
+void setGoldCoins(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_goldcoins, value); }
+
+void setMaxFood(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxFood, value); }
+void setMaxStone(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxStone, value); }
+void setMaxGoldCoins(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxGoldCoins, value); }
+void setLevel(int32_t value) { RoleStateAccess::set(RoleStateAccess::level, value); }
+void setBuildSpeed(int32_t value) { RoleStateAccess::set(RoleStateAccess::buildSpeed, value); }
+void setGuideStep(int32_t value) { RoleStateAccess::set(RoleStateAccess::guideStep, value); }
+void setNumWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numWorkers, value); }
+void setNumBusyWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numBusyWorkers, value); }
+void setHasModifyAccount(bool value) { RoleStateAccess::setHasModifyAccount(value); }
+
+}  // namespace role
+}  // namespace testsupport

@@ -1,0 +1,25 @@
+#pragma once
+// Puts the player's own state into RoleDataCache for a test. The four resources go in the way the
+// game server sends them (a resource refresh naming one field, read from its bytes, so the cache's
+// events run as in play); the other values are set directly.
+#include <cstdint>
+
+namespace testsupport::role {
+
+void setDiamond(int32_t value);
+void setFood(int32_t value);
+void setStone(int32_t value);
+void setGoldCoins(int32_t value);
+
+void setMaxFood(int32_t value);
+void setMaxStone(int32_t value);
+void setMaxGoldCoins(int32_t value);
+void setLevel(int32_t value);
+void setBuildSpeed(int32_t value);
+void setGuideStep(int32_t value);
+void setNumWorkers(int32_t value);
+void setNumBusyWorkers(int32_t value);
+// Whether the account already has its e-mail name.
+void setHasModifyAccount(bool value);
+
+}  // namespace testsupport::role

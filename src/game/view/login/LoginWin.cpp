@@ -14,6 +14,7 @@
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
+#include "model/city/CityDataCache.h"
 #include "model/global/GameConst.h"
 #include "model/global/ServerTimeData.h"
 #include "model/hero/HeroDataCache.h"
@@ -204,7 +205,7 @@ void LoginWin::logout() {
     model::login::LoginDataCache::getInstance()->CleanUp();
     model::role::RoleDataCache::getInstance()->CleanUp();
     model::army::ArmyDataCache::getInstance()->CleanUp();
-    // The city cache joins the clean-up with the city.
+    model::city::CityDataCache::getInstance()->CleanUp();
     model::hero::HeroDataCache::getInstance()->CleanUp();
     model::global::ServerTimeData::RemoveTimeTick();
 

@@ -11,9 +11,13 @@
 #include "game/view/login/LoginScreensFixture.h"
 #include "managers/LanguageManager.h"
 #include "managers/LocalSaveManager.h"
+#include "model/army/ArmyDataCache.h"
+#include "model/city/CityDataCache.h"
+#include "model/hero/HeroDataCache.h"
 #include "model/login/LoginDataCache.h"
 #include "model/role/RoleDataCache.h"
 #include "protocol/login/LoginMessage.h"
+#include "support/CityFixture.h"
 #include "support/RoleState.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
@@ -263,6 +267,13 @@ protected:
         login->userName = "ann";
         login->headID = 3;
         testsupport::role::setGuideStep(35);
+        model::city::CityDataCache::getInstance()->updateBuildingInfo(testsupport::record(39, 1, 1, 1));
+        protocol::hero::HeroDetailMessage hero;
+        hero.id = 11;
+        model::hero::HeroDataCache::getInstance()->updateHeroList({{0, hero}});
+        protocol::army::ArmyDetailMessage army;
+        army.heroIDs[0] = 11;
+        model::army::ArmyDataCache::getInstance()->updateArmyList({{0, army}});
         StageManager::showUILayer();
     }
     // The login reply's switch to the game server.
@@ -294,6 +305,9 @@ TEST_F(LogoutTest, LogoutForgetsTheAccountAndReturnsToTheServerWindowOnTheLoginS
     EXPECT_EQ(login->userName, "");
     EXPECT_EQ(login->headID, 0);
     EXPECT_EQ(model::role::RoleDataCache::getInstance()->guideStep(), 0);
+    EXPECT_FALSE(model::city::CityDataCache::getInstance()->getBuildingByPosition(39));
+    EXPECT_TRUE(model::hero::HeroDataCache::getInstance()->getAllHeros().empty());
+    EXPECT_TRUE(model::army::ArmyDataCache::getInstance()->armyList().empty());
     EXPECT_EQ(StageManager::currentLayer(), StageManager::serverWin());
     EXPECT_FALSE(StageManager::uiLayer()->stage());
     EXPECT_FALSE(win->stage());

@@ -142,6 +142,31 @@ TEST_F(LauncherRunIntegrationTest, InputFileTapsAServerRowThenEnterAndTheScreens
     EXPECT_GT(differing(*row, *entered, chosenName), 200);
 }
 
+TEST_F(LauncherRunIntegrationTest, ANewPlayerRegistersNamesARoleSkipsTheStoryAndReachesTheGame) {
+    // Fresh storage: Enter, Register, an e-mail account and its password twice, Register, a role
+    // name, Enter, then Skip of the story (stage coordinates of the windows' skins).
+    {
+        std::ofstream f(dir / "input.txt");
+        f << "150 tap 568 508\n170 tap 698 482\n"
+             "180 tap 605 184\n182 text newbie@mail.com\n186 tap 605 240\n188 text secret1\n"
+             "192 tap 605 296\n194 text secret1\n200 tap 438 482\n"
+             "260 tap 630 436\n262 text Hero\n270 tap 568 528\n"
+             "330 tap 1090 608\n";
+    }
+    LauncherRun run = runLauncher(args({"--input", path("input.txt"), "--screenshot", "240:" + path("role.png"),
+                                        "--screenshot", "480:" + path("game.png")}),
+                                  dir / "launcher.log", std::chrono::seconds(120));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(login.waitFor("registered 100"));
+    EXPECT_TRUE(login.waitFor("created role"));
+    EXPECT_TRUE(login.waitFor("entered game"));
+    auto role = rt::png::read(path("role.png")), game = rt::png::read(path("game.png"));
+    ASSERT_TRUE(role && game);
+    // The main game layer replaced the role creation window.
+    EXPECT_GT(differing(*role, *game, Box{0, 0, 1136, 640}), 100000);
+    EXPECT_EQ(run.output.find("secret1"), std::string::npos) << "no password in the log";
+}
+
 TEST_F(LauncherRunIntegrationTest, MalformedInputFileStopsTheLauncherBeforeItStarts) {
     {
         std::ofstream f(dir / "input.txt");

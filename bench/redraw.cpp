@@ -118,7 +118,7 @@ void BM_ServerWindowOneButton(benchmark::State& state) {
     int frame = 0;
     compare(state, [&frame](ServerWindowScene& s) {
         // A press every 8 frames: 0.1 s down, 0.1 s back, as the button's effect runs.
-        auto button = managers::StageManager::serverWin()->pbEnter;
+        auto button = managers::StageManager::serverWin()->pbEnterGame;
         if (frame++ % 8 == 0) {
             rt::Rect b = button->getBounds(button->parent());
             effect::ClickScaleEffect::startEffect(button, rt::Point{b.x + b.width / 2, b.y + b.height / 2},

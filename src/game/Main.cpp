@@ -241,18 +241,35 @@ void Main::connectLoginServer(bool sdkPath) {
     socket->isLogin = true;
     if (sdkPath) socket->onConnected = [this] { onSDKNetworkInit(); };
     else socket->onConnected = [this] { onNetworkInit(); };
+    const auto [host, port] = loginServer();
+    socket->connect(host, port);
+}
+
+std::pair<std::string, int> Main::loginServer() {
     const rt::Settings& settings = rt::Application::instance().settings();
-    socket->connect(settings.get(Keys::LOGIN_HOST, DEFAULT_LOGIN_HOST), settings.getInt(Keys::LOGIN_PORT, Keys::DEFAULT_LOGIN_PORT));
+    return {settings.get(Keys::LOGIN_HOST, DEFAULT_LOGIN_HOST), settings.getInt(Keys::LOGIN_PORT, Keys::DEFAULT_LOGIN_PORT)};
 }
 
 void Main::onNetworkInit() {
     // The login itself starts from the server window; the next connection is the game server's.
-    SocketManager::getInstance()->onConnected = [this] { requestLogin(); };
+    // A lost login connection shows the disconnect window too, whose Reconnect opens the login
+    // server again (still in login mode).
+    auto* socket = SocketManager::getInstance();
+    socket->onConnected = [this] { onConnectionOpened(false); };
+    socket->onDisconnected = [this] { onDisconnect(); };
 }
 
 void Main::onSDKNetworkInit() {
-    SocketManager::getInstance()->onConnected = [this] { requestLogin(); };
+    auto* socket = SocketManager::getInstance();
+    socket->onConnected = [this] { onConnectionOpened(true); };
+    socket->onDisconnected = [this] { onDisconnect(); };
     model::login::LoginDataCache::getInstance()->dispatchEvent(events::LoginEvent(events::LoginEvent::PREPARE_LOGIN));
+}
+
+void Main::onConnectionOpened(bool sdkPath) {
+    if (!SocketManager::getInstance()->isLogin) return requestLogin();
+    if (sdkPath) onSDKNetworkInit();
+    else onNetworkInit();
 }
 
 void Main::requestLogin() {

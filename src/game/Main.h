@@ -8,6 +8,8 @@
 // A language pack, archive or map file that cannot be read stops the chain with its error text on
 // the loading page.
 #include <memory>
+#include <string>
+#include <utility>
 #include <set>
 #include <string>
 
@@ -21,6 +23,8 @@ public:
     static constexpr int READY_ENTER_GAME_DATA_COUNT = 5;
     static constexpr int32_t AUTO_EXIT_DELAY = 180000;
     static constexpr const char* DEFAULT_LOGIN_HOST = "127.0.0.1";
+    // The login server's host and port from the settings (start-up and the logout use it).
+    static std::pair<std::string, int> loginServer();
 
     // The store channel this module runs as (the build's; tests may set another before start).
     static inline int buildChannel = model::global::BUILD_CHANNEL;
@@ -62,6 +66,7 @@ private:
     void connectLoginServer(bool sdkPath);
     void onNetworkInit();
     void onSDKNetworkInit();
+    void onConnectionOpened(bool sdkPath);
     void requestLogin();
     void onDataProgress(const std::string& type);
     void startGuide();

@@ -26,7 +26,10 @@
 #include "model/vip/VipDataCache.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputManager.h"
+#include "protocol/RequestCommand.h"
 #include "protocol/login/LoginMessage.h"
+#include "protocol/login/PlatformLoginMessage.h"
+#include "protocol/push/PushNotificationTokenMessage.h"
 #include "support/LocalServerProcess.h"
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
@@ -146,7 +149,7 @@ TEST_F(AccountIntegrationTest, NewAccountRegistersCreatesARoleSkipsTheStoryAndEn
 TEST_F(AccountIntegrationTest, TheSampleAccountGoesStraightIn) {
     reachServerWin();
     saveAccount("ann", "pw");
-    click(StageManager::serverWin()->pbEnter);
+    click(StageManager::serverWin()->pbEnterGame);
     expectInGame();
     auto* role = model::role::RoleDataCache::getInstance();
     EXPECT_EQ(role->level(), 5);
@@ -161,7 +164,7 @@ TEST_F(AccountIntegrationTest, AWrongPasswordShowsItsTipAndOpensTheAccountWindow
     reachServerWin();
     saveAccount("ann", "wrong");
     auto tips = StageManager::tipLayer();
-    click(StageManager::serverWin()->pbEnter);
+    click(StageManager::serverWin()->pbEnterGame);
     ASSERT_TRUE(until([] { return StageManager::secondLayer() == StageManager::loginWin(); }));
     EXPECT_FALSE(tips->floatTips().empty());
     EXPECT_FALSE(managers::LocalSaveManager::getAccount()) << "the saved account is forgotten";
@@ -173,7 +176,7 @@ TEST_F(AccountIntegrationTest, AWrongPasswordShowsItsTipAndOpensTheAccountWindow
 TEST_F(AccountIntegrationTest, InGameTheServerAnswersStepReportsVipAndAccountChanges) {
     reachServerWin();
     saveAccount("ann", "pw");
-    click(StageManager::serverWin()->pbEnter);
+    click(StageManager::serverWin()->pbEnterGame);
     expectInGame();
     auto* role = model::role::RoleDataCache::getInstance();
     auto* vip = model::vip::VipDataCache::getInstance();
@@ -208,7 +211,7 @@ TEST_F(AccountIntegrationTest, InGameTheServerAnswersStepReportsVipAndAccountCha
 TEST_F(AccountIntegrationTest, BuyingTheMissingStarsRefillsThemForTwoDiamondsEach) {
     reachServerWin();
     saveAccount("ann", "pw");
-    click(StageManager::serverWin()->pbEnter);
+    click(StageManager::serverWin()->pbEnterGame);
     expectInGame();
     auto* role = model::role::RoleDataCache::getInstance();
     ASSERT_EQ(role->star(), 2);
@@ -231,6 +234,45 @@ TEST_F(AccountIntegrationTest, AGameServerEntryWithAnotherSessionIsClosed) {
     ASSERT_TRUE(server.waitFor("refused game 1001", [this] { pump(); }));
     ASSERT_TRUE(until([] { return StageManager::tipLayer()->disconnectWinShown(); }));
     EXPECT_FALSE(main->inGame());
+}
+
+TEST_F(AccountIntegrationTest, AChannelTokenLogsInTheAccountItStandsForMadeOnFirstUse) {
+    reachServerWin();
+    auto* sm = SocketManager::getInstance();
+    auto* cache = LoginDataCache::getInstance();
+    auto frame = [this] { pump(); };
+    using protocol::login::PlatformLoginMessage;
+    using protocol::RequestCommand;
+
+    ASSERT_TRUE(sm->sendMessage(PlatformLoginMessage(RequestCommand::CMD_C2L_REQ_UC_PLATFORM_LOGIN, "uc-token-1")));
+    ASSERT_TRUE(server.waitFor("uc account made 100", frame));
+    ASSERT_TRUE(server.waitFor("logged in 100", frame));
+    ASSERT_TRUE(until([cache] { return cache->userID == 100; }));
+    EXPECT_EQ(cache->roleID, 0) << "a new account has no role yet";
+
+    // The same token again: the same account, none made. The Anzhi channel keeps its own.
+    ASSERT_TRUE(sm->sendMessage(PlatformLoginMessage(RequestCommand::CMD_C2L_REQ_UC_PLATFORM_LOGIN, "uc-token-1")));
+    ASSERT_TRUE(server.waitFor("logged in", frame));
+    EXPECT_EQ(server.seen().back(), "logged in 100");
+    ASSERT_TRUE(sm->sendMessage(PlatformLoginMessage(RequestCommand::CMD_C2L_REQ_ANZHI_PLATFORM_LOGIN, "uc-token-1")));
+    ASSERT_TRUE(server.waitFor("anzhi account made 101", frame));
+    ASSERT_TRUE(server.waitFor("logged in 101", frame));
+
+    // An empty token is refused; the connection stays.
+    ASSERT_TRUE(sm->sendMessage(PlatformLoginMessage(RequestCommand::CMD_C2L_REQ_ANZHI_PLATFORM_LOGIN, "")));
+    ASSERT_TRUE(server.waitFor("anzhi login refused", frame));
+    for (const std::string& line : server.seen()) EXPECT_EQ(line.find("uc-token-1"), std::string::npos) << line;
+    EXPECT_TRUE(sm->connected());
+}
+
+TEST_F(AccountIntegrationTest, ThePushTokenIsRecordedForTheRoleInTheGame) {
+    reachServerWin();
+    saveAccount("ann", "pw");
+    click(StageManager::serverWin()->pbEnterGame);
+    expectInGame();
+    const int32_t roleID = LoginDataCache::getInstance()->roleID;
+    ASSERT_TRUE(SocketManager::getInstance()->sendMessage(protocol::push::PushNotificationTokenMessage("ab cd")));
+    ASSERT_TRUE(server.waitFor("push token recorded " + std::to_string(roleID) + " 5", [this] { pump(); }));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ protected:
         account.setUserName("ann");
         account.setPassword("pw");
         managers::LocalSaveManager::saveAccount(account);
-        const rt::Rect b = StageManager::serverWin()->pbEnter->getBounds(nullptr);
+        const rt::Rect b = StageManager::serverWin()->pbEnterGame->getBounds(nullptr);
         input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
         input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
         ASSERT_TRUE(until([this] { return main->inGame(); }));

@@ -115,14 +115,15 @@ int differing(const rt::BitmapData& a, const rt::BitmapData& b, Box box) {
 }
 
 TEST_F(LauncherRunIntegrationTest, InputFileTapsAServerRowThenEnterAndTheScreenshotsShowIt) {
-    // The server window's layout: the second server row, the name of the chosen server, and the
-    // enter button (stage coordinates of its skin).
-    const Box secondRow{160, 237, 540, 291}, chosenName{640, 215, 1020, 270}, enter{750, 312, 910, 368};
+    // The server window's layout (stage coordinates of its skin): the panel's second server, the
+    // name of the chosen server, and the enter button.
+    const Box secondItem{572, 174, 872, 230}, chosenName{400, 264, 740, 304}, enter{488, 480, 648, 536};
     {
         std::ofstream f(dir / "input.txt");
-        f << "# the second server, then enter\n"
-             "150 tap 350 264\n"
-             "170 tap 830 340\n";
+        f << "# open the panel, pick the second server, then enter\n"
+             "130 tap 568 348\n"
+             "150 tap 722 202\n"
+             "170 tap 568 508\n";
     }
     LauncherRun run = runLauncher(args({"--input", path("input.txt"), "--screenshot", "140:" + path("before.png"),
                                 "--screenshot", "160:" + path("row.png"), "--screenshot", "200:" + path("enter.png")}),
@@ -132,13 +133,38 @@ TEST_F(LauncherRunIntegrationTest, InputFileTapsAServerRowThenEnterAndTheScreens
          entered = rt::png::read(path("enter.png"));
     ASSERT_TRUE(before && row && entered);
 
-    // The tap on the row chose that server: the row and the chosen name changed, the button did not.
-    EXPECT_GT(differing(*before, *row, secondRow), 1000);
+    // The tap on the server chose it and closed the panel: the panel's place and the chosen name
+    // changed; the button is not yet pressed.
+    EXPECT_GT(differing(*before, *row, secondItem), 1000);
     EXPECT_GT(differing(*before, *row, chosenName), 200);
-    EXPECT_EQ(differing(*before, *row, enter), 0);
-    // The tap on enter pressed the button (it cools down), the choice stayed.
+    // The tap on enter, with no saved account, opened the account window over the server window.
     EXPECT_GT(differing(*row, *entered, enter), 500);
-    EXPECT_EQ(differing(*row, *entered, chosenName), 0);
+    EXPECT_GT(differing(*row, *entered, chosenName), 200);
+}
+
+TEST_F(LauncherRunIntegrationTest, ANewPlayerRegistersNamesARoleSkipsTheStoryAndReachesTheGame) {
+    // Fresh storage: Enter, Register, an e-mail account and its password twice, Register, a role
+    // name, Enter, then Skip of the story (stage coordinates of the windows' skins).
+    {
+        std::ofstream f(dir / "input.txt");
+        f << "150 tap 568 508\n170 tap 698 482\n"
+             "180 tap 605 184\n182 text newbie@mail.com\n186 tap 605 240\n188 text secret1\n"
+             "192 tap 605 296\n194 text secret1\n200 tap 438 482\n"
+             "260 tap 630 436\n262 text Hero\n270 tap 568 528\n"
+             "330 tap 1090 608\n";
+    }
+    LauncherRun run = runLauncher(args({"--input", path("input.txt"), "--screenshot", "240:" + path("role.png"),
+                                        "--screenshot", "480:" + path("game.png")}),
+                                  dir / "launcher.log", std::chrono::seconds(120));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(login.waitFor("registered 100"));
+    EXPECT_TRUE(login.waitFor("created role"));
+    EXPECT_TRUE(login.waitFor("entered game"));
+    auto role = rt::png::read(path("role.png")), game = rt::png::read(path("game.png"));
+    ASSERT_TRUE(role && game);
+    // The main game layer replaced the role creation window.
+    EXPECT_GT(differing(*role, *game, Box{0, 0, 1136, 640}), 100000);
+    EXPECT_EQ(run.output.find("secret1"), std::string::npos) << "no password in the log";
 }
 
 TEST_F(LauncherRunIntegrationTest, MalformedInputFileStopsTheLauncherBeforeItStarts) {

@@ -27,6 +27,7 @@ struct RoleStateAccess {
     static constexpr auto star = &Cache::star_;
     static constexpr auto maxStar = &Cache::maxStar_;
     static constexpr auto maxPopulation = &Cache::maxPopulation_;
+    static void setHasModifyAccount(bool value) { Cache::getInstance()->hasModifyAccount_ = value; }
 };
 
 namespace role {
@@ -68,6 +69,7 @@ void setPhysicalPower(int32_t value) { RoleStateAccess::set(RoleStateAccess::phy
 void setStar(int32_t value) { RoleStateAccess::set(RoleStateAccess::star, value); }
 void setMaxStar(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxStar, value); }
 void setMaxPopulation(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxPopulation, value); }
+void setHasModifyAccount(bool value) { RoleStateAccess::setHasModifyAccount(value); }
 
 }  // namespace role
 }  // namespace testsupport

@@ -28,5 +28,7 @@ void setPhysicalPower(int32_t value);
 void setStar(int32_t value);
 void setMaxStar(int32_t value);
 void setMaxPopulation(int32_t value);
+// Whether the account already has its e-mail name.
+void setHasModifyAccount(bool value);
 
 }  // namespace testsupport::role

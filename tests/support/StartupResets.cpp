@@ -2,10 +2,12 @@
 // login, role, channel and world-map state the chain uses.
 #include "Main.h"
 #include "controller/AZPlatformController.h"
+#include "controller/ArenaController.h"
 #include "controller/GuideController.h"
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
+#include "controller/PushNotificationController.h"
 #include "controller/QHPlatformController.h"
 #include "controller/RoleController.h"
 #include "controller/StatisticsController.h"
@@ -14,6 +16,8 @@
 #include "managers/ControllerManager.h"
 #include "managers/KeyboardManager.h"
 #include "managers/LocalSaveManager.h"
+#include "model/army/ArmyDataCache.h"
+#include "model/hero/HeroDataCache.h"
 #include "model/login/LoginDataCache.h"
 #include "model/role/RoleDataCache.h"
 #include "model/vip/VipDataCache.h"
@@ -28,6 +32,7 @@ testsupport::ResetRegistrar startupReset([] {
     managers::ControllerManager::resetForTests();
     controller::LoginController::resetForTests();
     controller::StatisticsController::resetForTests();
+    controller::PushNotificationController::resetForTests();
     controller::StatisticsController::resetStartedForTests();
     controller::RoleController::resetForTests();
     controller::GuideController::resetForTests();
@@ -41,5 +46,8 @@ testsupport::ResetRegistrar startupReset([] {
     model::login::LoginDataCache::resetForTests();
     model::role::RoleDataCache::resetForTests();
     model::worldMap::WorldMapDataCache::resetForTests();
+    model::hero::HeroDataCache::resetForTests();
+    model::army::ArmyDataCache::resetForTests();
+    controller::ArenaController::resetForTests();
 });
 }  // namespace

@@ -1,5 +1,10 @@
 #pragma once
-// The Anzhi channel: its SDK on Android in the Anzhi build.
+// The Anzhi channel (Android, Anzhi build): SDK initialisation with the game's Anzhi key, secret and
+// name; its status reports "Init_Seccess", "Login_Seccess" (the uid is the third "*" piece of the
+// report's text, sent to the login server at once, 210) and "Logout_Seccess" (ends the
+// application); its exit flow and its pay view.
+#include <string>
+
 #include "controller/ChannelController.h"
 #include "utils/Singleton.h"
 
@@ -9,13 +14,30 @@ class AZPlatformController : public utils::Singleton<AZPlatformController>, publ
     friend class utils::Singleton<AZPlatformController>;
 
 public:
+    static constexpr const char* INIT_SUCCESS = "Init_Seccess";
+    static constexpr const char* LOGIN_SUCCESS_CODE = "Login_Seccess";
+    static constexpr const char* LOGOUT_SUCCESS = "Logout_Seccess";
+
+    bool isLogined = false;
+    const std::string& uid() const { return uid_; }
+
     void login();
-    // The SDK's exit; the application ends when the SDK reports the logout.
+    // CMD_C2L_REQ_ANZHI_PLATFORM_LOGIN with the uid (dropped when not connected).
+    void sendSid();
+    // The SDK's pay view: the bill, its price in yuan and the description with its first "{amount}"
+    // replaced by the price.
+    void buy(const std::string& billID, int price, const std::string& description);
+    // The SDK's exit flow; its confirmation comes back as "Logout_Seccess".
     void logout();
+
+    // The third "*" piece of a login report's text; "" with fewer pieces.
+    static std::string uidOf(const std::string& report);
 
 private:
     AZPlatformController();
-    void onSdkLogout() override;
+    void onStatus(const std::string& code, const std::string& data);
+
+    std::string uid_;
 };
 
 }  // namespace controller

@@ -2,21 +2,39 @@
 // A store channel's account and payment SDK (one per channel build). Results arrive as
 // ServiceEvents on the SDK object.
 #include <string>
+#include <vector>
 
 #include "platform/Event.h"
 #include "platform/Settings.h"
 
 namespace rt::services {
 
-// Application credentials of a channel, from the settings "channel.<channel>.appId",
-// "channel.<channel>.appKey" and "channel.<channel>.cpId" (never in source).
+// Application credentials of a channel, from the settings "channel.<channel>.<field>" with the
+// fields appId, appKey, cpId, appSecret, productId, gameName, urlScheme and payNotifyUrl (never in
+// source, never logged).
 struct ChannelCredentials {
     std::string appId;
     std::string appKey;
     std::string cpId;
+    std::string appSecret;
+    std::string productId;
+    // The game's display name at the channel.
+    std::string gameName;
+    // The application's URL scheme, for pay views that return to it.
+    std::string urlScheme;
+    // Where the channel tells the game's payment service about a settled bill.
+    std::string payNotifyUrl;
     static ChannelCredentials fromSettings(const Settings& s, const std::string& channel);
     bool complete() const { return !appId.empty() && !appKey.empty(); }
 };
+
+// One argument of a channel's own SDK call; a secret one (key, id of the maker's account) is never
+// recorded or logged in the clear.
+struct SdkArg {
+    std::string value;
+    bool secret = false;
+};
+using SdkArgs = std::vector<SdkArg>;
 
 struct PaymentRequest {
     std::string orderId;
@@ -38,6 +56,15 @@ public:
     static constexpr const char* PAY_RESULT = "channelPayResult";
     // ok: the player confirmed leaving in the SDK's exit dialog.
     static constexpr const char* EXIT_RESULT = "channelExitResult";
+    // A report in the SDK's own words: field "code" as the SDK spells it, field "data" the text
+    // that came with it (a "*"-joined record or a JSON object, by channel).
+    static constexpr const char* STATUS = "channelStatus";
+
+    // Whether the native bridge opened; without it the game leaves the SDK alone.
+    virtual bool available() const { return true; }
+    // An operation of the channel's own SDK by name ("init", "login", "pay", "exit",
+    // "createFloatButton", "submitExtendData" ...) with its arguments in the SDK's order.
+    virtual void call(const std::string& operation, const SdkArgs& args = {}) = 0;
 
     virtual std::string channel() const = 0;
     virtual void init(const ChannelCredentials& credentials, bool landscape) = 0;

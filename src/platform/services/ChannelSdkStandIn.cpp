@@ -20,6 +20,25 @@ void ChannelSdkStandIn::logout() {
 
 void ChannelSdkStandIn::reportLogout() { answer(LOGOUT, true); }
 
+void ChannelSdkStandIn::report(const std::string& code, const std::string& data) {
+    answer(STATUS, true, {{"code", code}, {"data", data}});
+}
+
+void ChannelSdkStandIn::call(const std::string& operation, const SdkArgs& args) {
+    std::vector<std::string> recorded;
+    recorded.reserve(args.size());
+    for (const auto& a : args) recorded.push_back(a.secret ? CallRecord::masked(a.value) : a.value);
+    record_.add(operation, std::move(recorded));
+    if (operation == "init") {
+        initialised_ = initSucceeds;
+        answer(INIT_RESULT, initSucceeds);
+    } else if (operation == "login") {
+        answer(LOGIN_RESULT, loginSucceeds, loginSucceeds ? loginFields : std::map<std::string, std::string>{});
+    } else if (operation == "exit") {
+        answer(EXIT_RESULT, exitConfirmed);
+    }
+}
+
 void ChannelSdkStandIn::pay(const PaymentRequest& r) {
     record_.add("pay", {r.orderId, r.productId, r.productName, std::to_string(r.amountCents), r.notifyData});
     answer(PAY_RESULT, paySucceeds, {{"orderId", r.orderId}, {"productId", r.productId}});

@@ -19,9 +19,23 @@ public:
     bool paySucceeds = true;
     bool exitConfirmed = true;
 
+    // Whether the native bridge opens (available()).
+    bool opens = true;
+
     // What the SDK would report on its own: the player logged out in the SDK's view.
     void reportLogout();
+    // A report in the SDK's own words (STATUS with "code" and "data").
+    void report(const std::string& code, const std::string& data = "");
+    // Any report, as the SDK would deliver it.
+    void deliver(const std::string& type, bool ok, std::map<std::string, std::string> fields = {}) {
+        answer(type, ok, std::move(fields));
+    }
     bool initialised() const { return initialised_; }
+
+    bool available() const override { return opens; }
+    // Recorded with secret arguments masked; "init" and "login" are answered as init() and
+    // login() are, "exit" as showExitDialog().
+    void call(const std::string& operation, const SdkArgs& args = {}) override;
 
     std::string channel() const override { return channel_; }
     void init(const ChannelCredentials& credentials, bool landscape) override;

@@ -21,8 +21,9 @@ public:
     virtual void requestPermission() = 0;
     // Schedules (or replaces) the local notification `name`, due at `dueMs` (ms since 1970 UTC).
     virtual void scheduleLocal(const std::string& name, const std::string& text, int64_t dueMs,
-                               Recurrence recurrence) = 0;
-    virtual void cancel(const std::string& name) = 0;
+                               Recurrence recurrence, const std::string& title = "") = 0;
+    // Whether a notification of that name was cancelled.
+    virtual bool cancel(const std::string& name) = 0;
     virtual void cancelAll() = 0;
 };
 

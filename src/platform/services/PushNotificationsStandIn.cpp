@@ -9,14 +9,16 @@ void PushNotificationsStandIn::requestPermission() {
 }
 
 void PushNotificationsStandIn::scheduleLocal(const std::string& name, const std::string& text, int64_t dueMs,
-                                             Recurrence r) {
-    record_.add("scheduleLocal", {name, text, std::to_string(dueMs), r == Recurrence::Weekly ? "weekly" : "once"});
-    pending_[name] = {text, dueMs, r};
+                                             Recurrence r, const std::string& title) {
+    std::vector<std::string> args{name, text, std::to_string(dueMs), r == Recurrence::Weekly ? "weekly" : "once"};
+    if (!title.empty()) args.push_back(title);
+    record_.add("scheduleLocal", std::move(args));
+    pending_[name] = {text, dueMs, r, title};
 }
 
-void PushNotificationsStandIn::cancel(const std::string& name) {
+bool PushNotificationsStandIn::cancel(const std::string& name) {
     record_.add("cancel", {name});
-    pending_.erase(name);
+    return pending_.erase(name) > 0;
 }
 
 void PushNotificationsStandIn::cancelAll() {

@@ -16,6 +16,7 @@ public:
         std::string text;
         int64_t dueMs = 0;
         Recurrence recurrence = Recurrence::None;
+        std::string title;
     };
 
     bool isSupported = true;
@@ -26,8 +27,9 @@ public:
 
     bool supported() const override { return isSupported; }
     void requestPermission() override;
-    void scheduleLocal(const std::string& name, const std::string& text, int64_t dueMs, Recurrence r) override;
-    void cancel(const std::string& name) override;
+    void scheduleLocal(const std::string& name, const std::string& text, int64_t dueMs, Recurrence r,
+                       const std::string& title = "") override;
+    bool cancel(const std::string& name) override;
     void cancelAll() override;
 
 private:

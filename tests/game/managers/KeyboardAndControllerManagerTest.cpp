@@ -76,7 +76,7 @@ TEST_F(KeyboardManagerTest, BackInUCBuildOnAndroidOpensTheSdkExitDialogOnly) {
     GameConst::operationPlatform = GameConst::PLATFORM_UC;
     ControllerManager::initSDK();
     EXPECT_TRUE(input->keyDown(rt::Keyboard::BACK));
-    EXPECT_EQ(sdkCalls("showExitDialog"), 1u);
+    EXPECT_EQ(sdkCalls("exit"), 1u);
     EXPECT_FALSE(confirmShown());
 }
 
@@ -122,8 +122,8 @@ TEST_F(ControllerManagerTest, ChannelSdkStartsOnlyOnItsSystemInItsBuildWithCrede
     ControllerManager::initSDK();
     auto inits = sdk().record().callsOf("init");
     ASSERT_EQ(inits.size(), 1u);
-    EXPECT_EQ(inits[0].args.at(0), "1234");
-    EXPECT_EQ(inits[0].args.at(1), "<set>");
+    EXPECT_EQ(inits[0].args.at(2), "<set>");  // the game id, never recorded in the clear
+    EXPECT_EQ(inits[0].args.at(3), "<empty>");  // no CP id set
 }
 
 TEST_F(ControllerManagerTest, LoginKeepAliveRunsInLoginModeAndStopsInGameMode) {

@@ -1,5 +1,8 @@
 #include "view/login/DisconnectWin.h"
 
+#include "com/mirastel/components/core/ViewFactory.h"
+#include "controller/StatisticsController.h"
+#include "controller/UCPlatformController.h"
 #include "enum/InternalLanguageEnum.h"
 #include "managers/HeartbeatManager.h"
 #include "managers/LanguageManager.h"
@@ -7,13 +10,30 @@
 #include "model/global/GameConst.h"
 #include "platform/Application.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/services/Services.h"
 #include "platform/skin/SkinLibrary.h"
 
 namespace view::login {
 namespace {
 
+using model::global::GameConst;
+
 std::string text(int32_t id) { return managers::LanguageManager::getInternalString(id).value_or(""); }
+
+std::shared_ptr<view::utils::BitmapButton> greenButton(const std::string& label, rt::DisplayObjectContainer& skin,
+                                                       const char* place) {
+    auto b = com::mirastel::components::core::create<view::utils::BitmapButton>(GameConst::COMMON_GREEN_BUTTON);
+    b->setOverStatus(GameConst::COMMON_GREEN_BUTTON);
+    b->setDownStatus(GameConst::COMMON_GREEN_BUTTON_DOWN);
+    b->setDisableStatus(GameConst::COMMON_GREEN_BUTTON_DOWN);
+    b->setTextSize(16);
+    b->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
+    b->setLabel(label);
+    const auto mark = rt::SkinLibrary::child<rt::DisplayObject>(skin, place);
+    b->setX(mark->x());
+    b->setY(mark->y());
+    skin.addChild(b);
+    return b;
+}
 
 }  // namespace
 
@@ -21,20 +41,15 @@ DisconnectWin::DisconnectWin() {
     using enums::InternalLanguageEnum;
     skin = rt::SkinLibrary::build(SKIN);
     addChild(skin);
-    bg = rt::SkinLibrary::child<rt::Bitmap>(*skin, "bg");
+    disconnectBg = rt::SkinLibrary::child<rt::Bitmap>(*skin, "disconnectBg");
     txContent = rt::SkinLibrary::child<rt::TextField>(*skin, "txContent");
-    pbReconnect = rt::SkinLibrary::child<rt::MovieClip>(*skin, "pbReconnect");
-    pbQuit = rt::SkinLibrary::child<rt::MovieClip>(*skin, "pbQuit");
-    mcWaiting = rt::SkinLibrary::child<rt::Bitmap>(*skin, "mcWaiting");
-
+    worker = rt::SkinLibrary::child<rt::MovieClip>(*skin, "worker");
     txContent->setMouseEnabled(false);
     txContent->setText(text(InternalLanguageEnum::NETWORK_ERROR));
-    rt::SkinLibrary::child<rt::TextField>(*pbReconnect, "txLabel")->setText(text(InternalLanguageEnum::RECONNECT));
-    rt::SkinLibrary::child<rt::TextField>(*pbQuit, "txLabel")->setText(text(InternalLanguageEnum::QUIT_GAME));
-    for (const auto& button : {pbReconnect, pbQuit}) {
-        button->setMouseChildren(false);
-        button->setButtonMode(true);
-    }
+    pbReconnect = greenButton(text(InternalLanguageEnum::RECONNECT), *skin, "mcReconnectPlace");
+    pbQuit = greenButton(text(InternalLanguageEnum::QUIT_GAME), *skin, "mcQuitPlace");
+    pbReconnect->setName("pbReconnect");
+    pbQuit->setName("pbQuit");
     pbReconnect->addEventListener(rt::MouseEvent::CLICK, this, "onReconnect", [this](rt::Event&) { onReconnect(); });
     pbQuit->addEventListener(rt::MouseEvent::CLICK, this, "onQuit", [this](rt::Event&) { onQuit(); });
     addEventListener(rt::Event::ADDED_TO_STAGE, this, "onAddedToStage", [this](rt::Event& e) {
@@ -56,26 +71,35 @@ void DisconnectWin::onAddedToStage() {
 
 void DisconnectWin::showButtons() {
     // The Kuaiyong build offers no way out of this window but the keep-alive answer.
-    const bool withButtons = model::global::GameConst::operationPlatform != model::global::GameConst::KUAIYONG;
+    const bool withButtons = GameConst::operationPlatform != GameConst::KUAIYONG;
     pbReconnect->setVisible(withButtons);
     pbQuit->setVisible(withButtons);
     txContent->setVisible(true);
-    bg->setVisible(true);
-    mcWaiting->setVisible(false);
+    disconnectBg->setVisible(true);
+    worker->setVisible(false);
+    worker->stop();
+}
+
+void DisconnectWin::showWaiting() {
+    pbReconnect->setVisible(false);
+    pbQuit->setVisible(false);
+    txContent->setVisible(false);
+    disconnectBg->setVisible(false);
+    worker->setVisible(true);
+    worker->play();
 }
 
 void DisconnectWin::onReconnect() {
     managers::SocketManager::getInstance()->reconnect();
-    pbReconnect->setVisible(false);
-    pbQuit->setVisible(false);
-    txContent->setVisible(false);
-    bg->setVisible(false);
-    mcWaiting->setVisible(true);
+    showWaiting();
     managers::HeartbeatManager::addTimeCall(BUTTONS_BACK_DELAY, showButtonsCall(), 0);
 }
 
 void DisconnectWin::onQuit() {
-    rt::services::Services::analytics().applicationDeactivated();
+    // The deactivate notice and the channel's exit flow go out before the end: ending first would
+    // leave them unsent.
+    controller::StatisticsController::getInstance()->onDeactive();
+    controller::UCPlatformController::getInstance()->exitSDK();
     rt::Application::instance().requestExit(0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The window of a lost connection: the text NETWORK_ERROR with Reconnect and Quit. It does not
+// The window of a lost connection: the text NETWORK_ERROR with Reconnect and Quit (none in the
+// Kuaiyong build); while a Reconnect is under way only the `worker` animation shows. It does not
 // close itself; the tip layer takes it away when the next keep-alive answer arrives.
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "view/utils/BitmapButton.h"
 
 namespace view::login {
 
@@ -21,17 +23,18 @@ public:
     ~DisconnectWin() override;
 
     std::shared_ptr<rt::MovieClip> skin;
-    std::shared_ptr<rt::DisplayObject> bg;
+    std::shared_ptr<rt::DisplayObject> disconnectBg;
     std::shared_ptr<rt::TextField> txContent;
-    std::shared_ptr<rt::MovieClip> pbReconnect;
-    std::shared_ptr<rt::MovieClip> pbQuit;
-    std::shared_ptr<rt::DisplayObject> mcWaiting;
+    std::shared_ptr<rt::MovieClip> worker;
+    std::shared_ptr<view::utils::BitmapButton> pbReconnect;
+    std::shared_ptr<view::utils::BitmapButton> pbQuit;
 
 private:
     void onAddedToStage();
     void onReconnect();
     void onQuit();
     void showButtons();
+    void showWaiting();
     rt::Callback showButtonsCall() const;
 };
 

@@ -2,6 +2,9 @@
 // of role.
 #include <gtest/gtest.h>
 
+#include "controller/PushNotificationController.h"
+#include "model/global/GameConst.h"
+
 #include "model/global/ServerTimeData.h"
 #include "model/login/LoginDataCache.h"
 #include "model/unit/UnitDataCache.h"
@@ -36,6 +39,10 @@ class UnitDataCacheTest : public testsupport::HeroDataTest {
 protected:
     void SetUp() override {
         HeroDataTest::SetUp();
+        // Local notifications exist on phones only; the start's weekly reminder goes before the test.
+        model::global::GameConst::system = model::global::GameConst::ANDROID;
+        controller::PushNotificationController::resetForTests();
+        controller::PushNotificationController::getInstance();
         model::login::LoginDataCache::getInstance()->roleID = 1;
         cache = UnitDataCache::getInstance();
         for (const char* type : {UnitDataEvent::UNIT_ADDED, UnitDataEvent::UNIT_REMOVED, UnitDataEvent::UNIT_UPDATE,

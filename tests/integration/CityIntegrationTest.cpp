@@ -19,6 +19,7 @@
 #include "model/city/CityDataCache.h"
 #include "model/global/ServerTimeData.h"
 #include "model/role/RoleDataCache.h"
+#include "protocol/city/BuildingMessage.h"
 #include "com/mirastel/window/StandardTipWin.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
@@ -45,8 +46,9 @@ using model::city::CityDataCache;
 using model::role::RoleDataCache;
 
 // The server's clock for the whole test, set before the login so that the world's upgrades start
-// at it.
-constexpr uint32_t T0 = 1000000;
+// at it: the fake clock's wall time, so that the client's clock before the first keep-alive
+// answer agrees with it.
+constexpr uint32_t T0 = 1420070400;
 
 class CityIntegrationTest : public testsupport::RuntimeTest {
 protected:
@@ -78,6 +80,13 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) frameAfter(33);
     }
+    // Frames with the server clock held at T0, as if each frame brought a keep-alive answer.
+    void pinnedFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            model::global::ServerTimeData::updateServerTime(T0);
+            frameAfter(33);
+        }
+    }
     void enterCity() {
         protocol::login::LoginMessage account;
         account.version = "1.0.0";
@@ -92,6 +101,11 @@ protected:
         click(StageManager::serverWin()->pbEnter);
         ASSERT_TRUE(until([this] { return main->inGame(); }));
         ASSERT_TRUE(until([this] { return city().getGroundStatus(20) == 2 && city().getResourceStatus(4); }));
+        // The client's clock is the server's from its first keep-alive answer on.
+        ASSERT_TRUE(until([] {
+            const int64_t s = model::global::ServerTimeData::currentSeverSeconds();
+            return s >= T0 && s < T0 + 60;
+        }));
         map = StageManager::uiLayer()->cityMap();
         ASSERT_TRUE(map && map->stage());
     }
@@ -225,11 +239,11 @@ TEST_F(CityIntegrationTest, CancellingGivesTheOldLevelAndMostOfTheCostsBack) {
 }
 
 TEST_F(CityIntegrationTest, DemolishingLeavesAnEmptyPlot) {
-    tap(5);
+    tap(1);
     press(map->idleButtons(), "pbDemolish");
     confirm();
-    ASSERT_TRUE(until([this] { return city().getBuildingByPosition(5)->id == 0; }));
-    EXPECT_EQ(level(5), 0);
+    ASSERT_TRUE(until([this] { return city().getBuildingByPosition(1)->id == 0; }));
+    EXPECT_EQ(level(1), 0);
 }
 
 TEST_F(CityIntegrationTest, BuyingAPlotTakesItsPriceAndMarksItBought) {
@@ -243,14 +257,18 @@ TEST_F(CityIntegrationTest, BuyingAPlotTakesItsPriceAndMarksItBought) {
 }
 
 // The frames below are pinned to the bobbing of the collect icon (its picture at the top of its
-// swing) and to the server clock, so that the wait for the server leaves no trace in them.
+// swing), to the server clock and to the start of the bar's count-down, so that the wait for the
+// server leaves no trace in them.
 TEST_F(CityIntegrationTest, GoldenFirstCityAfterLoginWithABarACollectIconAndAMenu) {
     auto icon = map->collectIcons()[3];
     ASSERT_TRUE(icon && icon->numChildren() == 1);
-    ASSERT_TRUE(until([&] { return icon->getChildAt(0)->y() == 10; }));
-    model::global::ServerTimeData::updateServerTime(T0);
+    for (int i = 0; i < 30 && icon->getChildAt(0)->y() != 10; ++i) pinnedFrames(1);
+    ASSERT_EQ(icon->getChildAt(0)->y(), 10);
+    // The bar counts down on its own from its record; the tavern's record once more (as the next
+    // entry would send it) starts it again at the pinned clock.
+    CityDataCache::getInstance()->updateBuildingInfo(std::make_shared<protocol::city::BuildingMessage>(*city().getBuildingByPosition(3)));
     clickAt(plot(1)->localToGlobal({60, 80}));  // the kitchen
-    frames(10);
+    pinnedFrames(10);
     ASSERT_TRUE(map->menuShown());
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_login_first_city"));
 }
@@ -258,8 +276,7 @@ TEST_F(CityIntegrationTest, GoldenFirstCityAfterLoginWithABarACollectIconAndAMen
 TEST_F(CityIntegrationTest, GoldenSecondCity) {
     // The head-up display's city button comes with the city's controls; it calls this.
     map->switchCity();
-    model::global::ServerTimeData::updateServerTime(T0);
-    frames(10);
+    pinnedFrames(10);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_login_second_city"));
 }
 

@@ -1,4 +1,5 @@
-// At the game entry the role's city follows the role data: every building record (11), the plot
+// At the game entry the role's city follows the role data: every building record (11; the town
+// hall, wall and port first, since the town hall's level opens the plots), the plot
 // states (87), then a collect notice (39) for each building with something to collect, and the
 // other data (10) again, whose busy workers count the city's upgrades.
 #include "Registry.h"
@@ -15,7 +16,10 @@ void sendCity(Context& ctx) {
     world::City* city = cityOf(ctx.world, ctx.session.roleID, ctx.now);
     if (!city) return;
     const Send send = sendOf(ctx);
-    for (const auto& [position, b] : city->buildings) sendBuilding(send, *city, b);
+    for (auto it = city->buildings.rbegin(); it != city->buildings.rend() && it->first > world::MAX_PLOT; ++it)
+        sendBuilding(send, *city, it->second);
+    for (const auto& [position, b] : city->buildings)
+        if (position <= world::MAX_PLOT) sendBuilding(send, *city, b);
     sendPlots(send, *city);
     for (const auto& [position, b] : city->buildings)
         if (b.collectable)

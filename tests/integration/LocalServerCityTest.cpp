@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
 #include "support/LocalServerProcess.h"
 #include "support/RawClient.h"
+#include "support/TempRoots.h"
 
 namespace {
 
@@ -176,6 +179,33 @@ TEST_F(LocalServerCityTest, SpeedUpCancelDemolishCollectWorkerAndPlot) {
     for (int p = 1; p <= 20; ++p) plots.push_back(2);
     EXPECT_EQ(until(87).back(), plots);
     EXPECT_EQ(until(12).back()[4], 0x0F) << "diamond, food, stone and gold";
+}
+
+TEST(LocalServerCityWorld, ACitiesSectionOfTheWrongShapeKeepsTheServersFromStarting) {
+    testsupport::TempRoots roots;
+    struct Case {
+        const char* what;
+        const char* cities;
+    };
+    const Case cases[] = {
+        {"not an object", "[]"},
+        {"a building at no position", R"({"roles": [{"role": 1, "buildings": [{"position": 33, "id": 7}]}]})"},
+        {"a type past 9", R"({"roles": [{"role": 1, "buildings": [{"position": 1, "id": 10}]}]})"},
+        {"two buildings on one plot", R"({"roles": [{"role": 1, "buildings": [{"position": 1}, {"position": 1}]}]})"},
+        {"a plot state of 3", R"({"start": {"plots": [2, 3]}})"},
+        {"33 plot states", R"({"start": {"plots": [2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2]}})"},
+        {"collectable on a barrack", R"({"roles": [{"role": 1, "buildings": [{"position": 1, "id": 6, "level": 1}], "collectable": [1]}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = roots.base() / "world.json";
+        {
+            std::ofstream out(path);
+            out << R"({"cities": )" << c.cities << "}";
+        }
+        testsupport::LocalServerProcess server(path.string());
+        EXPECT_FALSE(server.started());
+    }
 }
 
 }  // namespace

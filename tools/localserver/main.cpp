@@ -8,6 +8,7 @@
 
 #include "LocalServer.h"
 #include "update/UpdateServer.h"
+#include "world/City.h"
 #include "world/World.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         world = std::move(*loaded);
+        if (!localserver::world::Cities::parse(world.section("cities"), 0, &error)) {
+            std::fprintf(stderr, "bad world file %s: cities: %s\n", worldFile.c_str(), error.c_str());
+            return 2;
+        }
     }
     // The update server reports "update <port>" before the other servers report theirs.
     std::unique_ptr<localserver::UpdateServer> update;

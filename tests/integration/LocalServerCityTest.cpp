@@ -163,7 +163,7 @@ TEST_F(LocalServerCityTest, SpeedUpCancelDemolishCollectWorkerAndPlot) {
     game->send({0x0F, 0x00, 0x05, 0x00, 5});
     EXPECT_EQ(until(11).back(), (Bytes{0x0B, 0x00, 0x09, 0x00, 5, 0, 1, 0, 2}));
 
-    // Collect the level-7 gold mine: a minute at 35, 2100 gold (3940 + 2100 = 6040).
+    // Collect the level-7 gold mine: a minute at 35 a second, 2100 gold (3940 + 2100 = 6040).
     game->send({0x10, 0x00, 0x05, 0x00, 4});
     EXPECT_EQ(until(40).back(), (Bytes{0x28, 0x00, 0x09, 0x00, 4, 0x34, 0x08, 0x00, 0x00}));
     EXPECT_EQ(until(12).back(), (Bytes{0x0C, 0x00, 0x0C, 0x00, 0x08, 0x00, 0x00, 0x00, 0x98, 0x17, 0x00, 0x00}));

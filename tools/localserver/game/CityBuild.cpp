@@ -6,7 +6,9 @@
 // 13 (u8 position) ends it at once for the diamond price of the time left (6 when short); 14
 // cancels it: the old level back (a new building leaves an empty plot), 80 % of the costs back;
 // 15 demolishes an idle building on a plot: type 0, level 0.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Registry.h"
 #include "game/CityState.h"

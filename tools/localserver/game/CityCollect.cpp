@@ -2,6 +2,8 @@
 // seconds (idle since its last upgrade or collection): 39 (u8 position) on its role's connection.
 // 16 (u8 position) collects it: a minute of its level's production, at most the room left in the
 // store, goes to the stock: 40 (u8 position, u32 amount), 12.
+#include <algorithm>
+
 #include "Registry.h"
 #include "game/CityState.h"
 #include "game/RoleReplies.h"

@@ -1,6 +1,8 @@
 // Purchases: 6 (no body) buys one more worker for 50, 100, 500 or 1000 diamonds (the second to
 // the fifth): 10, 12. 106 (u8 plot, bool auto-buy) buys an open plot at its price: 87, 12. Short
 // stocks are refused with their result notice.
+#include <iterator>
+
 #include "Registry.h"
 #include "game/CityState.h"
 #include "game/RoleReplies.h"

@@ -1,5 +1,6 @@
 #include "game/CityState.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "protocol/ReplyCommand.h"

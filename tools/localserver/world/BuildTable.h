@@ -16,7 +16,7 @@ struct LevelRow {
     int64_t level = 0;
     int64_t preType = 0, preLevel = 0;
     int64_t seconds = 0, stone = 0, coin = 0;
-    // What a resource building makes each minute-step (coinIncrement, foodIncrement or
+    // A resource building's production a second (coinIncrement, foodIncrement or
     // stoneIncrement; 0 for the others).
     int64_t increment = 0;
 };

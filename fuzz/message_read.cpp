@@ -18,15 +18,37 @@
 #include "protocol/army/ArmyMessage.h"
 #include "protocol/army/CopyInfoMessage.h"
 #include "protocol/army/CopyProgressMessage.h"
+#include "protocol/arena/ArenaMessage.h"
+#include "protocol/cardBattle/ArenaBattleHistoryMessage.h"
+#include "protocol/cardBattle/ArenaBattleReportMessage.h"
+#include "protocol/cardBattle/BattleEndMessage.h"
+#include "protocol/cardBattle/BattleReplayListMessage.h"
+#include "protocol/cardBattle/BattleReplayMessage.h"
 #include "protocol/cardBattle/BuffMessage.h"
+#include "protocol/cardBattle/CardChangeMessage.h"
+#include "protocol/cardBattle/CopyMessage.h"
+#include "protocol/cardBattle/EnemyHeroMessage.h"
+#include "protocol/cardBattle/FightResultMessage.h"
+#include "protocol/cardBattle/PVEBattleHistoryMessage.h"
+#include "protocol/cardBattle/PVEBattleReportMessage.h"
+#include "protocol/cardBattle/PVPBattleMessage.h"
+#include "protocol/cardBattle/RoundMessage.h"
+#include "protocol/cardBattle/SkillResultMessage.h"
+#include "protocol/cardBattle/TargetMessage.h"
+#include "protocol/cardBattle/WorldMapBattleHistoryMessage.h"
+#include "protocol/cardBattle/WorldMapBattleMessage.h"
+#include "protocol/cardBattle/WorldMapBattleReportMessage.h"
 #include "protocol/city/BuildingMessage.h"
 #include "protocol/city/CollectResourceMessage.h"
 #include "protocol/city/GroundMessage.h"
 #include "protocol/hero/HeroDetailMessage.h"
 #include "protocol/hero/HeroMessage.h"
 #include "protocol/hero/RecruitHeroMessage.h"
+#include "protocol/item/BagMessage.h"
+#include "protocol/item/BoxMessage.h"
 #include "protocol/item/EquipMessage.h"
 #include "protocol/item/SerialMessage.h"
+#include "protocol/item/StoneMessage.h"
 #include "protocol/login/LoginMessage.h"
 #include "protocol/role/BigmapOtherDataMessage.h"
 #include "protocol/role/RoleMessage.h"
@@ -102,6 +124,37 @@ const std::vector<Reader>& classes() {
         reader<protocol::city::CollectResourceMessage>(ReplyCommand::CMD_S2C_CAN_RECV_RES),
         reader<protocol::city::CollectResourceMessage>(ReplyCommand::CMD_S2C_RECV_RES_OK),
         reader<protocol::city::GroundMessage>(),
+        reader<protocol::cardBattle::RoundMessage>(ReplyCommand::CMD_S2C_ONE_FIGHT_CARD_END),
+        reader<protocol::cardBattle::CopyMessage>(ReplyCommand::CMD_S2C_START_COPYSCENE),
+        reader<protocol::cardBattle::CopyMessage>(ReplyCommand::CMD_S2C_RESTART_COPYSCENE),
+        reader<protocol::cardBattle::CopyMessage>(ReplyCommand::CMD_S2C_END_GUANQIA),
+        reader<protocol::cardBattle::CopyMessage>(ReplyCommand::CMD_S2C_START_NEW_GUANQIA),
+        reader<protocol::cardBattle::EnemyHeroMessage>(ReplyCommand::CMD_S2C_SEND_ENEMY_HERO_DATA),
+        reader<protocol::cardBattle::BattleEndMessage>(ReplyCommand::CMD_S2C_END_COPYSCENE),
+        reader<protocol::cardBattle::BattleEndMessage>(ReplyCommand::CMD_S2C_END_PVP_BIGMAP),
+        reader<protocol::cardBattle::BattleEndMessage>(ReplyCommand::CMD_S2C_PVP_BIGMAP_DIRECT_WIN),
+        reader<protocol::cardBattle::BattleEndMessage>(ReplyCommand::CMD_S2C_END_PVP),
+        reader<protocol::cardBattle::BattleEndMessage>(ReplyCommand::CMD_S2C_BIGMAP_SET_RETURN),
+        reader<protocol::cardBattle::PVPBattleMessage>(ReplyCommand::CMD_S2C_START_PVP),
+        reader<protocol::cardBattle::PVPBattleMessage>(ReplyCommand::CMD_S2C_START_PVP_BIGMAP),
+        reader<protocol::cardBattle::PVPBattleMessage>(ReplyCommand::CMD_S2C_START_PVP_BIGMAP_HELP),
+        reader<protocol::cardBattle::WorldMapBattleMessage>(ReplyCommand::CMD_S2C_BATTLE_WAIT),
+        reader<protocol::cardBattle::PVEBattleHistoryMessage>(ReplyCommand::CMD_S2C_BATTLEREPORTLIST_PVE),
+        reader<protocol::cardBattle::ArenaBattleHistoryMessage>(ReplyCommand::CMD_S2C_BATTLEREPORTLIST_PVP),
+        reader<protocol::cardBattle::WorldMapBattleHistoryMessage>(ReplyCommand::CMD_S2C_BATTLEREPORTLIST_PVP_BIGMAP),
+        reader<protocol::cardBattle::BattleReplayListMessage>(ReplyCommand::CMD_S2C_BATTLEREPORT),
+        reader<protocol::arena::ArenaMessage>(ReplyCommand::CMD_S2C_ARENA_END),
+        reader<protocol::cardBattle::SkillResultMessage>(),
+        reader<protocol::cardBattle::TargetMessage>(),
+        reader<protocol::cardBattle::FightResultMessage>(),
+        reader<protocol::cardBattle::CardChangeMessage>(),
+        reader<protocol::cardBattle::PVEBattleReportMessage>(),
+        reader<protocol::cardBattle::ArenaBattleReportMessage>(),
+        reader<protocol::cardBattle::WorldMapBattleReportMessage>(),
+        reader<protocol::cardBattle::BattleReplayMessage>(),
+        reader<protocol::item::BagMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_BAG),
+        reader<protocol::item::StoneMessage>(ReplyCommand::CMD_S2C_PROGRESS_LIST_CHANGE),
+        reader<protocol::item::BoxMessage>(ReplyCommand::CMD_S2C_OPEN_CHEST_SUCCESS),
     };
     return all;
 }

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "controller/ArenaController.h"
 #include "controller/AZPlatformController.h"
 #include "controller/GuideController.h"
 #include "controller/KYPlatformController.h"
@@ -280,7 +281,7 @@ void Main::onDataProgress(const std::string& type) {
     StageManager::showUILayer();
     StageManager::loadingLayer()->hideSwitch(rt::Callback::of(this, "startGuide", [this] { startGuide(); }));
     controller::StatisticsController::getInstance()->init();
-    // The arena-time notice joins here with the arena.
+    controller::ArenaController::getInstance()->getArenaTime();
 }
 
 void Main::startGuide() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "managers/ConfigDataCache.h"
 #include "platform/assets/AssetLibrary.h"
 #include "support/Golden.h"
 #include "support/TipLayerFixture.h"
@@ -49,6 +50,15 @@ TEST_F(TipLayerNamesGoldenTest, ConfirmationWindow) {
 }
 
 TEST_F(TipLayerGoldenTest, RewardTipWithIcons) {
+    // Lucky stone and the two hammers, as the sample item table has them.
+    for (auto [id, quality] : {std::pair{1001, 2}, std::pair{1002, 2}, std::pair{1003, 3}}) {
+        auto row = std::make_shared<model::config::item::EquipTypeVo>();
+        row->id = id;
+        row->type = 5;
+        row->quality = quality;
+        row->icon = std::to_string(id);
+        managers::ConfigDataCache::getInstance()->equipData.put(std::to_string(id), row);
+    }
     layer->showTipWinWithIcons("恭喜获得", {{1001, 1}, {1002, 2}, {1003, 1}}, {{4, 500}, {2, 1200}}, true);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "tip_layer_reward_tip"));
 }

@@ -19,6 +19,11 @@ struct RoleStateAccess {
     static constexpr auto guideStep = &Cache::guideStep_;
     static constexpr auto numWorkers = &Cache::numWorkers_;
     static constexpr auto numBusyWorkers = &Cache::numBusyWorkers_;
+    static constexpr auto vipLevel = &Cache::vipLevel_;
+    static constexpr auto worldMapX = &Cache::worldMapX_;
+    static constexpr auto worldMapY = &Cache::worldMapY_;
+    static constexpr auto todayCanBuyPotionTimes = &Cache::todayCanBuyPotionTimes_;
+    static constexpr auto physicalPower = &Cache::physicalPower_;
 };
 
 namespace role {
@@ -42,6 +47,7 @@ void setDiamond(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_diamon
 void setFood(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_food, value); }
 void setStone(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_stone, value); }
 void setGoldCoins(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_goldcoins, value); }
+void setBagCount(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_BAGNUM, value); }
 
 void setMaxFood(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxFood, value); }
 void setMaxStone(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxStone, value); }
@@ -51,6 +57,11 @@ void setBuildSpeed(int32_t value) { RoleStateAccess::set(RoleStateAccess::buildS
 void setGuideStep(int32_t value) { RoleStateAccess::set(RoleStateAccess::guideStep, value); }
 void setNumWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numWorkers, value); }
 void setNumBusyWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numBusyWorkers, value); }
+void setVipLevel(int32_t value) { RoleStateAccess::set(RoleStateAccess::vipLevel, value); }
+void setWorldMapX(int32_t value) { RoleStateAccess::set(RoleStateAccess::worldMapX, value); }
+void setWorldMapY(int32_t value) { RoleStateAccess::set(RoleStateAccess::worldMapY, value); }
+void setTodayCanBuyPotionTimes(int32_t value) { RoleStateAccess::set(RoleStateAccess::todayCanBuyPotionTimes, value); }
+void setPhysicalPower(int32_t value) { RoleStateAccess::set(RoleStateAccess::physicalPower, value); }
 
 }  // namespace role
 }  // namespace testsupport

@@ -10,6 +10,7 @@ void setDiamond(int32_t value);
 void setFood(int32_t value);
 void setStone(int32_t value);
 void setGoldCoins(int32_t value);
+void setBagCount(int32_t value);
 
 void setMaxFood(int32_t value);
 void setMaxStone(int32_t value);
@@ -19,5 +20,10 @@ void setBuildSpeed(int32_t value);
 void setGuideStep(int32_t value);
 void setNumWorkers(int32_t value);
 void setNumBusyWorkers(int32_t value);
+void setVipLevel(int32_t value);
+void setWorldMapX(int32_t value);
+void setWorldMapY(int32_t value);
+void setTodayCanBuyPotionTimes(int32_t value);
+void setPhysicalPower(int32_t value);
 
 }  // namespace testsupport::role

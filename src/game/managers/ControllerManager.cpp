@@ -1,11 +1,14 @@
 #include "managers/ControllerManager.h"
 
+#include "controller/ArenaController.h"
 #include "controller/ArmyController.h"
 #include "controller/AZPlatformController.h"
+#include "controller/CardBattleController.h"
 #include "controller/CityController.h"
 #include "controller/GuideController.h"
 #include "controller/HeartbeatController.h"
 #include "controller/HeroController.h"
+#include "controller/ItemController.h"
 #include "controller/KYPlatformController.h"
 #include "controller/LengjingController.h"
 #include "controller/LoginController.h"
@@ -40,10 +43,13 @@ void ControllerManager::init() {
     if (!_roleController) _roleController = controller::RoleController::getInstance();
     if (!_heroController) _heroController = controller::HeroController::getInstance();
     if (!_unitController) _unitController = controller::UnitController::getInstance();
+    if (!_cardBattleController) _cardBattleController = controller::CardBattleController::getInstance();
     if (!_shopController) _shopController = controller::ShopController::getInstance();
     if (!_armyController) _armyController = controller::ArmyController::getInstance();
     if (!_socialController) _socialController = controller::SocialController::getInstance();
+    if (!_itemController) _itemController = controller::ItemController::getInstance();
     if (!_guideController) _guideController = controller::GuideController::getInstance();
+    if (!_arenaController) _arenaController = controller::ArenaController::getInstance();
     if (!_pushNotificationController)
         _pushNotificationController = controller::PushNotificationController::getInstance();
     if (!_wordFilterController) _wordFilterController = controller::WordFilterController::getInstance();
@@ -63,9 +69,12 @@ void ControllerManager::resetForTests() {
     _wordFilterController = nullptr;
     _heroController = nullptr;
     _unitController = nullptr;
+    _cardBattleController = nullptr;
     _shopController = nullptr;
     _armyController = nullptr;
     _socialController = nullptr;
+    _arenaController = nullptr;
+    _itemController = nullptr;
     _pushNotificationController = nullptr;
     _statisticsController = nullptr;
     _kyPlatformController = nullptr;

@@ -6,12 +6,15 @@
 // A feature's controller joins init() at its place in the order listed in ControllerManager.cpp,
 // with its getter here.
 namespace controller {
+class ArenaController;
 class ArmyController;
 class AZPlatformController;
 class CityController;
 class GuideController;
+class CardBattleController;
 class HeartbeatController;
 class HeroController;
+class ItemController;
 class KYPlatformController;
 class LengjingController;
 class LoginController;
@@ -45,9 +48,12 @@ public:
     static controller::WordFilterController* wordFilterController() { return _wordFilterController; }
     static controller::HeroController* heroController() { return _heroController; }
     static controller::UnitController* unitController() { return _unitController; }
+    static controller::CardBattleController* cardBattleController() { return _cardBattleController; }
     static controller::ShopController* shopController() { return _shopController; }
     static controller::ArmyController* armyController() { return _armyController; }
     static controller::SocialController* socialController() { return _socialController; }
+    static controller::ArenaController* arenaController() { return _arenaController; }
+    static controller::ItemController* itemController() { return _itemController; }
     static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
     static controller::StatisticsController* statisticsController() { return _statisticsController; }
     static controller::KYPlatformController* kyPlatformController() { return _kyPlatformController; }
@@ -69,9 +75,12 @@ private:
     static inline controller::WordFilterController* _wordFilterController = nullptr;
     static inline controller::HeroController* _heroController = nullptr;
     static inline controller::UnitController* _unitController = nullptr;
+    static inline controller::CardBattleController* _cardBattleController = nullptr;
     static inline controller::ShopController* _shopController = nullptr;
     static inline controller::ArmyController* _armyController = nullptr;
     static inline controller::SocialController* _socialController = nullptr;
+    static inline controller::ArenaController* _arenaController = nullptr;
+    static inline controller::ItemController* _itemController = nullptr;
     static inline controller::PushNotificationController* _pushNotificationController = nullptr;
     static inline controller::StatisticsController* _statisticsController = nullptr;
     static inline controller::KYPlatformController* _kyPlatformController = nullptr;

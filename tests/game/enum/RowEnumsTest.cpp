@@ -58,7 +58,24 @@ TEST_F(RowEnumsTest, ItemQualitiesRangesAndHoles) {
     EXPECT_EQ(EquipQualityEnum::getStoneQuality(EquipQualityEnum::WHITE), "普通");
     EXPECT_EQ(EquipQualityEnum::getStoneQuality(EquipQualityEnum::ORANGE), "传说");
     EXPECT_FALSE(EquipQualityEnum::getStoneQuality(5));
-    EXPECT_EQ(EquipQualityEnum::getEquipColor(EquipQualityEnum::PURPLE), 0xFF00FFu);
+    const struct {
+        int32_t quality;
+        uint32_t colour;
+        const char* background;
+    } qualities[] = {{0, 0xFFFFFF, "com.mirastel.ui.EquipIconWhite"},  {1, 0x00FF00, "com.mirastel.ui.EquipIconGreen"},
+                     {2, 0x0000FF, "com.mirastel.ui.EquipIconBlue"},   {3, 0xFF00FF, "com.mirastel.ui.EquipIconPurple"},
+                     {4, 0xFFFF00, "com.mirastel.ui.EquipIconOrange"}, {5, 0x000000, nullptr},
+                     {-1, 0x000000, nullptr}};
+    for (const auto& q : qualities) {
+        EXPECT_EQ(EquipQualityEnum::getEquipColor(q.quality), q.colour) << q.quality;
+        auto background = EquipQualityEnum::getIconBackground(q.quality);
+        if (q.background) {
+            EXPECT_EQ(background, q.background) << q.quality;
+        } else {
+            EXPECT_FALSE(background) << q.quality;
+        }
+    }
+    EXPECT_FALSE(EquipQualityEnum::getStoneQuality(-1));
     struct Box {
         int32_t id, type;
     };

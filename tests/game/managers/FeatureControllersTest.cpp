@@ -4,6 +4,7 @@
 
 #include "controller/ArmyController.h"
 #include "controller/HeroController.h"
+#include "controller/ItemController.h"
 #include "controller/PushNotificationController.h"
 #include "controller/ShopController.h"
 #include "controller/SocialController.h"
@@ -28,6 +29,7 @@ TEST_F(FeatureControllersTest, InitCreatesThemOnceAndBindsTheirReplies) {
     EXPECT_EQ(ControllerManager::shopController(), controller::ShopController::getInstance());
     EXPECT_EQ(ControllerManager::armyController(), controller::ArmyController::getInstance());
     EXPECT_EQ(ControllerManager::socialController(), controller::SocialController::getInstance());
+    EXPECT_EQ(ControllerManager::itemController(), controller::ItemController::getInstance());
     EXPECT_EQ(ControllerManager::pushNotificationController(), controller::PushNotificationController::getInstance());
     auto* hero = ControllerManager::heroController();
     ControllerManager::init();

@@ -39,9 +39,17 @@ void EquipVo::changeFromEquipMessage(const protocol::item::EquipMessage* message
     name = row->name;
     detail.clear();
     if (id >= enums::GoodsTypeEnum::STONE_START) {
+        // Every backslash-n pair of the row's text is a line break.
         const std::string& text = row->detail;
-        auto at = text.find("\\n");
-        detail = at == std::string::npos ? text : text.substr(0, at) + "\n" + text.substr(at + 2);
+        detail.reserve(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+                detail += '\n';
+                ++i;
+            } else {
+                detail += text[i];
+            }
+        }
     }
     icon = row->icon;
     setSets(row->sets());

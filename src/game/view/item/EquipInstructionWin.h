@@ -1,12 +1,17 @@
 #pragma once
-// The equipment instructions. Placeholder until its screen is built: a full-screen window with its name.
-#include "view/utils/FullScreenWin.h"
+// Stand-in of the equipment instruction pop-up until the equipment views exist: a panel whose
+// close button takes it off the tip layer.
+#include <memory>
+
+#include "platform/display/Sprite.h"
 
 namespace view::item {
 
-class EquipInstructionWin : public view::utils::FullScreenWin {
+class EquipInstructionWin : public rt::Sprite {
 public:
-    EquipInstructionWin() : FullScreenWin("EquipInstructionWin") {}
+    EquipInstructionWin();
+
+    std::shared_ptr<rt::Sprite> pbClose;
 };
 
 }  // namespace view::item

@@ -1,5 +1,7 @@
 #include "view/layers/TipLayer.h"
 
+#include "managers/ConfigDataCache.h"
+
 #include "model/global/GameConst.h"
 #include "platform/text/TextFormat.h"
 #include "platform/tween/Tweener.h"
@@ -188,7 +190,7 @@ void TipLayer::showTipWinWithIcons(const std::string& text, const IconCounts& eq
     for (int j = 0; j < e; ++j) {
         const int row = firstRow + j / 5;
         auto icon = std::make_shared<item::EquipIcon>();
-        icon->setEquipID(equips[static_cast<size_t>(j)].first);
+        icon->setEquip(managers::ConfigDataCache::getInstance()->getEquipByID(equips[static_cast<size_t>(j)].first));
         icon->setBlink(true);
         icon->setX(50 + 80 * (j % 5));
         icon->setY(65 + 65 * row);

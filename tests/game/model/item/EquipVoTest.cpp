@@ -61,4 +61,56 @@ TEST_F(EquipVoTest, StonesAddToTheBonusAndAClearedItemKeepsItsSlot) {
     EXPECT_EQ(config->getEquipsetsByID(1)->equipList.size(), 4u) << "the set row keeps its members";
 }
 
+TEST_F(EquipVoTest, BonusesListInTheirOrderTwoAtMost) {
+    using Row = model::config::item::EquipTypeVo;
+    const struct {
+        const char* what;
+        std::vector<std::pair<int32_t Row::*, int32_t>> values;
+        std::vector<int32_t> attrs, strengthened, raw;
+    } rows[] = {
+        {"two attacks before the defence",
+         {{&Row::physicalDefense, 10}, {&Row::magicAttack, 20}, {&Row::physicalAttack, 30}},
+         {1, 2}, {36, 24}, {30, 20}},
+        {"cavalry before archer, life last",
+         {{&Row::heroLife, 50}, {&Row::archerLeadership, 10}, {&Row::cavalryLeadership, 5}},
+         {7, 8}, {7, 12}, {5, 10}},
+        {"leadership beside move speed", {{&Row::infantryLeadership, 20}, {&Row::movespeed, 3}}, {5, 6}, {5, 24}, {3, 20}},
+        {"life alone", {{&Row::heroLife, 100}}, {11}, {120}, {100}},
+        {"nothing", {}, {}, {}, {}},
+    };
+    for (const auto& r : rows) {
+        auto item = std::make_shared<Row>();
+        item->id = 90;
+        for (auto [field, value] : r.values) (*item).*field = value;
+        config->equipData.put("90", item);
+        protocol::item::EquipMessage m;
+        m.id = 90;
+        m.level = 2;
+        EquipVo equip;
+        equip.changeFromEquipMessage(&m);
+        model::config::IntList attrs, values, rawAttrs, rawValues;
+        equip.getLevelEquipValidAttrs(attrs, values, true);
+        item->getEquipValidAttrs(rawAttrs, rawValues);
+        EXPECT_EQ(attrs, r.attrs) << r.what;
+        EXPECT_EQ(values, r.strengthened) << r.what;
+        EXPECT_EQ(rawAttrs, r.attrs) << r.what << ": the raw list pairs entry by entry";
+        EXPECT_EQ(rawValues, r.raw) << r.what;
+    }
+}
+
+TEST_F(EquipVoTest, GoodsTextsBreakAtEveryBackslashN) {
+    for (auto [id, text, shown] : {std::tuple{1001, "a\\nb\\nc", "a\nb\nc"}, std::tuple{1002, "\\n", "\n"},
+                                   std::tuple{1003, "x\\", "x\\"}, std::tuple{499, "a\\nb", ""}}) {
+        auto row = std::make_shared<model::config::item::EquipTypeVo>();
+        row->id = id;
+        row->detail = text;
+        config->equipData.put(std::to_string(id), row);
+        protocol::item::EquipMessage m;
+        m.id = id;
+        EquipVo equip;
+        equip.changeFromEquipMessage(&m);
+        EXPECT_EQ(equip.detail, shown) << id;
+    }
+}
+
 }  // namespace

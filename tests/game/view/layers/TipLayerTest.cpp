@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "managers/ConfigDataCache.h"
 #include "model/global/GameConst.h"
 #include "platform/display/MouseEvent.h"
 #include "support/TipLayerFixture.h"
@@ -295,6 +296,11 @@ TEST_F(TipLayerTest, RewardTipWithEmptyMapsShowsItsTextOnly) {
 }
 
 TEST_F(TipLayerTest, SevenEquipmentKindsWithoutResourcesFillARowOfFiveThenTwo) {
+    auto row = std::make_shared<model::config::item::EquipTypeVo>();
+    row->id = 1001;
+    row->type = 5;
+    row->icon = "1001";
+    managers::ConfigDataCache::getInstance()->equipData.put("1001", row);
     TipLayer::IconCounts equips;
     for (int id = 1; id <= 7; ++id) equips.push_back({1000 + id, id});
     layer->showTipWinWithIcons("恭喜获得", equips);
@@ -309,7 +315,9 @@ TEST_F(TipLayerTest, SevenEquipmentKindsWithoutResourcesFillARowOfFiveThenTwo) {
         EXPECT_TRUE(e->blink());
         EXPECT_EQ(e->parent(), layer->cancelWin().get());
     }
-    EXPECT_EQ(icons.equipList[0]->equipID(), 1001);
+    ASSERT_TRUE(icons.equipList[0]->equip());
+    EXPECT_EQ(icons.equipList[0]->equip()->id, 1001);
+    EXPECT_FALSE(icons.equipList[1]->equip()) << "an id without a row shows an empty icon";
 }
 
 TEST_F(TipLayerTest, ResourceRowComesFirstAndEquipmentBeyondFiveWrapsToAThirdRow) {

@@ -1,0 +1,15 @@
+// Test-only resets of the item feature: its controller, the bag, the hero-book hook and the
+// stars' spots (seeded, so that screenshots with twinkling icons are stable).
+#include "controller/ItemController.h"
+#include "model/item/ItemDataCache.h"
+#include "support/ResetRegistry.h"
+#include "view/item/EquipIcon.h"
+
+namespace {
+testsupport::ResetRegistrar itemResets([] {
+    controller::ItemController::resetForTests();
+    controller::ItemController::setSelectedHeroSource({});
+    model::item::ItemDataCache::resetForTests();
+    view::item::EquipIcon::seedStarSpots(1);
+});
+}  // namespace

@@ -1,11 +1,7 @@
 // Accounts against tools/localserver on 127.0.0.1 with the sample world: a new account through
 // registration, role creation and the story to the main game layer; the sample account straight
 // in with its saved login; a wrong password back to the account window.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -31,6 +27,7 @@
 #include "protocol/login/PlatformLoginMessage.h"
 #include "protocol/push/PushNotificationTokenMessage.h"
 #include "support/LocalServerProcess.h"
+#include "support/RawClient.h"
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
@@ -310,39 +307,7 @@ TEST(LocalServerWorldFile, AFileOfTheWrongShapeIsRefusedWhole) {
 
 namespace {
 
-// A bare TCP client of the local servers, written byte by byte.
-class RawClient {
-public:
-    explicit RawClient(int port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(static_cast<uint16_t>(port));
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-        timeval tv{5, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    }
-    ~RawClient() { ::close(fd_); }
-    bool connected() const { return connected_; }
-    void send(const std::vector<uint8_t>& bytes) { (void)!::write(fd_, bytes.data(), bytes.size()); }
-    // Exactly n bytes, or fewer when the server closes or goes quiet for 5 s.
-    std::vector<uint8_t> read(size_t n) {
-        std::vector<uint8_t> out(n);
-        size_t got = 0;
-        while (got < n) {
-            ssize_t r = ::recv(fd_, out.data() + got, n - got, 0);
-            if (r <= 0) break;
-            got += static_cast<size_t>(r);
-        }
-        out.resize(got);
-        return out;
-    }
-
-private:
-    int fd_ = -1;
-    bool connected_ = false;
-};
+using testsupport::RawClient;
 
 TEST(LocalServerClients, SeveralClientsAreServedAtOnceEachWithItsOwnSession) {
     testsupport::LocalServerProcess server(testsupport::LocalServerProcess::sampleWorld());

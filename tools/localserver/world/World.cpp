@@ -151,7 +151,9 @@ std::optional<World> World::load(const std::string& path, std::string* error) {
     }
     std::ostringstream s;
     s << in.rdbuf();
-    return parse(s.str(), error);
+    auto world = parse(s.str(), error);
+    if (world) world->path = path;
+    return world;
 }
 
 Account* World::accountById(int64_t id) {

@@ -52,6 +52,9 @@ public:
     Role startRole;
     int64_t nextUserId = 100;
     int64_t nextRoleId = 1000;
+    // The file the world was loaded from (empty when parsed from a text); features find their
+    // other files beside it.
+    std::string path;
 
 private:
     nlohmann::json sections_ = nlohmann::json::object();

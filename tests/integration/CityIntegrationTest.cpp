@@ -1,0 +1,283 @@
+// The city against tools/localserver with the sample world: the sample account logs in and its
+// city comes from the server's records; collecting, an upgrade that ends on the server's clock,
+// speed-up, cancel, demolish and buying a plot go through the city scene's taps (the upgrade
+// through the controller, as the upgrade window's OK calls it); and two golden frames of the city
+// reached this way.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Main.h"
+#include "controller/CityController.h"
+#include "enum/BuildingEnum.h"
+#include "enum/BuildingStatusEnum.h"
+#include "launcher/Options.h"
+#include "managers/LocalSaveManager.h"
+#include "managers/SocketManager.h"
+#include "managers/StageManager.h"
+#include "model/city/CityDataCache.h"
+#include "model/global/ServerTimeData.h"
+#include "model/role/RoleDataCache.h"
+#include "protocol/city/BuildingMessage.h"
+#include "com/mirastel/window/StandardTipWin.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputManager.h"
+#include "platform/skin/SkinLibrary.h"
+#include "protocol/login/LoginMessage.h"
+#include "support/Golden.h"
+#include "support/LocalServerProcess.h"
+#include "support/StepUntil.h"
+#include "support/TempRoots.h"
+#include "support/TestEnv.h"
+#include "view/city/CityMap.h"
+#include "view/city/MapBuilding.h"
+#include "view/layers/TipLayer.h"
+#include "view/layers/UILayer.h"
+#include "view/login/ServerWin.h"
+
+namespace {
+
+using enums::BuildingEnum;
+using enums::BuildingStatusEnum;
+using managers::StageManager;
+using model::city::CityDataCache;
+using model::role::RoleDataCache;
+
+// The server's clock for the whole test, set before the login so that the world's upgrades start
+// at it: the fake clock's wall time, so that the client's clock before the first keep-alive
+// answer agrees with it.
+constexpr uint32_t T0 = 1420070400;
+
+class CityIntegrationTest : public testsupport::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        ASSERT_TRUE(server.started());
+        ASSERT_TRUE(server.command("time " + std::to_string(T0)));
+        roots = std::make_unique<testsupport::TempRoots>();
+        app().storage().setAppRoot(VELMARCH_ASSETS);
+        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
+        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
+        stage = rt::Stage::create(1136, 640);
+        input = std::make_unique<rt::InputManager>(stage);
+        enterCity();
+    }
+    void TearDown() override {
+        if (main && main->parent()) main->parent()->removeChild(main);
+        RuntimeTest::TearDown();
+        main.reset();
+        roots.reset();
+    }
+    // Frames of 33 ms (the fake clock) until `done`, at most ~10 s of real time.
+    bool until(const std::function<bool()>& done) {
+        return testsupport::stepUntil([&] {
+            clock().advance(33);
+            return done();
+        }, 10000);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frameAfter(33);
+    }
+    // Frames with the server clock held at T0, as if each frame brought a keep-alive answer.
+    void pinnedFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            model::global::ServerTimeData::updateServerTime(T0);
+            frameAfter(33);
+        }
+    }
+    void enterCity() {
+        protocol::login::LoginMessage account;
+        account.version = "1.0.0";
+        account.setUserName("ann");
+        account.setPassword("pw");
+        main = std::make_shared<Main>();
+        main->start();
+        stage->addChild(main);
+        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
+        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
+        managers::LocalSaveManager::saveAccount(account);
+        click(StageManager::serverWin()->pbEnter);
+        ASSERT_TRUE(until([this] { return main->inGame(); }));
+        ASSERT_TRUE(until([this] { return city().getGroundStatus(20) == 2 && city().getResourceStatus(4); }));
+        // The client's clock is the server's from its first keep-alive answer on.
+        ASSERT_TRUE(until([] {
+            const int64_t s = model::global::ServerTimeData::currentSeverSeconds();
+            return s >= T0 && s < T0 + 60;
+        }));
+        map = StageManager::uiLayer()->cityMap();
+        ASSERT_TRUE(map && map->stage());
+    }
+    CityDataCache& city() { return *CityDataCache::getInstance(); }
+    RoleDataCache& role() { return *RoleDataCache::getInstance(); }
+    view::layers::TipLayer& tips() { return *StageManager::tipLayer(); }
+    void clickAt(rt::Point p) {
+        input->pointerDown(0, p.x, p.y);
+        input->pointerUp(0, p.x, p.y);
+    }
+    void click(const rt::DisplayObjectPtr& obj) {
+        ASSERT_TRUE(obj);
+        const rt::Rect b = obj->getBounds(nullptr);
+        clickAt({b.x + b.width / 2, b.y + b.height / 2});
+    }
+    std::shared_ptr<view::city::MapBuilding> plot(int position) const {
+        return map->buildingViews()[static_cast<size_t>((position - 1) % 16)];
+    }
+    // A tap on the plot's footprint, then the menu's own time to come up.
+    void tap(int position) {
+        clickAt(plot(position)->localToGlobal({117, 59}));
+        frames(10);
+    }
+    void press(const std::shared_ptr<rt::MovieClip>& menu, const char* button) {
+        ASSERT_TRUE(map->menuShown());
+        click(rt::SkinLibrary::find(*menu, button));
+    }
+    void confirm() {
+        ASSERT_TRUE(tips().confirmWin()->parent());
+        click(tips().confirmWin()->pbOK);
+    }
+    int32_t level(int position) { return city().getBuildingByPosition(position)->level; }
+    int32_t status(int position) { return city().getBuildingByPosition(position)->status; }
+
+    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
+    std::unique_ptr<testsupport::TempRoots> roots;
+    std::shared_ptr<rt::Stage> stage;
+    std::unique_ptr<rt::InputManager> input;
+    std::shared_ptr<Main> main;
+    std::shared_ptr<view::city::CityMap> map;
+};
+
+TEST_F(CityIntegrationTest, TheCityComesFromTheServersRecords) {
+    auto& c = city();
+    ASSERT_TRUE(c.townHall());
+    EXPECT_EQ(c.townHall()->level, 8);
+    EXPECT_EQ(c.groundCount(), 20);
+    ASSERT_TRUE(c.wall() && c.port());
+    EXPECT_EQ(c.wall()->level, 4);
+    EXPECT_EQ(c.port()->level, 2);
+    struct Plot {
+        int position, id, level, status;
+    };
+    const Plot plots[] = {{1, BuildingEnum::KITCHEN, 3, BuildingStatusEnum::IDLE},
+                          {2, BuildingEnum::QUARRY, 2, BuildingStatusEnum::IDLE},
+                          {3, BuildingEnum::TAVERN, 2, BuildingStatusEnum::UPGRADE},
+                          {4, BuildingEnum::GOLD_MINE, 7, BuildingStatusEnum::IDLE},
+                          {5, BuildingEnum::BARRACK, 1, BuildingStatusEnum::IDLE},
+                          {17, BuildingEnum::GOLD_MINE, 4, BuildingStatusEnum::IDLE},
+                          {18, BuildingEnum::SCIENCE_CENTER, 1, BuildingStatusEnum::IDLE}};
+    for (const Plot& p : plots) {
+        SCOPED_TRACE(p.position);
+        auto b = c.getBuildingByPosition(p.position);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->id, p.id);
+        EXPECT_EQ(b->level, p.level);
+        EXPECT_EQ(b->status, p.status);
+    }
+    auto tavern = c.getBuildingByPosition(3);
+    EXPECT_EQ(tavern->buildRemainTime, 200);
+    EXPECT_EQ(tavern->lastUpdateTime, T0);
+    ASSERT_TRUE(c.getBarrackInfoByPosition(5));
+    EXPECT_EQ(c.getGroundStatus(7), 1);
+    EXPECT_EQ(c.getGroundStatus(8), 2);
+    EXPECT_TRUE(c.getResourceStatus(4));
+    EXPECT_FALSE(c.getResourceStatus(1));
+    EXPECT_EQ(role().numBusyWorkers(), 1) << "the tavern's upgrade keeps a worker";
+    EXPECT_TRUE(plot(3)->barShown());
+    EXPECT_TRUE(map->collectIcons()[3]);
+}
+
+TEST_F(CityIntegrationTest, TappingTheCollectIconCollects) {
+    click(map->collectIcons()[3]);
+    ASSERT_TRUE(until([this] { return role().goldCoins() == 4000 + 35 * 60; })) << "a minute of a level-7 gold mine";
+    EXPECT_FALSE(city().getResourceStatus(4));
+    EXPECT_FALSE(map->collectIcons()[3]);
+    // Idle for another minute of the server's clock, the mine has something again.
+    ASSERT_TRUE(server.command("time " + std::to_string(T0 + 60)));
+    ASSERT_TRUE(until([this] { return city().getResourceStatus(4); }));
+    EXPECT_TRUE(map->collectIcons()[3]);
+}
+
+TEST_F(CityIntegrationTest, AnUpgradeEndsAfterItsTimeOnTheServersClock) {
+    // The quarry from level 2 to 3: 540 s of work at build speed 120 take 450 s.
+    ASSERT_TRUE(controller::CityController::getInstance()->requestLevelup(2));
+    ASSERT_TRUE(until([this] { return status(2) == BuildingStatusEnum::UPGRADE; }));
+    EXPECT_EQ(city().getBuildingByPosition(2)->buildRemainTime, 540);
+    ASSERT_TRUE(until([this] { return role().goldCoins() == 4000 - 2700 && role().numBusyWorkers() == 2; }));
+    EXPECT_EQ(role().stone(), 2500 - 1800);
+    EXPECT_TRUE(plot(2)->barShown());
+
+    ASSERT_TRUE(server.command("time " + std::to_string(T0 + 449)));
+    frames(30);
+    EXPECT_EQ(status(2), BuildingStatusEnum::UPGRADE) << "538 s of work done";
+    ASSERT_TRUE(server.command("time " + std::to_string(T0 + 450)));
+    ASSERT_TRUE(until([this] { return status(2) == BuildingStatusEnum::IDLE; }));
+    EXPECT_EQ(level(2), 3);
+    EXPECT_FALSE(plot(2)->barShown());
+    ASSERT_TRUE(until([this] { return role().numBusyWorkers() == 0; })) << "the tavern ended too (200 s at 120)";
+}
+
+TEST_F(CityIntegrationTest, SpeedUpFinishesTheUpgradeForDiamonds) {
+    tap(3);
+    press(map->upgradeButtons(), "pbFinish");
+    confirm();
+    ASSERT_TRUE(until([this] { return status(3) == BuildingStatusEnum::IDLE; }));
+    EXPECT_EQ(level(3), 3);
+    ASSERT_TRUE(until([this] { return role().diamond() == 500 - 3; })) << "200 s left: 4 minutes, 3 diamonds";
+    EXPECT_EQ(role().numBusyWorkers(), 0);
+}
+
+TEST_F(CityIntegrationTest, CancellingGivesTheOldLevelAndMostOfTheCostsBack) {
+    tap(3);
+    press(map->upgradeButtons(), "pbCancel");
+    confirm();
+    ASSERT_TRUE(until([this] { return status(3) == BuildingStatusEnum::IDLE; }));
+    EXPECT_EQ(level(3), 2);
+    ASSERT_TRUE(until([this] { return role().goldCoins() == 4000 + 2160; })) << "80 % of the level-3 row's coin";
+    EXPECT_EQ(role().stone(), 2500 + 1440);
+    EXPECT_EQ(role().numBusyWorkers(), 0);
+}
+
+TEST_F(CityIntegrationTest, DemolishingLeavesAnEmptyPlot) {
+    tap(1);
+    press(map->idleButtons(), "pbDemolish");
+    confirm();
+    ASSERT_TRUE(until([this] { return city().getBuildingByPosition(1)->id == 0; }));
+    EXPECT_EQ(level(1), 0);
+}
+
+TEST_F(CityIntegrationTest, BuyingAPlotTakesItsPriceAndMarksItBought) {
+    tap(7);
+    confirm();
+    ASSERT_TRUE(until([this] { return city().getGroundStatus(7) == 2; }));
+    ASSERT_TRUE(until([this] { return role().diamond() == 500 - 35; }));
+    EXPECT_EQ(role().food(), 3000 - 1400);
+    EXPECT_EQ(role().stone(), 2500 - 1400);
+    EXPECT_EQ(role().goldCoins(), 4000 - 2100);
+}
+
+// The frames below are pinned to the bobbing of the collect icon (its picture at the top of its
+// swing), to the server clock and to the start of the bar's count-down, so that the wait for the
+// server leaves no trace in them.
+TEST_F(CityIntegrationTest, GoldenFirstCityAfterLoginWithABarACollectIconAndAMenu) {
+    auto icon = map->collectIcons()[3];
+    ASSERT_TRUE(icon && icon->numChildren() == 1);
+    for (int i = 0; i < 30 && icon->getChildAt(0)->y() != 10; ++i) pinnedFrames(1);
+    ASSERT_EQ(icon->getChildAt(0)->y(), 10);
+    // The bar counts down on its own from its record; the tavern's record once more (as the next
+    // entry would send it) starts it again at the pinned clock.
+    CityDataCache::getInstance()->updateBuildingInfo(std::make_shared<protocol::city::BuildingMessage>(*city().getBuildingByPosition(3)));
+    clickAt(plot(1)->localToGlobal({60, 80}));  // the kitchen
+    pinnedFrames(10);
+    ASSERT_TRUE(map->menuShown());
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_login_first_city"));
+}
+
+TEST_F(CityIntegrationTest, GoldenSecondCity) {
+    // The head-up display's city button comes with the city's controls; it calls this.
+    map->switchCity();
+    pinnedFrames(10);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_login_second_city"));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// A bare TCP client of the local servers on 127.0.0.1, written and read byte by byte.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace testsupport {
+
+class RawClient {
+public:
+    explicit RawClient(int port);
+    ~RawClient();
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    bool connected() const { return connected_; }
+    void send(const std::vector<uint8_t>& bytes);
+    // Exactly n bytes, or fewer when the server closes or goes quiet for 5 s.
+    std::vector<uint8_t> read(size_t n);
+    // One game-mode packet (4-byte head: u8 command, s8 result, u16 size), head included; empty
+    // when the stream ends first.
+    std::vector<uint8_t> readGamePacket();
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
+}  // namespace testsupport

@@ -98,7 +98,7 @@ protected:
         ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
         ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
         managers::LocalSaveManager::saveAccount(account);
-        click(StageManager::serverWin()->pbEnter);
+        click(StageManager::serverWin()->pbEnterGame);
         ASSERT_TRUE(until([this] { return main->inGame(); }));
         ASSERT_TRUE(until([this] { return city().getGroundStatus(20) == 2 && city().getResourceStatus(4); }));
         // The client's clock is the server's from its first keep-alive answer on.

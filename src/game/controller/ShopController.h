@@ -15,6 +15,9 @@ public:
     // max(1, round(ceil(seconds / 60)^0.8)).
     static int32_t getTimePrice(int32_t seconds);
 
+    // The physical-power purchases made today, as the server last reported them.
+    static inline int32_t buyPowerTimes = 0;
+
 private:
     ShopController() = default;
 };

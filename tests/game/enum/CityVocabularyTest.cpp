@@ -48,7 +48,12 @@ TEST_F(CityVocabularyTest, PictureClassesByIdAndFlag) {
 }
 
 struct Panel : interfaces::IBuildingDetailInfo {};
-struct Preview : interfaces::IUpgradeDetailInfo {};
+struct Preview : interfaces::IUpgradeDetailInfo {
+    protocol::city::BuildingPtr building() const override { return nullptr; }
+    void setBuilding(protocol::city::BuildingPtr) override {}
+    void show(rt::DisplayObjectContainer*) override {}
+    void remove() override {}
+};
 
 TEST_F(CityVocabularyTest, InfoPanelsAreMadeOnceUpgradePanelsAnew) {
     EXPECT_FALSE(BuildingEnum::getBuildingDetailByID(4));  // none registered yet

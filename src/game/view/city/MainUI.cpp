@@ -274,13 +274,13 @@ void MainUI::stopCountDown() {
     asked_.reset();
 }
 
-void MainUI::takeControl(const BattlePtr& battle) {
+void MainUI::takeControl(BattlePtr battle) {
     if (battle == asked_) stopCountDown();
     managers::StageManager::playCardBattle(battle);
     managers::StageManager::loadingLayer()->hideSwitch();
 }
 
-void MainUI::handOver(const BattlePtr& battle) {
+void MainUI::handOver(BattlePtr battle) {
     if (battle == asked_) stopCountDown();
     if (battle->army) controller::CardBattleController::getInstance()->trustee(battle->army->index());
 }

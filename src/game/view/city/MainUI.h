@@ -60,8 +60,9 @@ private:
     void ask(const BattlePtr& battle, int32_t textID);
     void showQuestion();
     void onCountDown();
-    void takeControl(const BattlePtr& battle);
-    void handOver(const BattlePtr& battle);
+    // By value: the battle may be the one held in asked_, which both reset.
+    void takeControl(BattlePtr battle);
+    void handOver(BattlePtr battle);
     void stopCountDown();
 
     std::shared_ptr<rt::MovieClip> skin_;

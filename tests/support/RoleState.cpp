@@ -19,6 +19,8 @@ struct RoleStateAccess {
     static constexpr auto guideStep = &Cache::guideStep_;
     static constexpr auto numWorkers = &Cache::numWorkers_;
     static constexpr auto numBusyWorkers = &Cache::numBusyWorkers_;
+    static constexpr auto todayCanBuyPotionTimes = &Cache::todayCanBuyPotionTimes_;
+    static constexpr auto physicalPower = &Cache::physicalPower_;
 };
 
 namespace role {
@@ -51,6 +53,8 @@ void setBuildSpeed(int32_t value) { RoleStateAccess::set(RoleStateAccess::buildS
 void setGuideStep(int32_t value) { RoleStateAccess::set(RoleStateAccess::guideStep, value); }
 void setNumWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numWorkers, value); }
 void setNumBusyWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numBusyWorkers, value); }
+void setTodayCanBuyPotionTimes(int32_t value) { RoleStateAccess::set(RoleStateAccess::todayCanBuyPotionTimes, value); }
+void setPhysicalPower(int32_t value) { RoleStateAccess::set(RoleStateAccess::physicalPower, value); }
 
 }  // namespace role
 }  // namespace testsupport

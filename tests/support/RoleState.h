@@ -19,5 +19,7 @@ void setBuildSpeed(int32_t value);
 void setGuideStep(int32_t value);
 void setNumWorkers(int32_t value);
 void setNumBusyWorkers(int32_t value);
+void setTodayCanBuyPotionTimes(int32_t value);
+void setPhysicalPower(int32_t value);
 
 }  // namespace testsupport::role

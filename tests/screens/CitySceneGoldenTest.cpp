@@ -67,6 +67,7 @@ TEST_F(CitySceneGoldenTest, CityScreenWithTheMainButtonsOpen) {
     auto layer = managers::StageManager::uiLayer();
     layer->removeChild(map.get());
     layer->addChildAt(map, 0);
+    runFor(1200);  // the counters' tweens end
     click(map->drawerButton->button());
     runFor(600);
     ASSERT_TRUE(layer->mainUI()->stage());

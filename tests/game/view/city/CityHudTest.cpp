@@ -3,6 +3,8 @@
 // the physical-power purchase and the snow.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "com/mirastel/components/progressBar/MaskHProgressBar.h"
 #include "com/mirastel/window/StandardTipWin.h"
 #include "enum/BuildingEnum.h"
@@ -141,6 +143,25 @@ TEST_F(CityHudTest, TheLoudspeakerTickerTextAndItsThirtySeconds) {
     runFor(10500, 500);
     EXPECT_FALSE(map->tickerText()->visible());
     EXPECT_FALSE(map->horn()->visible());
+}
+
+TEST_F(CityHudTest, ALongTickerTextScrollsOnePixelEachTenthOfASecondUntilItsEndReachesTheMiddle) {
+    setServerSeconds(100000);
+    loudspeaker(100000, std::string(60 * 3, 'W'));
+    const int text = map->descWidth();
+    const double window = map->descRect().width;
+    ASSERT_GT(text, window);
+    const double turn = text - std::floor(window / 2);
+    runFor(1000, 100);
+    EXPECT_EQ(map->descRect().x, 10);
+    for (int i = 0; i < 100000 && map->descRect().x < turn; ++i) runFor(100, 100);
+    EXPECT_EQ(map->descRect().x, turn);
+    runFor(100, 100);
+    EXPECT_EQ(map->descRect().x, 0);
+    // A text that fits stays put.
+    loudspeaker(100000, "hi");
+    runFor(1000, 100);
+    EXPECT_EQ(map->descRect().x, 0);
 }
 
 TEST_F(CityHudTest, PhysicalPowerPurchase) {

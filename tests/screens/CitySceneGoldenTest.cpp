@@ -5,10 +5,15 @@
 #include "enum/BuildingEnum.h"
 #include "enum/BuildingStatusEnum.h"
 #include "model/city/CityDataCache.h"
+#include "managers/StageManager.h"
 #include "support/CityFixture.h"
+#include "support/RoleState.h"
 #include "support/Golden.h"
 #include "view/city/CityMap.h"
+#include "view/city/LeftPushButton.h"
+#include "view/city/MainUI.h"
 #include "view/city/MapBuilding.h"
+#include "view/layers/UILayer.h"
 
 using enums::BuildingEnum;
 using enums::BuildingStatusEnum;
@@ -49,6 +54,24 @@ TEST_F(CitySceneGoldenTest, FirstCityWithABarACollectIconAndAMenu) {
     runFor(400);
     ASSERT_TRUE(map->menuShown());
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_first_city"));
+}
+
+TEST_F(CitySceneGoldenTest, CityScreenWithTheMainButtonsOpen) {
+    testsupport::role::setLevel(3);
+    testsupport::role::setMaxGoldCoins(5000);
+    testsupport::role::setGoldCoins(3200);
+    testsupport::role::setDiamond(1250);
+    testsupport::role::setNumWorkers(2);
+    testsupport::role::setNumBusyWorkers(1);
+    // A new stage entry redraws the head-up display from the player's state.
+    auto layer = managers::StageManager::uiLayer();
+    layer->removeChild(map.get());
+    layer->addChildAt(map, 0);
+    runFor(1200);  // the counters' tweens end
+    click(map->drawerButton->button());
+    runFor(600);
+    ASSERT_TRUE(layer->mainUI()->stage());
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_screen_main_buttons"));
 }
 
 TEST_F(CitySceneGoldenTest, SecondCity) {

@@ -43,6 +43,8 @@ void CityTest::SetUp() {
     for (int i = 0; i < 80 && !complete; ++i) frameAfter(33);
     ASSERT_TRUE(complete);
     config->removeEventListener(events::ConfigEvent::COMPLETE, this, "done");
+    // The scene's generator (snow, flights) starts alike in every test.
+    view::city::CityMap::seedRandom(20151);
     managers::StageManager::init(stage);
     input = std::make_unique<rt::InputManager>(stage);
     role::setGuideStep(35);

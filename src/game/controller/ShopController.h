@@ -19,6 +19,9 @@ public:
     void buyStar();
     static constexpr int32_t DIAMONDS_PER_STAR = 2;
 
+    // The physical-power purchases made today, as the server last reported them.
+    static inline int32_t buyPowerTimes = 0;
+
 private:
     ShopController() = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The chat history per channel, oldest line first, the latest MAX_CHAT_CONTENT lines of each.
-// So far only the world channel has a list; lines of other channels are dropped without an event.
+// So far the world channel and the loudspeaker (its latest line only) have a list; lines of other
+// channels are dropped without an event.
 // Nothing clears the history: it lives for the whole run.
 #include <cstdint>
 #include <deque>

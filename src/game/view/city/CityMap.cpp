@@ -9,6 +9,7 @@
 #include "effect/ClickScaleEffect.h"
 #include "enum/BuildingEnum.h"
 #include "enum/BuildingStatusEnum.h"
+#include "enum/ChatChannelEnum.h"
 #include "enum/FixedBuildingPosition.h"
 #include "enum/InternalLanguageEnum.h"
 #include "enum/LandStatusEnum.h"
@@ -25,6 +26,7 @@
 #include "model/city/CityDataCache.h"
 #include "model/global/GameConst.h"
 #include "model/role/RoleDataCache.h"
+#include "model/social/ChatDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/display/MouseEvent.h"
@@ -73,6 +75,7 @@ CityMap::CityMap() {
     addChild(layout_);
     buildMap();
     buildMenus();
+    buildHud();
     shownCity_ = 0;
     addEventListener(rt::Event::ADDED_TO_STAGE, this, "CityMap.added", [this](rt::Event&) { onAddedToStage(); });
     addEventListener(rt::Event::REMOVED_FROM_STAGE, this, "CityMap.removed", [this](rt::Event&) { onRemovedFromStage(); });
@@ -80,6 +83,11 @@ CityMap::CityMap() {
 
 CityMap::~CityMap() {
     onRemovedFromStage();
+    if (model::worldMap::WorldMapDataCache::hasInstance())
+        model::worldMap::WorldMapDataCache::getInstance()->removeEventListener(events::WorldMapEvent::ATTACK_WARNING_UPDATE, this,
+                                                                              "CityMap.attackWarning");
+    for (const char* key : {"CityMap.hideTicker", "CityMap.levelUpEnd"})
+        managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, key});
     managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kBobTimer});
 }
 
@@ -439,7 +447,7 @@ void CityMap::onBuildingUpdate(rt::Event& e) {
     }
     if (view && previous && b->level > *previous) view->playLevelupEffect();
     if (b->status == BuildingStatusEnum::UPGRADE) managers::SoundManager::playSound(enums::SoundEnum::CONSTRUCT);
-    // The worker list of the head-up display comes with the city's controls.
+    updateWorkers();
 }
 
 void CityMap::switchCity() {
@@ -498,13 +506,22 @@ void CityMap::onAddedToStage() {
     auto* world = model::worldMap::WorldMapDataCache::getInstance();
     for (const char* type : {events::WorldMapEvent::MINERAL_CAN_COLLECT, events::WorldMapEvent::MINERAL_COLLECT_SUCCESS})
         world->addEventListener(type, this, "CityMap.onMineralCollectUpdate", [this](rt::Event& e) { onMineralCollectUpdate(&e); });
+    hudEnter();
     onGroundCountUpdate();
+    onHudResourceUpdate();
     updateResourceStatus();
     updateAllBuilding();
+    onOtherInfoUpdate();
+    updatePhysicalPower();
+    updateKingBars();
     onMineralCollectUpdate(nullptr);
+    if (const auto* loud = model::social::ChatDataCache::getInstance()->getMessagesByChannel(enums::ChatChannelEnum::LOUDERSPEAKER);
+        loud && !loud->empty())
+        showLoudspeaker(*loud->back(), true);
 }
 
 void CityMap::onRemovedFromStage() {
+    hudLeave();
     if (pressPoint_) endPress(std::nullopt);
     hideButtonContainer();
     managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kBobTimer});

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "interfaces/IGuideWindow.h"
@@ -17,15 +19,30 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "protocol/city/BuildingMessage.h"
+#include "protocol/social/ChatMessage.h"
 
 namespace rt {
 class Event;
 class MouseEvent;
 }  // namespace rt
+namespace com::mirastel::components::button {
+class PushButton;
+}
+namespace com::mirastel::components::progressBar {
+class MaskHProgressBar;
+}
+namespace view::social {
+class SimpleChatWin;
+}
+namespace view::utils {
+class BitmapLabel;
+}
 
 namespace view::city {
 
+class LeftPushButton;
 class MapBuilding;
+class Snow;
 
 class CityMap : public rt::Sprite, public interfaces::IGuideWindow {
 public:
@@ -47,6 +64,49 @@ public:
 
     CityMap();
     ~CityMap() override;
+
+    // The main-buttons drawer; MainUI raises and lowers its count.
+    std::shared_ptr<LeftPushButton> drawerButton;
+    // The other badge wrappers of the head-up display.
+    std::shared_ptr<LeftPushButton> warningButton, rewardButton, chatButton, potionButton, checkButton, exchButton,
+        recieveButton;
+
+    static constexpr int32_t TICKER_INTERVAL = 100;
+    static constexpr int32_t TICKER_SHOW_TIME = 30000;
+    static constexpr int32_t LEVEL_UP_TIME = 2000;
+    static constexpr int MAX_WORKERS = 5;
+    static constexpr double WORKER_ROW_SPACING = 35;
+    static constexpr double SNOW_BOTTOM = 1536;
+    static constexpr int SNOW_EVERY = 5;
+    static constexpr uint32_t BUSY_WORKER_COLOR = 0xFF9999, IDLE_WORKER_COLOR = 0xDDFFDD;
+
+    // A number in [0, 1) from the scene's generator.
+    static double random();
+    // Head-up display (CityMapHud.cpp).
+    using ButtonPtr = std::shared_ptr<com::mirastel::components::button::PushButton>;
+    using BarPtr = std::shared_ptr<com::mirastel::components::progressBar::MaskHProgressBar>;
+    ButtonPtr hudButton(const std::string& name) const;
+    const BarPtr& foodBar() const { return foodBar_; }
+    const BarPtr& stoneBar() const { return stoneBar_; }
+    const BarPtr& goldBar() const { return goldBar_; }
+    const BarPtr& soldierBar() const { return soldierBar_; }
+    const BarPtr& expBar() const { return expBar_; }
+    const BarPtr& powerBar() const { return powerBar_; }
+    const std::shared_ptr<rt::Bitmap>& diamondNumber() const { return diamondNumber_; }
+    const std::shared_ptr<rt::Bitmap>& workerNumber() const { return workerNumber_; }
+    // The text of each worker row made so far, and whether it shows.
+    std::vector<std::string> workerTexts() const;
+    int visibleWorkerRows() const;
+    const std::shared_ptr<social::SimpleChatWin>& simpleChat() const { return simpleChat_; }
+    const std::shared_ptr<rt::Bitmap>& horn() const { return horn_; }
+    const std::shared_ptr<utils::BitmapLabel>& tickerText() const { return tickerText_; }
+    const std::shared_ptr<rt::Sprite>& tickerWindow() const { return tickerWindow_; }
+    const std::shared_ptr<rt::DisplayObject>& tickerBackground() const { return tickerBg_; }
+    rt::Rect descRect() const { return descRect_; }
+    int descWidth() const { return descWidth_; }
+    bool rewardButtonsShown() const;
+    const std::vector<std::shared_ptr<Snow>>& randomSnow() const { return randomSnow_; }
+    int32_t potions() const { return potions_; }
 
     int currentCity() const { return currentCity_; }
     // The city the scene built last shows (0 before any scene exists); the building views read it.
@@ -114,6 +174,27 @@ private:
     void onAddedToStage();
     void onRemovedFromStage();
 
+    // Head-up display (CityMapHud.cpp).
+    void buildHud();
+    void hudEnter();
+    void hudLeave();
+    void onHudResourceUpdate();
+    void onOtherInfoUpdate();
+    void updateWorkers();
+    void updateBadges();
+    void updateKingBars();
+    void updatePhysicalPower();
+    void onButtonClick(const std::string& name);
+    void onRemoveMainUI(rt::Event& e);
+    void setRewardVisible(bool visible);
+    void buyPhysicalPower();
+    void showLoudspeaker(const protocol::social::ChatMessage& m, bool atEntry);
+    void hideTicker();
+    void onTickerScroll();
+    void onChatMessage(rt::Event& e);
+    void onKingLevelUp();
+    void addSnow();
+
     // Collection (CityMapCollect.cpp).
     void onResourceStatusUpdate(rt::Event& e);
     void showCollectIcon(int index, int32_t buildingID);
@@ -127,6 +208,30 @@ private:
     void onBoatClick();
     static int particleCount();
     rt::Point localToLocal(const rt::DisplayObject& obj, rt::Point p) const;
+
+    std::map<std::string, ButtonPtr> hudButtons_;
+    BarPtr foodBar_, stoneBar_, goldBar_, soldierBar_, expBar_, powerBar_;
+    std::shared_ptr<rt::Bitmap> diamondNumber_, workerNumber_;
+    std::string diamondShown_, workerShown_;
+    struct WorkerRow {
+        std::shared_ptr<rt::Sprite> row;
+        std::shared_ptr<rt::Bitmap> text;
+        std::string shown;
+        uint32_t color = 0;
+    };
+    std::vector<WorkerRow> workerRows_;
+    std::shared_ptr<social::SimpleChatWin> simpleChat_;
+    std::shared_ptr<rt::Bitmap> horn_;
+    std::shared_ptr<utils::BitmapLabel> tickerText_;
+    std::shared_ptr<rt::Sprite> tickerWindow_;
+    std::shared_ptr<rt::DisplayObject> tickerBg_;
+    rt::Rect descRect_{0, 0, 0, 29};
+    int descWidth_ = 0;
+    int32_t potions_ = 0;
+    std::vector<std::shared_ptr<Snow>> randomSnow_;
+    int generateSnowCount_ = SNOW_EVERY;
+    std::shared_ptr<rt::DisplayObject> levelUpEffect_, levelUpPicture_;
+    bool warningSubscribed_ = false;
 
     std::shared_ptr<rt::MovieClip> layout_;
     std::shared_ptr<rt::Sprite> mapContainer_;

@@ -1,0 +1,17 @@
+#pragma once
+// The expedition window's two layouts: the tab to show when it opens.
+#include <cstdint>
+
+namespace interfaces {
+
+class IExpeditionWin {
+public:
+    static constexpr int32_t TAB_STORYCOPY = 1;
+    static constexpr int32_t TAB_ARENA = 2;
+    static constexpr int32_t TAB_WORLDCONQUER = 3;
+
+    virtual ~IExpeditionWin() = default;
+    virtual void changeTab(int32_t tab) = 0;
+};
+
+}  // namespace interfaces

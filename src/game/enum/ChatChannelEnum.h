@@ -1,5 +1,5 @@
 #pragma once
-// Chat channels (ChatMessage.channel). Only the world channel is used so far.
+// Chat channels (ChatMessage.channel).
 #include <cstdint>
 
 namespace enums {
@@ -7,6 +7,10 @@ namespace enums {
 class ChatChannelEnum {
 public:
     static constexpr int32_t WORLD = 0;
+    static constexpr int32_t ALLIANCE = 1;
+    static constexpr int32_t WHISPER = 2;
+    static constexpr int32_t SYSTEM = 3;  // never stored
+    static constexpr int32_t LOUDERSPEAKER = 4;
 };
 
 }  // namespace enums

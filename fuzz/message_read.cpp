@@ -14,6 +14,7 @@
 #include "protocol/MessageHead.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/ResultMessage.h"
+#include "protocol/alliance/PortArmyMessage.h"
 #include "protocol/army/ArmyDetailMessage.h"
 #include "protocol/army/ArmyMessage.h"
 #include "protocol/army/CopyInfoMessage.h"
@@ -119,6 +120,7 @@ const std::vector<Reader>& classes() {
         reader<protocol::social::FriendDetailMessage>(),
         reader<protocol::social::InviteFriendMessage>(ReplyCommand::CMD_S2C_SEND_INVITATION_CODE),
         reader<protocol::social::InviteCodeRewardMessage>(ReplyCommand::CMD_S2C_INVITATION_CODE_REWARD),
+        reader<protocol::alliance::PortArmyMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_PORT_J),
         reader<protocol::login::LoginMessage>(230),
         reader<protocol::login::LoginMessage>(231),
         reader<protocol::login::LoginMessage>(233),

@@ -14,12 +14,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Main.h"
+#include "controller/AllianceController.h"
 #include "controller/SocialController.h"
 #include "enum/ChatChannelEnum.h"
 #include "launcher/Options.h"
 #include "managers/LocalSaveManager.h"
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
+#include "model/alliance/AllianceDataCache.h"
 #include "model/social/ChatDataCache.h"
 #include "model/social/FriendDataCache.h"
 #include "platform/display/Stage.h"
@@ -206,6 +208,34 @@ TEST_F(SocialIntegrationTest, OneClientsLineReachesTheOthersHistory) {
     // A line of another player from the control line.
     ASSERT_TRUE(server->command("chat 3001 0 world news", [this] { clock().advance(33); app().step(); }));
     ASSERT_TRUE(until([this] { return worldLines().back() == "world news"; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SocialIntegrationTest, AnAllyReinforcesThePortAndIsSentHome) {
+    enterAsAnn();
+    auto* alliances = model::alliance::AllianceDataCache::getInstance();
+    auto owners = [alliances] {
+        std::vector<std::string> out;
+        for (const auto& h : alliances->portArmy().heroList) out.push_back(h->playerName);
+        return out;
+    };
+    ASSERT_TRUE(until([&] { return owners().size() == 2; })) << "the sample port at the entry";
+    EXPECT_EQ(owners(), (std::vector<std::string>{"Brand_3001", "铁壁_3003"}));
+
+    auto bob = enterAsBob();
+    ASSERT_TRUE(bob);
+    // Bob sends army 0 to Ann's port at (40, 52): s16 x, s16 y, s32 owner, u8 army.
+    bob->send({0x59, 0x00, 0x0D, 0x00, 0x28, 0x00, 0x34, 0x00, 0xE9, 0x03, 0x00, 0x00, 0x00});
+    EXPECT_EQ(bob->next(77), Bytes{0xFF}) << "sent";
+    ASSERT_TRUE(until([&] { return owners().size() == 3; }));
+    EXPECT_EQ(owners().back(), "Bob_1002");
+
+    controller::AllianceController::getInstance()->kickReinforcement(1002);
+    ASSERT_TRUE(until([&] { return owners().size() == 2; }));
+    EXPECT_EQ(owners(), (std::vector<std::string>{"Brand_3001", "铁壁_3003"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "managers/LanguageManager.h"
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
+#include "model/alliance/AllianceDataCache.h"
 #include "model/login/LoginDataCache.h"
 #include "model/social/ChatDataCache.h"
 #include "model/social/FriendDataCache.h"
@@ -88,6 +89,8 @@ void SocialController::ensureRole() {
         sentChat_ = false;
         lastSendChatTime_ = 0;
         inviterRewardTotal_ = 0;
+        if (model::alliance::AllianceDataCache::hasInstance())
+            model::alliance::AllianceDataCache::getInstance()->resetRoleData();
         ++roleGeneration_;
     }
     roleID_ = role;

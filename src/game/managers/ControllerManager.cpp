@@ -1,5 +1,6 @@
 #include "managers/ControllerManager.h"
 
+#include "controller/AllianceController.h"
 #include "controller/ArenaController.h"
 #include "controller/ArmyController.h"
 #include "controller/AZPlatformController.h"
@@ -48,6 +49,7 @@ void ControllerManager::init() {
     if (!_socialController) _socialController = controller::SocialController::getInstance();
     if (!_guideController) _guideController = controller::GuideController::getInstance();
     if (!_arenaController) _arenaController = controller::ArenaController::getInstance();
+    if (!_allianceController) _allianceController = controller::AllianceController::getInstance();
     if (!_pushNotificationController)
         _pushNotificationController = controller::PushNotificationController::getInstance();
     if (!_wordFilterController) _wordFilterController = controller::WordFilterController::getInstance();
@@ -72,6 +74,7 @@ void ControllerManager::resetForTests() {
     _armyController = nullptr;
     _socialController = nullptr;
     _arenaController = nullptr;
+    _allianceController = nullptr;
     _pushNotificationController = nullptr;
     _statisticsController = nullptr;
     _kyPlatformController = nullptr;

@@ -22,6 +22,7 @@ class QHPlatformController;
 class RoleController;
 class ShopController;
 class SocialController;
+class AllianceController;
 class StatisticsController;
 class UCPlatformController;
 class UnitController;
@@ -51,6 +52,7 @@ public:
     static controller::ShopController* shopController() { return _shopController; }
     static controller::ArmyController* armyController() { return _armyController; }
     static controller::SocialController* socialController() { return _socialController; }
+    static controller::AllianceController* allianceController() { return _allianceController; }
     static controller::ArenaController* arenaController() { return _arenaController; }
     static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
     static controller::StatisticsController* statisticsController() { return _statisticsController; }
@@ -77,6 +79,7 @@ private:
     static inline controller::ShopController* _shopController = nullptr;
     static inline controller::ArmyController* _armyController = nullptr;
     static inline controller::SocialController* _socialController = nullptr;
+    static inline controller::AllianceController* _allianceController = nullptr;
     static inline controller::ArenaController* _arenaController = nullptr;
     static inline controller::PushNotificationController* _pushNotificationController = nullptr;
     static inline controller::StatisticsController* _statisticsController = nullptr;

@@ -6,6 +6,7 @@
 //   "friends": {"<role id>": [{"slot", "id"}]}          each role's friend slots
 //   "invitationCodes": {"<role id>": "<12 ASCII>"}     each role's own code
 //   "inviteReward": n                                    diamonds for each side of a used code
+//   "ports": heroes stationed at a port (game/Reinforce.cpp)
 // A section of the wrong shape is ignored entry by entry (the world file's own checks refuse the
 // file whole only for the sections they own).
 #include <cstdint>

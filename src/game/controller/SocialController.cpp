@@ -10,6 +10,7 @@
 #include "model/login/LoginDataCache.h"
 #include "model/social/ChatDataCache.h"
 #include "model/social/FriendDataCache.h"
+#include "model/worldMap/WorldMapDataCache.h"
 #include "platform/Application.h"
 #include "platform/Event.h"
 #include "platform/display/DisplayObject.h"
@@ -64,6 +65,12 @@ void floatTip(const std::string& text, std::optional<uint32_t> color = std::null
 
 SocialController::SocialController() {
     model::social::ChatDataCache::getInstance();
+    // World-map warnings name their attackers from the player cache.
+    model::worldMap::WorldMapDataCache::setPlayerNameLookup([](int playerID) -> std::optional<std::string> {
+        auto player = FriendDataCache::getInstance()->getPlayerByID(playerID);
+        if (!player || player->name.empty()) return std::nullopt;
+        return player->name;
+    });
     auto* socket = SocketManager::getInstance();
     socket->registerMessage<ps::ChatMessage>(ReplyCommand::CMD_S2C_TALK,
                                              [this](ps::ChatMessage& m) { onChatNotify(m); });

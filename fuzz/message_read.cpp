@@ -14,6 +14,7 @@
 #include "protocol/MessageHead.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/ResultMessage.h"
+#include "protocol/alliance/PortArmyMessage.h"
 #include "protocol/army/ArmyDetailMessage.h"
 #include "protocol/army/ArmyMessage.h"
 #include "protocol/army/CopyInfoMessage.h"
@@ -52,6 +53,11 @@
 #include "protocol/login/LoginMessage.h"
 #include "protocol/role/BigmapOtherDataMessage.h"
 #include "protocol/role/RoleMessage.h"
+#include "protocol/social/ChatMessage.h"
+#include "protocol/social/FriendDetailMessage.h"
+#include "protocol/social/FriendMessage.h"
+#include "protocol/social/InviteCodeRewardMessage.h"
+#include "protocol/social/InviteFriendMessage.h"
 #include "protocol/social/PlayerBaseInfo.h"
 #include "protocol/social/PlayerMessage.h"
 #include "protocol/unit/UnitDetailMessage.h"
@@ -109,6 +115,15 @@ const std::vector<Reader>& classes() {
         reader<protocol::army::CopyProgressMessage>(),
         reader<protocol::social::PlayerMessage>(ReplyCommand::CMD_S2C_REQ_PALAY_INFO),
         reader<protocol::social::PlayerBaseInfo>(),
+        reader<protocol::social::PlayerMessage>(ReplyCommand::CMD_S2C_REQ_PALAY_INFO_BY_NAME),
+        reader<protocol::social::PlayerBaseInfo>(ReplyCommand::CMD_S2C_REQ_PALAY_INFO_BY_NAME),
+        reader<protocol::social::ChatMessage>(ReplyCommand::CMD_S2C_TALK),
+        reader<protocol::social::ChatMessage>(ReplyCommand::CMD_S2C_TALK_WHISPER),
+        reader<protocol::social::FriendMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_FRIEND),
+        reader<protocol::social::FriendDetailMessage>(),
+        reader<protocol::social::InviteFriendMessage>(ReplyCommand::CMD_S2C_SEND_INVITATION_CODE),
+        reader<protocol::social::InviteCodeRewardMessage>(ReplyCommand::CMD_S2C_INVITATION_CODE_REWARD),
+        reader<protocol::alliance::PortArmyMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_PORT_J),
         reader<protocol::login::LoginMessage>(230),
         reader<protocol::login::LoginMessage>(231),
         reader<protocol::login::LoginMessage>(233),

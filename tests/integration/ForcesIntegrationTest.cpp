@@ -143,9 +143,9 @@ TEST_F(ForcesIntegrationTest, HeroesTroopsArmiesAndCopyProgressArriveWithTheGame
     EXPECT_EQ(armies->armyList().size(), 2u);
     auto marching = armies->getArmyByIndex(1);
     EXPECT_EQ(marching->status, 7);
-    EXPECT_EQ(marching->targetID, 1002);
-    EXPECT_EQ(marching->targetX, 44);
-    EXPECT_EQ(marching->targetName, "Bram_1002");
+    EXPECT_EQ(marching->targetID, 3001);
+    EXPECT_EQ(marching->targetX, 41);
+    EXPECT_EQ(marching->targetName, "Brand_3001");
     EXPECT_EQ(hero(3)->status, 7);
     EXPECT_TRUE(armies->copyIsFinished(1));
     EXPECT_FALSE(armies->copyIsFinished(2));

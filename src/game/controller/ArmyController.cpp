@@ -91,27 +91,9 @@ void ArmyController::onArmyNotify(protocol::army::ArmyMessage& message) {
         cache->updateArmyList(message.armyList);
         return;
     }
-    auto free = std::find(numPlayerRequests_.begin(), numPlayerRequests_.end(), 0);
-    size_t slot = static_cast<size_t>(free - numPlayerRequests_.begin());
-    if (free == numPlayerRequests_.end()) numPlayerRequests_.push_back(0);
-    numPlayerRequests_[slot] = static_cast<int32_t>(targets.size());
     std::shared_ptr<const Batch> held = targeted;
-    auto* social = SocialController::getInstance();
-    for (int32_t id : targets) {
-        social->getPlayerDataByID(id, enums::PlayerDataFlagEnum::PALAY_INFO_FLAG_NOT_CHANGE,
-                                  rt::Callback::of(this, "ArmyController.onPlayerData",
-                                                   [this](const rt::Args& args) {
-                                                       onPlayerData(rt::arg<std::shared_ptr<const Batch>>(args, 0),
-                                                                    rt::arg<size_t>(args, 1));
-                                                   }),
-                                  rt::Args{held, slot});
-    }
+    playerRequests_.hold(targets, [held] { model::army::ArmyDataCache::getInstance()->updateArmyList(*held); });
     if (!untargeted.empty()) cache->updateArmyList(untargeted);
-}
-
-void ArmyController::onPlayerData(const std::shared_ptr<const Batch>& batch, size_t slot) {
-    if (!batch || slot >= numPlayerRequests_.size() || numPlayerRequests_[slot] <= 0) return;
-    if (--numPlayerRequests_[slot] == 0) model::army::ArmyDataCache::getInstance()->updateArmyList(*batch);
 }
 
 void ArmyController::onCopyProgressNotify(protocol::army::CopyInfoMessage& message) {

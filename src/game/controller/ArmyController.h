@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "controller/PlayerRequestHolder.h"
 #include "protocol/army/ArmyDetailMessage.h"
 #include "utils/Singleton.h"
 
@@ -40,13 +41,12 @@ public:
     void onLeaveWall(protocol::EmptyMessage& message);
 
     // Counters of the notices waiting for names; 0 is free.
-    const std::vector<int32_t>& numPlayerRequests() const { return numPlayerRequests_; }
+    const std::vector<int32_t>& numPlayerRequests() const { return playerRequests_.numPlayerRequests(); }
 
 private:
     ArmyController();
-    void onPlayerData(const std::shared_ptr<const Batch>& batch, size_t slot);
 
-    std::vector<int32_t> numPlayerRequests_;
+    PlayerRequestHolder playerRequests_;
 };
 
 }  // namespace controller

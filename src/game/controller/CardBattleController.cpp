@@ -216,44 +216,8 @@ template <class List>
 void CardBattleController::waitForNames(const std::shared_ptr<const List>& list,
                                         void (CardBattleController::*apply)(const List&)) {
     std::vector<int32_t> ids;
-    for (const auto& report : *list)
-        if (std::find(ids.begin(), ids.end(), report.enemyID) == ids.end()) ids.push_back(report.enemyID);
-    if (ids.empty()) {
-        (this->*apply)(*list);
-        return;
-    }
-    auto free = std::find(numPlayerRequests_.begin(), numPlayerRequests_.end(), 0);
-    size_t slot = static_cast<size_t>(free - numPlayerRequests_.begin());
-    if (free == numPlayerRequests_.end()) numPlayerRequests_.push_back(0);
-    numPlayerRequests_[slot] = static_cast<int32_t>(ids.size());
-    auto* social = SocialController::getInstance();
-    for (int32_t id : ids) {
-        rt::Callback callback;
-        if constexpr (std::is_same_v<List, ArenaList>) {
-            callback = rt::Callback::of(this, "CardBattleController.onEnemyNameGet", [this](const rt::Args& args) {
-                onEnemyNameGet(rt::arg<std::shared_ptr<const ArenaList>>(args, 0), rt::arg<size_t>(args, 1));
-            });
-        } else {
-            callback = rt::Callback::of(this, "CardBattleController.onPlayerNameGet", [this](const rt::Args& args) {
-                onPlayerNameGet(rt::arg<std::shared_ptr<const WorldMapList>>(args, 0), rt::arg<size_t>(args, 1));
-            });
-        }
-        social->getPlayerDataByID(id, enums::PlayerDataFlagEnum::PALAY_INFO_FLAG_NOT_CHANGE, callback,
-                                  rt::Args{list, slot});
-    }
-}
-
-bool CardBattleController::countDown(size_t slot) {
-    if (slot >= numPlayerRequests_.size() || numPlayerRequests_[slot] <= 0) return false;
-    return --numPlayerRequests_[slot] == 0;
-}
-
-void CardBattleController::onEnemyNameGet(const std::shared_ptr<const ArenaList>& list, size_t slot) {
-    if (list && countDown(slot)) applyArenaList(*list);
-}
-
-void CardBattleController::onPlayerNameGet(const std::shared_ptr<const WorldMapList>& list, size_t slot) {
-    if (list && countDown(slot)) applyWorldMapList(*list);
+    for (const auto& report : *list) ids.push_back(report.enemyID);
+    playerRequests_.hold(ids, [this, list, apply] { (this->*apply)(*list); });
 }
 
 void CardBattleController::onBattleReplayNotify(pcb::BattleReplayListMessage& message) {

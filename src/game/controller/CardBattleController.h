@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "controller/PlayerRequestHolder.h"
 #include "platform/Callback.h"
 #include "protocol/cardBattle/ArenaBattleReportMessage.h"
 #include "protocol/cardBattle/RoundMessage.h"
@@ -83,7 +84,7 @@ public:
     void onBattleWait(protocol::cardBattle::WorldMapBattleMessage& message);
 
     // Countdowns of the report lists waiting for names; 0 is free.
-    const std::vector<int32_t>& numPlayerRequests() const { return numPlayerRequests_; }
+    const std::vector<int32_t>& numPlayerRequests() const { return playerRequests_.numPlayerRequests(); }
     bool hasPendingReward() const { return static_cast<bool>(onGetRewardSuccess_); }
 
     // One round of a battle fought on the client: skills, then fights, on each manned line;
@@ -101,9 +102,6 @@ private:
 
     template <class List>
     void waitForNames(const std::shared_ptr<const List>& list, void (CardBattleController::*apply)(const List&));
-    void onEnemyNameGet(const std::shared_ptr<const ArenaList>& list, size_t slot);
-    void onPlayerNameGet(const std::shared_ptr<const WorldMapList>& list, size_t slot);
-    bool countDown(size_t slot);
     void applyArenaList(const ArenaList& list);
     void applyWorldMapList(const WorldMapList& list);
 
@@ -136,7 +134,7 @@ private:
     double random();
 
     rt::Callback onGetRewardSuccess_;
-    std::vector<int32_t> numPlayerRequests_;
+    PlayerRequestHolder playerRequests_;
     RandomSource random_;
 };
 

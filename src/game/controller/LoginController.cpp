@@ -1,5 +1,7 @@
 #include "controller/LoginController.h"
 
+#include "controller/SocialController.h"
+
 #include "controller/AZPlatformController.h"
 #include "controller/ResultController.h"
 #include "controller/StatisticsController.h"
@@ -92,7 +94,10 @@ bool LoginController::requestEnterGame(int32_t roleID) {
     LoginMessage message(RequestCommand::CMD_C2S_PLAYER_LOGIN);
     message.roleID = static_cast<uint32_t>(roleID);
     message.sessionID = LoginDataCache::getInstance()->sessionID;
-    return send(message);
+    if (!send(message)) return false;
+    // Look-ups still waiting were perhaps lost with an earlier connection: ask again.
+    if (SocialController::hasInstance()) SocialController::getInstance()->resendPlayerRequests();
+    return true;
 }
 
 bool LoginController::changeUserInfo(int32_t userID, const std::string& userName, const std::string& password) {

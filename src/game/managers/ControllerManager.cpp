@@ -1,5 +1,6 @@
 #include "managers/ControllerManager.h"
 
+#include "controller/AllianceController.h"
 #include "controller/ArenaController.h"
 #include "controller/ArmyController.h"
 #include "controller/AZPlatformController.h"
@@ -50,6 +51,7 @@ void ControllerManager::init() {
     if (!_itemController) _itemController = controller::ItemController::getInstance();
     if (!_guideController) _guideController = controller::GuideController::getInstance();
     if (!_arenaController) _arenaController = controller::ArenaController::getInstance();
+    if (!_allianceController) _allianceController = controller::AllianceController::getInstance();
     if (!_pushNotificationController)
         _pushNotificationController = controller::PushNotificationController::getInstance();
     if (!_wordFilterController) _wordFilterController = controller::WordFilterController::getInstance();
@@ -75,6 +77,7 @@ void ControllerManager::resetForTests() {
     _socialController = nullptr;
     _arenaController = nullptr;
     _itemController = nullptr;
+    _allianceController = nullptr;
     _pushNotificationController = nullptr;
     _statisticsController = nullptr;
     _kyPlatformController = nullptr;

@@ -23,6 +23,7 @@ class QHPlatformController;
 class RoleController;
 class ShopController;
 class SocialController;
+class AllianceController;
 class StatisticsController;
 class UCPlatformController;
 class UnitController;
@@ -52,6 +53,7 @@ public:
     static controller::ShopController* shopController() { return _shopController; }
     static controller::ArmyController* armyController() { return _armyController; }
     static controller::SocialController* socialController() { return _socialController; }
+    static controller::AllianceController* allianceController() { return _allianceController; }
     static controller::ArenaController* arenaController() { return _arenaController; }
     static controller::ItemController* itemController() { return _itemController; }
     static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
@@ -79,6 +81,7 @@ private:
     static inline controller::ShopController* _shopController = nullptr;
     static inline controller::ArmyController* _armyController = nullptr;
     static inline controller::SocialController* _socialController = nullptr;
+    static inline controller::AllianceController* _allianceController = nullptr;
     static inline controller::ArenaController* _arenaController = nullptr;
     static inline controller::ItemController* _itemController = nullptr;
     static inline controller::PushNotificationController* _pushNotificationController = nullptr;

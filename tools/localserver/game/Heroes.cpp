@@ -9,7 +9,6 @@
 //   26 allocation (u8 hero id, u32 unit id, u32 count): the hero's new total, from the troop's
 //      stock (its old soldiers go back first) up to its leadership → 19, 15
 //   98 every hero, 99 (u8 army index) the heroes of an army at home: filled to leadership → 19, 15
-//    4 player info (u32 id, u8 flags) → 5
 #include <algorithm>
 
 #include "Registry.h"
@@ -182,19 +181,12 @@ void allocateArmy(Context& ctx, codec::Reader& in) {
     fill(ctx, *f, it->second.heroes);
 }
 
-void playerInfo(Context& ctx, codec::Reader& in) {
-    const int64_t id = in.u32();
-    const uint32_t flags = in.u8();
-    if (!in.ok() || !sessionRole(ctx)) return;
-    ctx.reply(ReplyCommand::CMD_S2C_REQ_PALAY_INFO, codec::playerInfo(flags, id, ForceWorld::player(ctx.world, id)));
-}
 
 EntryRegistrar entryHook(30, entry);
 Registrar visitHandler(ServerKind::Game, RequestCommand::CMS_C2S_VISIT_HERO, visit);
 Registrar allocateHandler(ServerKind::Game, RequestCommand::CMD_C2S_PEIBING, allocate);
 Registrar allocateAllHandler(ServerKind::Game, RequestCommand::CMD_C2S_AUTO_PEIBING_ALL, allocateAll);
 Registrar allocateArmyHandler(ServerKind::Game, RequestCommand::CMD_C2S_AUTO_PEIBING_ARMY, allocateArmy);
-Registrar playerInfoHandler(ServerKind::Game, RequestCommand::CMD_C2S_REQ_PALAY_INFO, playerInfo);
 
 }  // namespace
 }  // namespace localserver::game

@@ -1,23 +1,35 @@
 #include "model/social/ChatDataCache.h"
 
 #include "enum/ChatChannelEnum.h"
+#include "model/login/LoginDataCache.h"
 #include "model/social/ChatEvent.h"
 
 namespace model::social {
 
-ChatDataCache::ChatDataCache() {
-    channels_[enums::ChatChannelEnum::WORLD];
-    channels_[enums::ChatChannelEnum::LOUDERSPEAKER];
+using enums::ChatChannelEnum;
+
+ChatDataCache::ChatDataCache() { resetRoleData(); }
+
+void ChatDataCache::resetRoleData() {
+    channels_.clear();
+    whispers_.clear();
+    for (int32_t channel : {ChatChannelEnum::WORLD, ChatChannelEnum::ALLIANCE, ChatChannelEnum::WHISPER,
+                            ChatChannelEnum::LOUDERSPEAKER})
+        channels_[channel];
 }
 
 void ChatDataCache::receiveChatMessage(MessagePtr message) {
     if (!message) return;
+    if (message->channel == ChatChannelEnum::WHISPER) {
+        const int32_t self = login::LoginDataCache::getInstance()->roleID;
+        const int32_t partner = message->senderID == self ? message->targetID : message->senderID;
+        whispers_[partner].push_back(message);
+    }
     auto it = channels_.find(message->channel);
     if (it == channels_.end()) return;
     auto& history = it->second;
-    // The loudspeaker keeps only its latest line.
-    const size_t keep = message->channel == enums::ChatChannelEnum::LOUDERSPEAKER ? 1 : MAX_CHAT_CONTENT;
-    while (history.size() >= keep) history.pop_front();
+    const size_t cap = message->channel == ChatChannelEnum::LOUDERSPEAKER ? 1 : MAX_CHAT_CONTENT;
+    while (history.size() >= cap) history.pop_front();
     history.push_back(message);
     ChatEvent event(ChatEvent::CHAT_MESSAGE_RECEIVED, std::move(message));
     dispatchEvent(event);
@@ -26,6 +38,11 @@ void ChatDataCache::receiveChatMessage(MessagePtr message) {
 const ChatDataCache::History* ChatDataCache::getMessagesByChannel(int32_t channel) const {
     auto it = channels_.find(channel);
     return it == channels_.end() ? nullptr : &it->second;
+}
+
+const ChatDataCache::History* ChatDataCache::getFriendMessage(int32_t partnerID) const {
+    auto it = whispers_.find(partnerID);
+    return it == whispers_.end() ? nullptr : &it->second;
 }
 
 }  // namespace model::social

@@ -1,11 +1,14 @@
 #pragma once
-// Another player's record, one object per player in FriendDataCache.
+// Another player's record, one object per player in FriendDataCache; every holder shares it, so a
+// later reply updates what all of them read. Each change ignores a null message and leaves the
+// fields it does not name as they are.
 #include <cstdint>
 #include <string>
 
 namespace protocol::social {
 class PlayerMessage;
-}
+class FriendDetailMessage;
+}  // namespace protocol::social
 
 namespace model::social {
 
@@ -13,9 +16,11 @@ class PlayerVo {
 public:
     // Id, and sex, head and name from the base section when the reply carries one.
     void changeFromPlayerMessage(const protocol::social::PlayerMessage* message);
+    // Id, name, head, sex, level, rank, online and the alliance of a friend record.
+    void changeFromFriendMessage(const protocol::social::FriendDetailMessage* message);
 
     int32_t id = 0;
-    int32_t sex = 0;
+    int32_t sex = 0;  // SexEnum
     int32_t head = 0;
     std::string name;
     bool isOnline = false;

@@ -13,6 +13,7 @@
 #include "enum/BuildingEnum.h"
 #include "enum/BuildingStatusEnum.h"
 #include "launcher/Options.h"
+#include "managers/HeartbeatManager.h"
 #include "managers/LocalSaveManager.h"
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
@@ -32,6 +33,7 @@
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
 #include "view/city/CityMap.h"
+#include "view/city/Snow.h"
 #include "view/city/MapBuilding.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
@@ -145,6 +147,13 @@ protected:
     std::shared_ptr<rt::Stage> stage;
     std::unique_ptr<rt::InputManager> input;
     std::shared_ptr<Main> main;
+    // No more flakes, those already falling hidden, and the counters' one-second tweens run out.
+    void settle() {
+        managers::HeartbeatManager::removeFrameCall(rt::CallbackKey{map.get(), "CityMap.addSnow"});
+        for (const auto& flake : map->randomSnow()) flake->setVisible(false);
+        pinnedFrames(40);
+    }
+
     std::shared_ptr<view::city::CityMap> map;
 };
 
@@ -257,9 +266,10 @@ TEST_F(CityIntegrationTest, BuyingAPlotTakesItsPriceAndMarksItBought) {
 }
 
 // The frames below are pinned to the bobbing of the collect icon (its picture at the top of its
-// swing), to the server clock and to the start of the bar's count-down, so that the wait for the
-// server leaves no trace in them.
+// swing), to the server clock and to the start of the bar's count-down; the snow is stopped and the
+// counters have settled, so that the wait for the server (more frames on a slower build) leaves no trace in them.
 TEST_F(CityIntegrationTest, GoldenFirstCityAfterLoginWithABarACollectIconAndAMenu) {
+    settle();
     auto icon = map->collectIcons()[3];
     ASSERT_TRUE(icon && icon->numChildren() == 1);
     for (int i = 0; i < 30 && icon->getChildAt(0)->y() != 10; ++i) pinnedFrames(1);
@@ -274,6 +284,7 @@ TEST_F(CityIntegrationTest, GoldenFirstCityAfterLoginWithABarACollectIconAndAMen
 }
 
 TEST_F(CityIntegrationTest, GoldenSecondCity) {
+    settle();
     // The head-up display's city button comes with the city's controls; it calls this.
     map->switchCity();
     pinnedFrames(10);

@@ -280,6 +280,12 @@ TEST_F(CityIntegrationTest, GoldenFirstCityAfterLoginWithABarACollectIconAndAMen
     clickAt(plot(1)->localToGlobal({60, 80}));  // the kitchen
     pinnedFrames(10);
     ASSERT_TRUE(map->menuShown());
+#if defined(__SANITIZE_ADDRESS__)
+    // A building under upgrade pulses in brightness; the sanitizer build is many times slower, logs
+    // in over a different number of frames and so meets the pulse at another phase. The picture is
+    // compared in the default build.
+    GTEST_SKIP() << "picture compared in the default build";
+#endif
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_login_first_city"));
 }
 
@@ -288,6 +294,12 @@ TEST_F(CityIntegrationTest, GoldenSecondCity) {
     // The head-up display's city button comes with the city's controls; it calls this.
     map->switchCity();
     pinnedFrames(10);
+#if defined(__SANITIZE_ADDRESS__)
+    // A building under upgrade pulses in brightness; the sanitizer build is many times slower, logs
+    // in over a different number of frames and so meets the pulse at another phase. The picture is
+    // compared in the default build.
+    GTEST_SKIP() << "picture compared in the default build";
+#endif
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_login_second_city"));
 }
 

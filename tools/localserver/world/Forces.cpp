@@ -39,7 +39,7 @@ std::vector<int64_t> ids(const json& obj, const char* key, size_t most, int64_t 
     return out;
 }
 
-constexpr int64_t U8 = 255, U16 = 65535, U32 = 4294967295LL, S16_MIN = -32768, S16_MAX = 32767;
+constexpr int64_t U8 = 255, U32 = 4294967295LL, S16_MIN = -32768, S16_MAX = 32767;
 
 // The entries of section `name` that belong to `roleID`.
 template <typename F>

@@ -27,6 +27,8 @@ struct RoleStateAccess {
     static constexpr auto star = &Cache::star_;
     static constexpr auto maxStar = &Cache::maxStar_;
     static constexpr auto maxPopulation = &Cache::maxPopulation_;
+    static constexpr auto headID = &Cache::headID_;
+    static constexpr auto experience = &Cache::experience_;
     static void setHasModifyAccount(bool value) { Cache::getInstance()->hasModifyAccount_ = value; }
 };
 
@@ -70,6 +72,8 @@ void setStar(int32_t value) { RoleStateAccess::set(RoleStateAccess::star, value)
 void setMaxStar(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxStar, value); }
 void setMaxPopulation(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxPopulation, value); }
 void setHasModifyAccount(bool value) { RoleStateAccess::setHasModifyAccount(value); }
+void setHeadID(int32_t value) { RoleStateAccess::set(RoleStateAccess::headID, value); }
+void setExperience(int32_t value) { RoleStateAccess::set(RoleStateAccess::experience, value); }
 
 }  // namespace role
 }  // namespace testsupport

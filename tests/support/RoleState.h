@@ -30,5 +30,7 @@ void setMaxStar(int32_t value);
 void setMaxPopulation(int32_t value);
 // Whether the account already has its e-mail name.
 void setHasModifyAccount(bool value);
+void setHeadID(int32_t value);
+void setExperience(int32_t value);
 
 }  // namespace testsupport::role

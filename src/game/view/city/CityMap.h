@@ -31,6 +31,9 @@ class PushButton;
 namespace com::mirastel::components::progressBar {
 class MaskHProgressBar;
 }
+namespace view::king {
+class RoleKingBanner;
+}
 namespace view::social {
 class SimpleChatWin;
 }
@@ -67,6 +70,8 @@ public:
 
     // The main-buttons drawer; MainUI raises and lowers its count.
     std::shared_ptr<LeftPushButton> drawerButton;
+    // The king banner at the top left of the head-up display.
+    std::shared_ptr<king::RoleKingBanner> kingBanner;
     // The other badge wrappers of the head-up display.
     std::shared_ptr<LeftPushButton> warningButton, rewardButton, chatButton, potionButton, checkButton, exchButton,
         recieveButton;

@@ -48,6 +48,7 @@
 #include "view/city/LeftPushButton.h"
 #include "view/city/MainUI.h"
 #include "view/city/Snow.h"
+#include "view/king/RoleKingBanner.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/shop/PotionWin.h"
@@ -121,6 +122,10 @@ void CityMap::buildHud() {
     soldierBar_ = counter("soldierNumberSkin", "com.mirastel.ui.city.SoldierProgressBarSkin");
     expBar_ = barInPlaceOf(l, "mcExp", "com.mirastel.ui.city.ExpProgressBarSkin");
     powerBar_ = barInPlaceOf(l, "mcPhysicalPower", "com.mirastel.ui.city.PowerProgressBarSkin");
+
+    // The king banner at the top left, first of the elements added to the layout.
+    kingBanner = std::make_shared<king::RoleKingBanner>();
+    l.addChild(kingBanner);
 
     // The worker count inside the worker panel, the diamond count inside the diamond layout.
     auto hammer = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::SkinLibrary::find(l, "bulidingHammeSkin"));

@@ -9,10 +9,19 @@
 #include "managers/StageManager.h"
 #include "model/role/RoleDataCache.h"
 #include "protocol/EmptyMessage.h"
+#include "protocol/ReplyCommand.h"
 #include "protocol/RequestCommand.h"
+#include "protocol/shop/QuaryShopTimesMessage.h"
 #include "view/layers/TipLayer.h"
 
 namespace controller {
+
+ShopController::ShopController() {
+    managers::SocketManager::getInstance()->registerMessage<protocol::shop::QuaryShopTimesMessage>(
+        protocol::ReplyCommand::CMD_S2C_RET_BUY_PHSCL_POWER_TIMES,
+        [](protocol::shop::QuaryShopTimesMessage& m) { buyPowerTimes = m.times; });
+}
+
 namespace {
 int32_t atLeastOne(double price) {
     double rounded = std::round(price);

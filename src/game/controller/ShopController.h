@@ -1,5 +1,6 @@
 #pragma once
-// The shop's diamond prices of shortages: resources and remaining time.
+// The shop's diamond prices of shortages: resources and remaining time; the physical-power
+// purchase counter that the server sends.
 #include <cstdint>
 
 #include "utils/Singleton.h"
@@ -23,7 +24,8 @@ public:
     static inline int32_t buyPowerTimes = 0;
 
 private:
-    ShopController() = default;
+    // Binds the purchase counters' replies.
+    ShopController();
 };
 
 }  // namespace controller

@@ -10,6 +10,7 @@
 
 #include "Main.h"
 #include "controller/CityController.h"
+#include "controller/ShopController.h"
 #include "enum/BuildingEnum.h"
 #include "enum/BuildingStatusEnum.h"
 #include "launcher/Options.h"
@@ -21,6 +22,7 @@
 #include "model/global/ServerTimeData.h"
 #include "model/role/RoleDataCache.h"
 #include "protocol/city/BuildingMessage.h"
+#include "com/mirastel/components/progressBar/MaskHProgressBar.h"
 #include "com/mirastel/window/StandardTipWin.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
@@ -33,11 +35,16 @@
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
 #include "view/city/CityMap.h"
+#include "view/city/LeftPushButton.h"
+#include "view/city/MainUI.h"
 #include "view/city/Snow.h"
 #include "view/city/MapBuilding.h"
 #include "view/layers/TipLayer.h"
+#include "view/king/KingWin.h"
+#include "view/king/RoleKingBanner.h"
 #include "view/layers/UILayer.h"
 #include "view/login/ServerWin.h"
+#include "view/setting/SettingWin.h"
 
 namespace {
 
@@ -291,9 +298,10 @@ TEST_F(CityIntegrationTest, GoldenFirstCityAfterLoginWithABarACollectIconAndAMen
 
 TEST_F(CityIntegrationTest, GoldenSecondCity) {
     settle();
-    // The head-up display's city button comes with the city's controls; it calls this.
-    map->switchCity();
+    // The king banner's second-city button (the town hall's level 8 opens it).
+    click(map->kingBanner->pbSecondCity);
     pinnedFrames(10);
+    ASSERT_EQ(map->currentCity(), 1);
 #if defined(__SANITIZE_ADDRESS__)
     // A building under upgrade pulses in brightness; the sanitizer build is many times slower, logs
     // in over a different number of frames and so meets the pulse at another phase. The picture is
@@ -301,6 +309,64 @@ TEST_F(CityIntegrationTest, GoldenSecondCity) {
     GTEST_SKIP() << "picture compared in the default build";
 #endif
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_login_second_city"));
+}
+
+// Role 1001: king level 5 (cap 75), 50 physical power, 500 diamonds, no purchase yet.
+TEST_F(CityIntegrationTest, BuyingPhysicalPowerFillsItAndCountsThePurchase) {
+    ASSERT_EQ(role().physicalPower(), 50);
+    ASSERT_EQ(controller::ShopController::buyPowerTimes, 0);
+    click(map->hudButton("pbPhysicalPowerBuy"));
+    ASSERT_TRUE(tips().confirmWin()->parent());
+    EXPECT_NE(tips().confirmWin()->content().find("100"), std::string::npos) << tips().confirmWin()->content();
+    confirm();
+    ASSERT_TRUE(until([this] { return role().physicalPower() == 75 && controller::ShopController::buyPowerTimes == 1; }));
+    EXPECT_EQ(role().diamond(), 400);
+    EXPECT_EQ(map->powerBar()->current(), 75);
+    // Full now: the tip instead of a question.
+    const size_t tipsBefore = tips().floatTips().size();
+    click(map->hudButton("pbPhysicalPowerBuy"));
+    EXPECT_FALSE(tips().confirmWin()->parent());
+    EXPECT_EQ(tips().floatTips().size(), tipsBefore + 1);
+}
+
+// The whole city screen with the king banner and the main buttons opened by the drawer.
+TEST_F(CityIntegrationTest, GoldenCityWithTheBannerAndTheMainButtons) {
+    settle();
+    click(map->drawerButton->button());
+    pinnedFrames(20);
+    ASSERT_TRUE(StageManager::uiLayer()->mainUI()->stage());
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "picture compared in the default build";
+#endif
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_banner_main_buttons"));
+}
+
+// A tap on the banner's portrait opens the king window over the city.
+TEST_F(CityIntegrationTest, GoldenKingWindowFromTheBanner) {
+    settle();
+    click(map->kingBanner->background);
+    pinnedFrames(20);
+    const auto win = StageManager::uiLayer()->kingWin();
+    ASSERT_TRUE(win->stage());
+    EXPECT_EQ(win->txCurrent->text().empty(), false);
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "picture compared in the default build";
+#endif
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_king_window"));
+}
+
+// The main buttons' settings button opens the settings over the city.
+TEST_F(CityIntegrationTest, GoldenSettingsWindowFromTheMainButtons) {
+    settle();
+    click(map->drawerButton->button());
+    pinnedFrames(20);
+    click(StageManager::uiLayer()->mainUI()->button("pbSetting"));
+    pinnedFrames(20);
+    ASSERT_TRUE(StageManager::uiLayer()->settingWin()->stage());
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "picture compared in the default build";
+#endif
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_settings_window"));
 }
 
 }  // namespace

@@ -62,6 +62,7 @@
 #include "protocol/social/PlayerMessage.h"
 #include "protocol/unit/UnitDetailMessage.h"
 #include "protocol/unit/UnitMessage.h"
+#include "protocol/shop/QuaryShopTimesMessage.h"
 #include "protocol/vip/VipMessage.h"
 #include "protocol/worldMap/AttackWarningMessage.h"
 #include "utils/DataUtils.h"
@@ -134,6 +135,7 @@ const std::vector<Reader>& classes() {
         reader<protocol::role::RoleMessage>(13),
         reader<protocol::role::BigmapOtherDataMessage>(101),
         reader<protocol::vip::VipMessage>(117),
+        reader<protocol::shop::QuaryShopTimesMessage>(ReplyCommand::CMD_S2C_RET_BUY_PHSCL_POWER_TIMES),
         reader<WarningReader>(),
         reader<protocol::city::BuildingMessage>(),
         reader<protocol::city::CollectResourceMessage>(ReplyCommand::CMD_S2C_CAN_RECV_RES),

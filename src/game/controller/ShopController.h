@@ -24,7 +24,7 @@ public:
     static inline int32_t buyPowerTimes = 0;
 
 private:
-    // Binds the purchase counters' replies.
+    // Binds the reply that carries the physical-power purchase count.
     ShopController();
 };
 

@@ -130,13 +130,6 @@ const std::vector<Reader>& classes() {
         reader<protocol::social::InviteFriendMessage>(ReplyCommand::CMD_S2C_SEND_INVITATION_CODE),
         reader<protocol::social::InviteCodeRewardMessage>(ReplyCommand::CMD_S2C_INVITATION_CODE_REWARD),
         reader<protocol::alliance::PortArmyMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_PORT_J),
-        reader<protocol::alliance::AllianceMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_GUILD),
-        reader<protocol::alliance::AllianceMessage>(ReplyCommand::CMD_S2C_FIND_ONE_GUILD),
-        reader<protocol::alliance::AllianceListMessage>(ReplyCommand::CMD_S2C_RET_GUILD_LIST),
-        reader<protocol::alliance::MemberListMessage>(ReplyCommand::CMD_S2C_RET_GUILD_MEMBER_LIST),
-        reader<protocol::alliance::AllianceMemberMessage>(),
-        reader<protocol::alliance::AllianceRechargeMessage>(ReplyCommand::CMD_S2C_GUILD_DIAMOND_COUNT),
-        reader<protocol::alliance::AllianceRechargeRewardMessage>(ReplyCommand::CMD_S2C_GUILD_CHARGE_REWARD),
         reader<protocol::login::LoginMessage>(230),
         reader<protocol::login::LoginMessage>(231),
         reader<protocol::login::LoginMessage>(233),
@@ -183,6 +176,13 @@ const std::vector<Reader>& classes() {
         reader<protocol::item::BagMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_BAG),
         reader<protocol::item::StoneMessage>(ReplyCommand::CMD_S2C_PROGRESS_LIST_CHANGE),
         reader<protocol::item::BoxMessage>(ReplyCommand::CMD_S2C_OPEN_CHEST_SUCCESS),
+        reader<protocol::alliance::AllianceMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_GUILD),
+        reader<protocol::alliance::AllianceMessage>(ReplyCommand::CMD_S2C_FIND_ONE_GUILD),
+        reader<protocol::alliance::AllianceListMessage>(ReplyCommand::CMD_S2C_RET_GUILD_LIST),
+        reader<protocol::alliance::MemberListMessage>(ReplyCommand::CMD_S2C_RET_GUILD_MEMBER_LIST),
+        reader<protocol::alliance::AllianceMemberMessage>(),
+        reader<protocol::alliance::AllianceRechargeMessage>(ReplyCommand::CMD_S2C_GUILD_DIAMOND_COUNT),
+        reader<protocol::alliance::AllianceRechargeRewardMessage>(ReplyCommand::CMD_S2C_GUILD_CHARGE_REWARD),
     };
     return all;
 }

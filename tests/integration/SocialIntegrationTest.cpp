@@ -181,6 +181,8 @@ TEST_F(SocialIntegrationTest, OneClientsLineReachesTheOthersHistory) {
     auto friends = model::social::FriendDataCache::getInstance()->friendList();
     ASSERT_EQ(friends.size(), 3u);
     EXPECT_EQ(friends[0]->name, "Brand_3001");
+    EXPECT_EQ(friends[0]->allianceID, 7);
+    EXPECT_EQ(friends[0]->allianceName, "铁壁联盟");
     EXPECT_FALSE(friends[1]);
     EXPECT_EQ(friends[2]->name, "铁壁_3003");
 

@@ -28,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Registry.h"
+#include "game/AllianceState.h"
 #include "game/RoleReplies.h"
 #include "game/SocialState.h"
 #include "protocol/ReplyCommand.h"
@@ -490,4 +491,11 @@ EntryRegistrar rechargeEntry(47, rechargeAtEntry);
 ControlRegistrar applyControl("apply", applyLine);
 
 }  // namespace
+
+std::optional<AllianceName> allianceOfPlayer(world::World& world, int64_t player) {
+    const Alliance* a = allianceOf(world, player);
+    if (!a) return std::nullopt;
+    return AllianceName{a->id, a->name};
+}
+
 }  // namespace localserver::game

@@ -14,6 +14,12 @@
 #include "protocol/MessageHead.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/ResultMessage.h"
+#include "protocol/alliance/AllianceListMessage.h"
+#include "protocol/alliance/AllianceMemberMessage.h"
+#include "protocol/alliance/AllianceMessage.h"
+#include "protocol/alliance/AllianceRechargeMessage.h"
+#include "protocol/alliance/AllianceRechargeRewardMessage.h"
+#include "protocol/alliance/MemberListMessage.h"
 #include "protocol/alliance/PortArmyMessage.h"
 #include "protocol/army/ArmyDetailMessage.h"
 #include "protocol/army/ArmyMessage.h"
@@ -172,6 +178,13 @@ const std::vector<Reader>& classes() {
         reader<protocol::item::BagMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_BAG),
         reader<protocol::item::StoneMessage>(ReplyCommand::CMD_S2C_PROGRESS_LIST_CHANGE),
         reader<protocol::item::BoxMessage>(ReplyCommand::CMD_S2C_OPEN_CHEST_SUCCESS),
+        reader<protocol::alliance::AllianceMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_GUILD),
+        reader<protocol::alliance::AllianceMessage>(ReplyCommand::CMD_S2C_FIND_ONE_GUILD),
+        reader<protocol::alliance::AllianceListMessage>(ReplyCommand::CMD_S2C_RET_GUILD_LIST),
+        reader<protocol::alliance::MemberListMessage>(ReplyCommand::CMD_S2C_RET_GUILD_MEMBER_LIST),
+        reader<protocol::alliance::AllianceMemberMessage>(),
+        reader<protocol::alliance::AllianceRechargeMessage>(ReplyCommand::CMD_S2C_GUILD_DIAMOND_COUNT),
+        reader<protocol::alliance::AllianceRechargeRewardMessage>(ReplyCommand::CMD_S2C_GUILD_CHARGE_REWARD),
     };
     return all;
 }

@@ -21,6 +21,7 @@
 #include "managers/LocalSaveManager.h"
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
+#include "enum/AllianceJobEnum.h"
 #include "model/alliance/AllianceDataCache.h"
 #include "model/social/ChatDataCache.h"
 #include "model/social/FriendDataCache.h"
@@ -31,6 +32,7 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
+#include "view/layers/TipLayer.h"
 #include "view/login/ServerWin.h"
 #include "view/utils/BitmapButton.h"
 
@@ -99,6 +101,8 @@ protected:
         nlohmann::json world = nlohmann::json::parse(in);
         world["accounts"].push_back({{"id", 6}, {"name", "bob"}, {"password", "pw"}, {"role", 1002}});
         world["roles"].push_back({{"id", 1002}, {"name", "Bob_1002"}, {"sex", 1}, {"mapX", 45}, {"mapY", 46}});
+        // Enough for the client to found an alliance at its configured cost.
+        for (const char* r : {"food", "stone", "gold"}) world["roles"][0]["resources"][r] = 10000;
         const auto path = roots->base() / "world.json";
         std::ofstream(path) << world.dump();
         server = std::make_unique<testsupport::LocalServerProcess>(path.string());
@@ -177,6 +181,8 @@ TEST_F(SocialIntegrationTest, OneClientsLineReachesTheOthersHistory) {
     auto friends = model::social::FriendDataCache::getInstance()->friendList();
     ASSERT_EQ(friends.size(), 3u);
     EXPECT_EQ(friends[0]->name, "Brand_3001");
+    EXPECT_EQ(friends[0]->allianceID, 7);
+    EXPECT_EQ(friends[0]->allianceName, "铁壁联盟");
     EXPECT_FALSE(friends[1]);
     EXPECT_EQ(friends[2]->name, "铁壁_3003");
 
@@ -236,6 +242,76 @@ TEST_F(SocialIntegrationTest, AnAllyReinforcesThePortAndIsSentHome) {
     controller::AllianceController::getInstance()->kickReinforcement(1002);
     ASSERT_TRUE(until([&] { return owners().size() == 2; }));
     EXPECT_EQ(owners(), (std::vector<std::string>{"Brand_3001", "铁壁_3003"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SocialIntegrationTest, AnAllianceIsFoundedJoinedRunAndLeft) {
+    enterAsAnn();
+    auto* alliances = model::alliance::AllianceDataCache::getInstance();
+    auto* controller = controller::AllianceController::getInstance();
+    auto mine = [alliances] { return alliances->myAlliance(); };
+    auto member = [mine](int32_t id) -> std::shared_ptr<protocol::alliance::AllianceMemberMessage> {
+        if (!mine()->memberList) return nullptr;
+        for (const auto& m : *mine()->memberList)
+            if (m->id == id) return m;
+        return nullptr;
+    };
+    auto clickYes = [this] {
+        auto confirm = StageManager::tipLayer()->confirmWin();
+        ASSERT_TRUE(confirm && confirm->stage());
+        click(confirm->pbOK);
+    };
+
+    // Founded with approval needed: the founder leads it.
+    ASSERT_TRUE(controller->createAlliance("Ann盟", "同舟共济", 2, 2));
+    ASSERT_TRUE(until([&] { return alliances->myself() != nullptr; }));
+    EXPECT_EQ(mine()->name, "Ann盟");
+    EXPECT_EQ(mine()->description, "同舟共济");
+    EXPECT_EQ(mine()->joinConditionType, 2);
+    EXPECT_EQ(alliances->myself()->job, enums::AllianceJobEnum::BOSS);
+    const int32_t id = mine()->id;
+    ASSERT_NE(id, 0);
+
+    // A second role asks to join and is accepted.
+    auto bob = enterAsBob();
+    ASSERT_TRUE(bob);
+    bob->send({0x4B, 0x00, 0x06, 0x00, uint8_t(id), uint8_t(id >> 8)});
+    EXPECT_TRUE(bob->next(94)) << "waits for approval";
+    ASSERT_TRUE(until([&] { return mine()->applyList.size() == 1; }));
+    EXPECT_EQ(mine()->applyList[0]->name, "Bob_1002");
+    controller->replyJoin(1002, true);
+    ASSERT_TRUE(until([&] { return member(1002) && mine()->applyList.empty(); }));
+    EXPECT_EQ(member(1002)->name, "Bob_1002");
+    EXPECT_EQ(member(1002)->job, enums::AllianceJobEnum::MEMBER);
+    EXPECT_EQ(member(1002)->allianceID, id);
+    EXPECT_EQ(bob->next(68), Bytes{0x02}) << "Bob hears he joined";
+
+    // Promoted, then kicked after the confirmation; Bob is told he is out.
+    controller->setJob(1002, true);
+    ASSERT_TRUE(until([&] { return member(1002) && member(1002)->job == enums::AllianceJobEnum::SENATOR; }));
+    controller->kickMember(1002);
+    clickYes();
+    ASSERT_TRUE(until([&] { return !member(1002); }));
+    auto out = bob->next(65);
+    while (out && out->size() != 3) out = bob->next(65);
+    EXPECT_EQ(out, (Bytes{0x02, 0x00, 0x00}));
+
+    // The list page holds the sample alliances and the new one.
+    controller->requestAllianceList(0, 10);
+    ASSERT_TRUE(until([&] { return alliances->allianceList().has_value(); }));
+    EXPECT_EQ(alliances->allianceCount(), 4);
+    ASSERT_EQ(alliances->allianceList()->size(), 4u);
+    EXPECT_EQ(alliances->allianceList()->back()->name, "Ann盟");
+    EXPECT_EQ(alliances->allianceList()->back()->memberCount(), 1);
+
+    // Leaving, confirmed, puts the player in no alliance.
+    controller->quitAlliance();
+    clickYes();
+    ASSERT_TRUE(until([&] { return mine()->id == 0; }));
+    EXPECT_FALSE(alliances->myself());
 }
 
 }  // namespace

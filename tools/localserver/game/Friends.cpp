@@ -2,10 +2,11 @@
 // id) puts a known player in the first free slot → 20 with that slot; 60 (u8 slot) empties it → 20
 // with the slot and id 0. 110 → 91 (the role's 12-byte code). 111 (12 bytes) with another role's
 // unused code → 92 (invitee, reward) to the sender and 92 (inviter, reward) to the code's owner;
-// an unknown, own or used code → result code.
+// an unknown, own or used code → result code. A friend in an alliance carries its id and name.
 #include <string>
 
 #include "Registry.h"
+#include "game/AllianceState.h"
 #include "game/SocialState.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/RequestCommand.h"
@@ -26,7 +27,8 @@ void slotEntry(Context& ctx, codec::Writer& out, int slot, int64_t id) {
         out.u32(0);
         return;
     }
-    writeFriend(out, *player, 0, "");
+    const auto alliance = allianceOfPlayer(ctx.world, player->id);
+    writeFriend(out, *player, alliance ? alliance->id : 0, alliance ? alliance->name : "");
 }
 
 void sendFriends(Context& ctx) {

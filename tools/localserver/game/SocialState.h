@@ -7,6 +7,7 @@
 //   "invitationCodes": {"<role id>": "<12 ASCII>"}     each role's own code
 //   "inviteReward": n                                    diamonds for each side of a used code
 //   "ports": heroes stationed at a port (game/Reinforce.cpp)
+//   "alliances": alliances with their members and applicants (game/Alliances.cpp)
 // A section of the wrong shape is ignored entry by entry (the world file's own checks refuse the
 // file whole only for the sections they own).
 #include <cstdint>

@@ -1,12 +1,17 @@
 #pragma once
-// What the client knows of alliances. So far the player's own alliance record (id 0 while the
-// player belongs to none) and the heroes that allies stationed at the own port; the port list
-// belongs to the role in the game and is dropped when another role enters.
+// What the client knows of alliances: the own alliance with its members and applicants (id 0 while
+// the player belongs to none), the last page of the alliance list, the last search result, the
+// heroes that allies stationed at the own port, the recharge totals and reward tiers, and the
+// alliance limits of the static configuration. Everything but the limits belongs to the role in
+// the game and is dropped when another role enters (resetRoleData).
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
-#include "model/alliance/AllianceVo.h"
 #include "model/alliance/PortArmyVo.h"
 #include "platform/Event.h"
+#include "protocol/alliance/AllianceMessage.h"
 #include "utils/Singleton.h"
 
 namespace model::alliance {
@@ -15,21 +20,69 @@ class AllianceDataCache : public utils::Singleton<AllianceDataCache>, public rt:
     friend class utils::Singleton<AllianceDataCache>;
 
 public:
-    // Never null: an empty record (id 0) before the server named one.
-    const std::shared_ptr<AllianceVo>& myAlliance() const { return myAlliance_; }
-    void setMyAlliance(std::shared_ptr<AllianceVo> vo) { myAlliance_ = vo ? std::move(vo) : std::make_shared<AllianceVo>(); }
+    using Alliance = std::shared_ptr<protocol::alliance::AllianceMessage>;
+    using Member = std::shared_ptr<protocol::alliance::AllianceMemberMessage>;
+
+    // Never null: an empty record (id 0, no member list, no applicants) before the server named one.
+    const Alliance& myAlliance() const { return myAlliance_; }
+    void setMyAlliance(Alliance alliance);
+    // The logged-in role's member record; none outside an alliance, without a member list or when
+    // the role is not in it.
+    Member myself() const;
+
+    const std::optional<std::vector<Alliance>>& allianceList() const { return allianceList_; }
+    int32_t allianceCount() const { return allianceCount_; }
+    const Alliance& findResult() const { return findResult_; }
+    // Stores the record (or none) and dispatches ALLIANCE_FIND_RESULT_UPDATE.
+    void setFindResult(Alliance result);
 
     const PortArmyVo& portArmy() const { return portArmy_; }
+    int32_t weekRecharge() const { return weekRecharge_; }
+    int32_t totalRecharge() const { return totalRecharge_; }
+    int32_t rewardLevel() const { return rewardLevel_; }
+    const std::vector<int32_t>& rewardList() const { return rewardList_; }
+    const std::vector<bool>& rewardHasGet() const { return rewardHasGet_; }
+
+    // Limits of the static configuration, read on first use.
+    int32_t allianceMaxMemberCount();
+    int32_t minNameSize();
+    int32_t maxNameSize();
+    int32_t iconCount();
+    int32_t maxAnnounceSize();
+
+    // Applies an own-alliance refresh section by section; dispatches MY_ALLIANCE_UPDATE.
+    void updateMyAlliance(const protocol::alliance::AllianceMessage& message);
+    // The whole member list, in wire order; dispatches MY_ALLIANCE_UPDATE.
+    void updateMemberList(const std::vector<Member>& list);
+    // Dispatches ALLIANCE_LIST_UPDATE.
+    void updateAllianceList(const std::vector<Alliance>& list, int32_t allCount);
     // Fills the port list from the message and dispatches REINFORCE_UPDATE.
     void updateReinforce(const protocol::alliance::PortArmyMessage* message);
+    // Dispatches RECHARGE_UPDATE.
+    void updateRecharge(int32_t week, int32_t total);
+    // Dispatches RECHARGE_REWARD_UPDATE.
+    void updateRechargeReward(int32_t level, const std::vector<int32_t>& rewardList, const std::vector<bool>& hasGet);
 
-    void resetRoleData() { portArmy_ = PortArmyVo{}; }
+    // Another role entered: the own alliance, list page, find result, port list and recharge data
+    // go back to their start; nothing is dispatched.
+    void resetRoleData();
 
 private:
     AllianceDataCache() = default;
+    void dispatch(const char* type);
+    static int32_t limit(std::optional<int32_t>& cached, const char* key);
 
-    std::shared_ptr<AllianceVo> myAlliance_ = std::make_shared<AllianceVo>();
+    Alliance myAlliance_ = std::make_shared<protocol::alliance::AllianceMessage>();
+    std::optional<std::vector<Alliance>> allianceList_;
+    int32_t allianceCount_ = 0;
+    Alliance findResult_;
     PortArmyVo portArmy_;
+    int32_t weekRecharge_ = 0;
+    int32_t totalRecharge_ = 0;
+    int32_t rewardLevel_ = 0;
+    std::vector<int32_t> rewardList_;
+    std::vector<bool> rewardHasGet_;
+    std::optional<int32_t> maxMemberCount_, minNameSize_, maxNameSize_, iconCount_, maxAnnounceSize_;
 };
 
 }  // namespace model::alliance

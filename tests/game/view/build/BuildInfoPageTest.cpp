@@ -153,7 +153,7 @@ TEST_F(BuildInfoPageTest, ThePortPanelIsPutBackEachTimeAndTheFlagWins) {
     EXPECT_EQ(page->detailInfo(), unjoined);
     EXPECT_TRUE(panelOnPage(unjoined));
 
-    auto mine = std::make_shared<model::alliance::AllianceVo>();
+    auto mine = std::make_shared<protocol::alliance::AllianceMessage>();
     mine->id = 12;
     model::alliance::AllianceDataCache::getInstance()->setMyAlliance(mine);
     page->showBuildingInfo(37);

@@ -72,7 +72,7 @@ protected:
         for (size_t i = 0; i < n; ++i) out.push_back(game->readGamePacket());
         return out;
     }
-    void enterFully() { ASSERT_FALSE(next(83).empty()); }
+    void enterFully() { ASSERT_FALSE(game->readUntilSynced().empty()); }
 
     std::unique_ptr<testsupport::LocalServerProcess> server;
     std::unique_ptr<RawClient> game;

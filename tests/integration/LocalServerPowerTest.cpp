@@ -4,6 +4,7 @@
 // hand-over of a battle. Vectors written from the layout tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,7 +20,7 @@ using testsupport::RawClient;
 class LocalServerPowerTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.started()); }
-    // Logs "ann" in and enters the game as role 1001; the packets up to the purchase count.
+    // Logs "ann" in and enters the game as role 1001; the packets of the whole entry.
     std::unique_ptr<RawClient> enter(std::vector<Bytes>* entry = nullptr) {
         RawClient login(server.loginPort());
         login.send({0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 'a', 'n', 'n', 0x02, 'p', 'w'});
@@ -28,21 +29,9 @@ protected:
         if (reply.size() != 24u) return nullptr;
         auto game = std::make_unique<RawClient>(server.gamePort());
         game->send({0x01, 0x00, 0x0C, 0x00, 0xE9, 0x03, 0x00, 0x00, reply[20], reply[21], reply[22], reply[23]});
-        auto packets = until(*game, 118);
+        auto packets = game->readUntilSynced();
         if (entry) *entry = std::move(packets);
         return game;
-    }
-    static std::vector<Bytes> until(RawClient& game, int command) {
-        std::vector<Bytes> out;
-        for (;;) {
-            Bytes p = game.readGamePacket();
-            if (p.empty()) {
-                ADD_FAILURE() << "no packet " << command;
-                return out;
-            }
-            out.push_back(p);
-            if (p[0] == command) return out;
-        }
     }
 
     testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
@@ -54,7 +43,7 @@ TEST_F(LocalServerPowerTest, APurchaseFillsThePowerForTheCountsPriceAndTheCountC
     auto game = enter(&entry);
     ASSERT_TRUE(game);
     ASSERT_FALSE(entry.empty());
-    EXPECT_EQ(entry.back(), (Bytes{0x76, 0x00, 0x05, 0x00, 0x00})) << "no purchase yet";
+    EXPECT_EQ(std::count(entry.begin(), entry.end(), Bytes{0x76, 0x00, 0x05, 0x00, 0x00}), 1) << "no purchase yet";
 
     game->send({0x90, 0x00, 0x04, 0x00});
     EXPECT_EQ(game->readGamePacket(), (Bytes{0x65, 0x00, 0x06, 0x00, 75, 0x00})) << "power at the cap";
@@ -73,7 +62,7 @@ TEST_F(LocalServerPowerTest, APurchaseFillsThePowerForTheCountsPriceAndTheCountC
     auto second = enter(&again);
     ASSERT_TRUE(second);
     ASSERT_FALSE(again.empty());
-    EXPECT_EQ(again.back(), (Bytes{0x76, 0x00, 0x05, 0x00, 0x01}));
+    EXPECT_EQ(std::count(again.begin(), again.end(), Bytes{0x76, 0x00, 0x05, 0x00, 0x01}), 1);
 }
 
 }  // namespace

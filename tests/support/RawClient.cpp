@@ -45,4 +45,16 @@ std::vector<uint8_t> RawClient::readGamePacket() {
     return head;
 }
 
+std::vector<std::vector<uint8_t>> RawClient::readUntilSynced() {
+    // Look-up by id (4) of id 0xFFFFFFFE, no flags; the answer (5) repeats the id.
+    send({0x04, 0x00, 0x09, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0x00});
+    const std::vector<uint8_t> answer{0x05, 0x00, 0x0A, 0x00, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0x00};
+    std::vector<std::vector<uint8_t>> before;
+    for (;;) {
+        std::vector<uint8_t> p = readGamePacket();
+        if (p.empty() || p == answer) return before;
+        before.push_back(std::move(p));
+    }
+}
+
 }  // namespace testsupport

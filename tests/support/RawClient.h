@@ -19,6 +19,10 @@ public:
     // One game-mode packet (4-byte head: u8 command, s8 result, u16 size), head included; empty
     // when the stream ends first.
     std::vector<uint8_t> readGamePacket();
+    // Every game packet the server sent before this call: asks the game server to look up a
+    // player nobody has and reads up to its answer, so a test knows the game entry (whatever its
+    // parts and their order) is over. Empty-handed when the stream ends first.
+    std::vector<std::vector<uint8_t>> readUntilSynced();
 
 private:
     int fd_ = -1;

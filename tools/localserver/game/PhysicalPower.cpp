@@ -19,7 +19,8 @@ namespace localserver::game {
 namespace {
 
 constexpr uint32_t DIAMOND_BIT = 1;
-constexpr int ENTRY_ORDER = 50;
+// The purchase count is role state: it goes right after the city, before the social sections.
+constexpr int ENTRY_ORDER = 20;
 constexpr int64_t S8_MAX = 127;
 
 // Role id → purchases made, for the run.

@@ -63,7 +63,12 @@
 #include "protocol/unit/UnitDetailMessage.h"
 #include "protocol/unit/UnitMessage.h"
 #include "protocol/vip/VipMessage.h"
+#include "protocol/worldMap/AttackWarningListMessage.h"
 #include "protocol/worldMap/AttackWarningMessage.h"
+#include "protocol/worldMap/CollectMineralMessage.h"
+#include "protocol/worldMap/WorldMapAttackMessage.h"
+#include "protocol/worldMap/WorldMapMessage.h"
+#include "protocol/worldMap/WorldMapNodeMessage.h"
 #include "utils/DataUtils.h"
 
 namespace {
@@ -170,6 +175,14 @@ const std::vector<Reader>& classes() {
         reader<protocol::item::BagMessage>(ReplyCommand::CMD_S2C_REFESHATTRIB_BAG),
         reader<protocol::item::StoneMessage>(ReplyCommand::CMD_S2C_PROGRESS_LIST_CHANGE),
         reader<protocol::item::BoxMessage>(ReplyCommand::CMD_S2C_OPEN_CHEST_SUCCESS),
+        reader<protocol::worldMap::WorldMapMessage>(ReplyCommand::CMD_S2C_BIGMAP_GRIDNODE_RAND),
+        reader<protocol::worldMap::WorldMapMessage>(ReplyCommand::CMD_S2C_BIGMAP_GRIDNODE_ONE),
+        reader<protocol::worldMap::WorldMapNodeMessage>(ReplyCommand::CMD_S2C_ONE_GRIDNODE),
+        reader<protocol::worldMap::WorldMapNodeMessage>(ReplyCommand::CMD_S2C_ONE_DETAIL_RESPOS),
+        reader<protocol::worldMap::WorldMapAttackMessage>(ReplyCommand::CMD_S2C_ATTACK_BIGMAP_POS_APPLY),
+        reader<protocol::worldMap::AttackWarningListMessage>(ReplyCommand::CMD_S2C_WARNING_LIST),
+        reader<protocol::worldMap::CollectMineralMessage>(ReplyCommand::CMD_S2C_MINERAL_RESOURCE_COLLECTABLE),
+        reader<protocol::worldMap::CollectMineralMessage>(ReplyCommand::CMD_S2C_RES_COLLECTABLE_OK),
     };
     return all;
 }

@@ -28,6 +28,8 @@ struct RoleStateAccess {
     static constexpr auto maxStar = &Cache::maxStar_;
     static constexpr auto maxPopulation = &Cache::maxPopulation_;
     static void setHasModifyAccount(bool value) { Cache::getInstance()->hasModifyAccount_ = value; }
+    static constexpr auto protectTime = &Cache::protectTime_;
+    static void setLastRelocateTime(uint32_t value) { Cache::getInstance()->lastRelocateTime_ = value; }
 };
 
 namespace role {
@@ -70,6 +72,8 @@ void setStar(int32_t value) { RoleStateAccess::set(RoleStateAccess::star, value)
 void setMaxStar(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxStar, value); }
 void setMaxPopulation(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxPopulation, value); }
 void setHasModifyAccount(bool value) { RoleStateAccess::setHasModifyAccount(value); }
+void setProtectTime(int32_t value) { RoleStateAccess::set(RoleStateAccess::protectTime, value); }
+void setLastRelocateTime(uint32_t value) { RoleStateAccess::setLastRelocateTime(value); }
 
 }  // namespace role
 }  // namespace testsupport

@@ -30,5 +30,8 @@ void setMaxStar(int32_t value);
 void setMaxPopulation(int32_t value);
 // Whether the account already has its e-mail name.
 void setHasModifyAccount(bool value);
+// The server second the own protection began, and that of the last relocation.
+void setProtectTime(int32_t value);
+void setLastRelocateTime(uint32_t value);
 
 }  // namespace testsupport::role

@@ -9,9 +9,11 @@
 // moved), wins at once against a city without defenders (71: bool attacker, u32 enemy, u32 gold,
 // stone, food robbed) or fights the scripted battle (63 then 64); then it marches home (8). A
 // resource march occupies its cell, gathers for the section's time, fills the port (102: bool
-// food, stone, gold) and marches home (11). Home again, the army is at rest (1).
+// food, stone, gold) and marches home (11). Home again, the army is at rest (1). Marches of the
+// world file wait as written until they are recalled or hurried.
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "Registry.h"
 #include "game/ForceReplies.h"
@@ -37,6 +39,9 @@ int64_t nextBattleID = 9000;
 
 // Per (role, army): when a resource march that reached its cell has gathered.
 std::map<std::pair<int64_t, int64_t>, uint32_t> gatherDue;
+// The marches that run on the clock: those ordered, recalled or hurried in this run. A march of
+// the world file stays under way as written until it is recalled or hurried.
+std::set<std::pair<int64_t, int64_t>> live;
 
 int64_t homeX(world::World& w, int64_t role) { return w.role(role) ? w.role(role)->mapX : 0; }
 int64_t homeY(world::World& w, int64_t role) { return w.role(role) ? w.role(role)->mapY : 0; }
@@ -68,6 +73,7 @@ void start(Context& ctx, world::Army& army, int64_t status, int64_t x, int64_t y
     army.targetX = x;
     army.targetY = y;
     army.targetID = target;
+    live.insert({ctx.session.roleID, army.index});
     ctx.reply(ReplyCommand::CMD_S2C_ATTACK_BIGMAP_POS_APPLY, codec::Writer().u8(0));
     sendArmies(replyTo(ctx), *sessionForces(ctx), {army.index});
     ctx.report("army " + std::to_string(army.index) + " marches to " + std::to_string(x) + "," + std::to_string(y));
@@ -123,6 +129,7 @@ void recall(Context& ctx, codec::Reader& in) {
     // Home after as long as it came: the return "left" so that leave time + march time is then.
     army->leaveTime = ctx.now + came - march;
     gatherDue.erase({ctx.session.roleID, index});
+    live.insert({ctx.session.roleID, index});
     sendArmies(replyTo(ctx), *sessionForces(ctx), {index});
 }
 
@@ -136,6 +143,7 @@ void hurry(Context& ctx, codec::Reader& in) {
     if (role->diamond < cost) return ctx.notice(NO_DIAMOND);
     role->diamond -= cost;
     army->leaveTime = ctx.now - marchOf(ctx.world, ctx.session.roleID, *army);
+    live.insert({ctx.session.roleID, index});
     ctx.reply(ReplyCommand::CMD_S2C_ACCELERATED_MARCH_SUCCESS);
     sendResources(ctx, *role, DIAMOND_BIT);
     ctx.report("army " + std::to_string(index) + " hurried");
@@ -215,8 +223,8 @@ void tick(Pusher& p) {
         for (auto& [index, a] : f.armies) {
             const int64_t s0 = a.status;
             if (s0 != GOING && s0 != RETURNING && s0 != RESOURCE_GOING && s0 != RESOURCE_RETURNING) continue;
-            if (a.leaveTime + marchOf(p.world, id, a) > p.now) continue;
             const std::pair<int64_t, int64_t> key{id, index};
+            if (!live.count(key) || a.leaveTime + marchOf(p.world, id, a) > p.now) continue;
             if (s0 == GOING) {
                 arrive(p, send, *me, a);
             } else if (s0 == RESOURCE_GOING) {
@@ -255,6 +263,7 @@ void tick(Pusher& p) {
                 }
                 a.status = world::IN_ARMY;
                 a.leaveTime = a.targetX = a.targetY = a.targetID = 0;
+                live.erase(key);
                 p.report("army " + std::to_string(index) + " is home");
             }
             changed.push_back(index);

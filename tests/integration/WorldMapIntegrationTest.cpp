@@ -9,6 +9,7 @@
 
 #include "Main.h"
 #include "controller/WorldMapController.h"
+#include "effect/BlinkEffect.h"
 #include "enum/HeroStatusEnum.h"
 #include "enum/InternalLanguageEnum.h"
 #include "launcher/Options.h"
@@ -18,16 +19,27 @@
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/army/ArmyVo.h"
+#include "model/global/ServerTimeData.h"
 #include "model/role/RoleDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputManager.h"
 #include "protocol/login/LoginMessage.h"
+#include "com/mirastel/components/button/PushButton.h"
+#include "support/Golden.h"
 #include "support/LocalServerProcess.h"
 #include "support/StepUntil.h"
 #include "support/TestEnv.h"
 #include "view/layers/TipLayer.h"
+#include "view/army/ExpeditionWin.h"
+#include "view/army/ExpeditionWinIphone5.h"
+#include "view/city/CityMap.h"
+#include "view/city/LeftPushButton.h"
+#include "view/city/MainUI.h"
+#include "view/layers/UILayer.h"
 #include "view/login/ServerWin.h"
+#include "view/worldMap/EarlyWarningWin.h"
+#include "view/worldMap/WorldMap.h"
 
 namespace {
 
@@ -85,6 +97,18 @@ protected:
         const rt::Rect b = tips->confirmWin()->pbOK->getBounds(nullptr);
         input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
         input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+    }
+    void tapOn(const rt::DisplayObjectPtr& obj) {
+        ASSERT_TRUE(obj);
+        const rt::Rect b = obj->getBounds(nullptr);
+        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
+        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            model::global::ServerTimeData::updateServerTime(T0);
+            frameAfter(33);
+        }
     }
     WorldMapDataCache* map() { return WorldMapDataCache::getInstance(); }
     controller::WorldMapController* wm() { return controller::WorldMapController::getInstance(); }
@@ -158,6 +182,52 @@ TEST_F(WorldMapIntegrationTest, GatheringFillsThePortAndRelocationMovesTheCity) 
     answerYes();
     ASSERT_TRUE(until([role] { return role->worldMapX() == 45 && role->worldMapY() == 50 && role->lastRelocateTime() != 0; }));
     EXPECT_EQ(role->lastRelocateTime(), T0 + 120);
+}
+
+TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) {
+    auto layer = StageManager::uiLayer();
+    auto city = layer->cityMap();
+    ASSERT_TRUE(city);
+    // The city's drawer opens the main buttons; their world button opens the expedition window's
+    // world tab, which fetches the cells in view.
+    tapOn(city->drawerButton->button());
+    frames(20);
+    tapOn(layer->mainUI()->button("pbWorld"));
+    frames(20);
+    std::shared_ptr<view::worldMap::WorldMap> page;
+    if (auto wide = std::dynamic_pointer_cast<view::army::ExpeditionWinIphone5>(layer->expeditionWin()))
+        page = wide->worldMapPage;
+    else if (auto narrow = std::dynamic_pointer_cast<view::army::ExpeditionWin>(layer->expeditionWin()))
+        page = narrow->worldMapPage;
+    ASSERT_TRUE(page && page->stage());
+    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(43, 52)->isResource; }));
+    // Dragged two rows down: the neighbours above the own city come into view and are fetched.
+    input->pointerDown(0, 600, 280);
+    input->pointerMove(0, 600, 440);
+    input->pointerMove(0, 600, 600);
+    input->pointerUp(0, 600, 600);
+    ASSERT_EQ(page->rowIndex(), 49);
+    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(41, 50)->playerID == 3001; }));
+    // A tap on the stone cell (37, 50) selects it.
+    tapOn(page->mapGrids()[static_cast<size_t>((50 - page->rowIndex()) * 9 + (37 - page->colIndex()))]);
+    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(37, 50)->remainResource == 6000; }));
+    frames(5);
+    // The selection pulses: the picture is taken at its full mark.
+    effect::BlinkEffect::stopAlpha(page->blinkSquare());
+    page->blinkSquare()->setAlpha(0.6);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_world_tab"));
+
+    layer->close(layer->expeditionWin());
+    frames(20);
+    // The arrival as read depends on how long the entry took: the picture's is fixed; and the
+    // city's snow behind the window is left out of it.
+    map()->attackWarnings()[0]->reachTime = static_cast<int>(T0 + 600);
+    tapOn(city->hudButton("pbNotice"));
+    frames(20);
+    city->setVisible(false);
+    ASSERT_TRUE(layer->earlyWarningWin()->stage());
+    ASSERT_EQ(layer->earlyWarningWin()->itemList().size(), 1u);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_early_warning"));
 }
 
 }  // namespace

@@ -44,9 +44,10 @@ WorldMap::WorldMap() {
     mapContainer_->setName("mapContainer");
     mapContainer_->setX(VIEWPORT_X - moveScreenIphone_);
     mapContainer_->setY(VIEWPORT_Y);
-    addChild(mapContainer_);
     skin_ = rt::SkinLibrary::build(SKIN);
     addChild(skin_);
+    // The map lies on the page's background and under its inputs and buttons.
+    skin_->addChildAt(mapContainer_, 1);
     txInputX = rt::SkinLibrary::child<rt::TextField>(*skin_, "txInputX");
     txInputY = rt::SkinLibrary::child<rt::TextField>(*skin_, "txInputY");
     pbMyCity = com::mirastel::components::button::pushButtonFromSkin(*skin_, "pbMyCity");
@@ -126,11 +127,21 @@ WorldMap::~WorldMap() {
     if (listening_ && WorldMapDataCache::hasInstance()) listen(false);
 }
 
+void WorldMap::show(rt::DisplayObjectContainer* parent, int index) {
+    if (!parent) return;
+    parent->addChildAt(std::static_pointer_cast<rt::DisplayObject>(shared_from_this()), std::min(index, parent->numChildren()));
+}
+
+void WorldMap::remove() {
+    if (parent()) parent()->removeChild(this);
+}
+
+bool WorldMap::canBuild() { return WorldMapDataCache::hasInstance() && cache()->numCols() > 0; }
+
 void WorldMap::updateScrollPosition(double x, double y) {
-    x = x < 0 ? 0 : std::min(x, maxScrollX_);
-    y = y < 0 ? 0 : std::min(y, maxScrollY_);
-    if (x < 0) x = 0;
-    if (y < 0) y = 0;
+    // Clamped to the far edge first, so that a map smaller than the window stays at 0.
+    x = std::max(0.0, std::min(x, maxScrollX_));
+    y = std::max(0.0, std::min(y, maxScrollY_));
     scrollX_ = x;
     scrollY_ = y;
     mapViewRect_.x = std::fmod(x, CELL);
@@ -240,7 +251,7 @@ void WorldMap::blinkSelectedGrid() {
 
 void WorldMap::showPanel() {
     // Above the map, below the page's own controls.
-    if (playerInfo_->parent() != this) addChildAt(playerInfo_, getChildIndex(skin_.get()));
+    if (playerInfo_->parent() != skin_.get()) skin_->addChildAt(playerInfo_, skin_->getChildIndex(mapContainer_.get()) + 1);
 }
 
 void WorldMap::closePanel() {
@@ -296,7 +307,7 @@ void WorldMap::onAdded() {
 }
 
 void WorldMap::onRemoved() {
-    if (playerInfo_->parent() == this) {
+    if (playerInfo_->parent() == skin_.get()) {
         selectedNode_.reset();
         closePanel();
     }

@@ -37,6 +37,12 @@ public:
     WorldMap();
     ~WorldMap() override;
 
+    // The page in its window: put into `parent` at `index` (nothing without a parent), and out again.
+    void show(rt::DisplayObjectContainer* parent, int index = 0);
+    void remove();
+    // Whether the page can be built: the map file has been read.
+    static bool canBuild();
+
     // The selection that the expedition window sends an army to.
     const NodePtr& selectedNode() const { return selectedNode_; }
     void updateScrollPosition(double x, double y);

@@ -107,7 +107,7 @@ TEST_F(WorldMapTest, TapsOnACityAndOnFreeGround) {
     sent();
     clickAt(4 + 4 * 160 + 80, 50 + 160 + 80);  // pool cell (4, 1): map (41, 52)
     EXPECT_EQ(page->selectedNode()->x, 41);
-    EXPECT_EQ(page->playerInfo()->parent(), page.get());
+    EXPECT_TRUE(page->playerInfo()->stage()) << "the panel is shown on the page";
     EXPECT_EQ(cellOf(41, 52)->txName->text(), "abc");
     auto out = sent();
     ASSERT_EQ(out.size(), 1u);

@@ -70,7 +70,12 @@
 #include "protocol/unit/UnitMessage.h"
 #include "protocol/shop/QuaryShopTimesMessage.h"
 #include "protocol/vip/VipMessage.h"
+#include "protocol/worldMap/AttackWarningListMessage.h"
 #include "protocol/worldMap/AttackWarningMessage.h"
+#include "protocol/worldMap/CollectMineralMessage.h"
+#include "protocol/worldMap/WorldMapAttackMessage.h"
+#include "protocol/worldMap/WorldMapMessage.h"
+#include "protocol/worldMap/WorldMapNodeMessage.h"
 #include "utils/DataUtils.h"
 
 namespace {
@@ -185,6 +190,14 @@ const std::vector<Reader>& classes() {
         reader<protocol::alliance::AllianceMemberMessage>(),
         reader<protocol::alliance::AllianceRechargeMessage>(ReplyCommand::CMD_S2C_GUILD_DIAMOND_COUNT),
         reader<protocol::alliance::AllianceRechargeRewardMessage>(ReplyCommand::CMD_S2C_GUILD_CHARGE_REWARD),
+        reader<protocol::worldMap::WorldMapMessage>(ReplyCommand::CMD_S2C_BIGMAP_GRIDNODE_RAND),
+        reader<protocol::worldMap::WorldMapMessage>(ReplyCommand::CMD_S2C_BIGMAP_GRIDNODE_ONE),
+        reader<protocol::worldMap::WorldMapNodeMessage>(ReplyCommand::CMD_S2C_ONE_GRIDNODE),
+        reader<protocol::worldMap::WorldMapNodeMessage>(ReplyCommand::CMD_S2C_ONE_DETAIL_RESPOS),
+        reader<protocol::worldMap::WorldMapAttackMessage>(ReplyCommand::CMD_S2C_ATTACK_BIGMAP_POS_APPLY),
+        reader<protocol::worldMap::AttackWarningListMessage>(ReplyCommand::CMD_S2C_WARNING_LIST),
+        reader<protocol::worldMap::CollectMineralMessage>(ReplyCommand::CMD_S2C_MINERAL_RESOURCE_COLLECTABLE),
+        reader<protocol::worldMap::CollectMineralMessage>(ReplyCommand::CMD_S2C_RES_COLLECTABLE_OK),
     };
     return all;
 }

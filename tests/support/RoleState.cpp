@@ -30,6 +30,8 @@ struct RoleStateAccess {
     static constexpr auto headID = &Cache::headID_;
     static constexpr auto experience = &Cache::experience_;
     static void setHasModifyAccount(bool value) { Cache::getInstance()->hasModifyAccount_ = value; }
+    static constexpr auto protectTime = &Cache::protectTime_;
+    static void setLastRelocateTime(uint32_t value) { Cache::getInstance()->lastRelocateTime_ = value; }
 };
 
 namespace role {
@@ -74,6 +76,8 @@ void setMaxPopulation(int32_t value) { RoleStateAccess::set(RoleStateAccess::max
 void setHasModifyAccount(bool value) { RoleStateAccess::setHasModifyAccount(value); }
 void setHeadID(int32_t value) { RoleStateAccess::set(RoleStateAccess::headID, value); }
 void setExperience(int32_t value) { RoleStateAccess::set(RoleStateAccess::experience, value); }
+void setProtectTime(int32_t value) { RoleStateAccess::set(RoleStateAccess::protectTime, value); }
+void setLastRelocateTime(uint32_t value) { RoleStateAccess::setLastRelocateTime(value); }
 
 }  // namespace role
 }  // namespace testsupport

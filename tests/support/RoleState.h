@@ -32,5 +32,8 @@ void setMaxPopulation(int32_t value);
 void setHasModifyAccount(bool value);
 void setHeadID(int32_t value);
 void setExperience(int32_t value);
+// The server second the own protection began, and that of the last relocation.
+void setProtectTime(int32_t value);
+void setLastRelocateTime(uint32_t value);
 
 }  // namespace testsupport::role

@@ -23,6 +23,7 @@
 #include "controller/UnitController.h"
 #include "controller/VipController.h"
 #include "controller/WordFilterController.h"
+#include "controller/WorldMapController.h"
 
 namespace managers {
 
@@ -51,6 +52,7 @@ void ControllerManager::init() {
     if (!_itemController) _itemController = controller::ItemController::getInstance();
     if (!_guideController) _guideController = controller::GuideController::getInstance();
     if (!_arenaController) _arenaController = controller::ArenaController::getInstance();
+    if (!_worldMapController) _worldMapController = controller::WorldMapController::getInstance();
     if (!_allianceController) _allianceController = controller::AllianceController::getInstance();
     if (!_pushNotificationController)
         _pushNotificationController = controller::PushNotificationController::getInstance();
@@ -76,6 +78,7 @@ void ControllerManager::resetForTests() {
     _armyController = nullptr;
     _socialController = nullptr;
     _arenaController = nullptr;
+    _worldMapController = nullptr;
     _itemController = nullptr;
     _allianceController = nullptr;
     _pushNotificationController = nullptr;

@@ -7,6 +7,7 @@
 // with its getter here.
 namespace controller {
 class ArenaController;
+class WorldMapController;
 class ArmyController;
 class AZPlatformController;
 class CityController;
@@ -55,6 +56,7 @@ public:
     static controller::SocialController* socialController() { return _socialController; }
     static controller::AllianceController* allianceController() { return _allianceController; }
     static controller::ArenaController* arenaController() { return _arenaController; }
+    static controller::WorldMapController* worldMapController() { return _worldMapController; }
     static controller::ItemController* itemController() { return _itemController; }
     static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
     static controller::StatisticsController* statisticsController() { return _statisticsController; }
@@ -83,6 +85,7 @@ private:
     static inline controller::SocialController* _socialController = nullptr;
     static inline controller::AllianceController* _allianceController = nullptr;
     static inline controller::ArenaController* _arenaController = nullptr;
+    static inline controller::WorldMapController* _worldMapController = nullptr;
     static inline controller::ItemController* _itemController = nullptr;
     static inline controller::PushNotificationController* _pushNotificationController = nullptr;
     static inline controller::StatisticsController* _statisticsController = nullptr;

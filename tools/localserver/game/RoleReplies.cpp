@@ -39,7 +39,7 @@ void sendKingData(Context& ctx, const world::Role& r) {
 
 void sendOtherData(Context& ctx, const world::Role& r) {
     codec::Writer w;
-    w.u8(u(r.guideStep)).u8(u(r.busyWorkers)).u8(u(r.workers)).u32(u(r.arenaScore)).u32(0);
+    w.u8(u(r.guideStep)).u8(u(r.busyWorkers)).u8(u(r.workers)).u32(u(r.arenaScore)).u32(u(r.lastRelocateTime));
     w.u8(0)   // has invited
         .u8(0)  // first-purchase status
         .u8(0)  // world-map score

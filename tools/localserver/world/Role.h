@@ -13,6 +13,8 @@ struct Role {
     // King record.
     int64_t portrait = 1, sex = 1, kingLevel = 1, stars = 0, maxStar = 0, experience = 0, rank = 0;
     int64_t mapX = 0, mapY = 0, protectTime = 0, usedGround = 0, availableGround = 0;
+    // The server second of the last relocation of the city (0: never).
+    int64_t lastRelocateTime = 0;
     // Resources with rates and caps.
     int64_t diamond = 0, food = 0, stone = 0, gold = 0;
     int64_t foodRate = 0, stoneRate = 0, goldRate = 0;

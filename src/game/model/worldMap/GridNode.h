@@ -4,10 +4,20 @@
 #include <cstdint>
 #include <string>
 
+namespace protocol::worldMap {
+class WorldMapNodeMessage;
+}
+
 namespace model::worldMap {
 
 class GridNode {
 public:
+    // Takes every server field from a record of this cell (fields the record does not carry become
+    // 0, false or empty); a record of another cell changes nothing. Returns whether it applied.
+    bool changeFromMessage(const protocol::worldMap::WorldMapNodeMessage& message);
+    // Somebody holds the cell.
+    bool isOccupied() const { return playerID != 0 && playerID != -1; }
+
     // From the map file.
     int x = 0;
     int y = 0;

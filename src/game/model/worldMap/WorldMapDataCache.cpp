@@ -97,6 +97,24 @@ WorldMapDataCache::NodePtr WorldMapDataCache::getNodeByPosition(int x, int y) co
     return grid_[static_cast<size_t>(y)][static_cast<size_t>(x)];
 }
 
+// ---- the server's cells ------------------------------------------------------------------------
+
+void WorldMapDataCache::updateAreaNode(const std::vector<RecordPtr>& list) {
+    for (const auto& record : list) {
+        if (!record) continue;
+        if (auto node = getNodeByPosition(record->x, record->y)) node->changeFromMessage(*record);
+    }
+    WorldMapEvent e(WorldMapEvent::WORLDMAP_AREA_UPDATE);
+    dispatchEvent(e);
+}
+
+void WorldMapDataCache::updateSingleNode(const protocol::worldMap::WorldMapNodeMessage& record) {
+    auto node = getNodeByPosition(record.x, record.y);
+    if (!node || !node->changeFromMessage(record)) return;
+    WorldMapEvent e(WorldMapEvent::WORLDMAP_NODE_UPDATE, node);
+    dispatchEvent(e);
+}
+
 // ---- incoming-attack warnings ------------------------------------------------------------------
 
 void WorldMapDataCache::updateAttackWarning(const WarningPtr& warning) {
@@ -162,6 +180,11 @@ void WorldMapDataCache::mineralCollected(int32_t food, int32_t stone, int32_t go
     mineralCollectable = {food > 0, stone > 0, gold > 0};
     WorldMapEvent e(WorldMapEvent::MINERAL_COLLECT_SUCCESS, nullptr, gold, food, stone);
     dispatchEvent(e);
+}
+
+void WorldMapDataCache::resetRoleData() {
+    attackWarnings_.clear();
+    mineralCollectable = {};
 }
 
 void WorldMapDataCache::resetForTests() {

@@ -20,6 +20,7 @@
 #include "platform/ByteArray.h"
 #include "platform/Event.h"
 #include "protocol/worldMap/AttackWarningMessage.h"
+#include "protocol/worldMap/WorldMapNodeMessage.h"
 #include "utils/Singleton.h"
 
 namespace model::worldMap {
@@ -62,6 +63,14 @@ public:
     int numCols() const { return numCols_; }
     const std::string& background() const { return background_; }
 
+    // ---- the server's cells ----
+    using RecordPtr = std::shared_ptr<protocol::worldMap::WorldMapNodeMessage>;
+    // Applies each record to the cell it names (records outside the grid are skipped), then
+    // WORLDMAP_AREA_UPDATE once.
+    void updateAreaNode(const std::vector<RecordPtr>& list);
+    // Applies one record, then WORLDMAP_NODE_UPDATE with its cell; nothing outside the grid.
+    void updateSingleNode(const protocol::worldMap::WorldMapNodeMessage& record);
+
     // The rows of cells read from `bytes`, with the file's width, height and background reference;
     // none when the bytes are short or a record is not at its own column and row.
     struct MapFile {
@@ -103,6 +112,9 @@ public:
     void updateMineralCollectable(bool food, bool stone, bool gold);
     // A collection: sets the flags from the amounts, then raises "mineral_collect_success" with them.
     void mineralCollected(int32_t food, int32_t stone, int32_t gold);
+
+    // Another role entered: its warnings and port flags go; the cells are shared and stay.
+    void resetRoleData();
 
     // Test-only: the instance, the kept configuration values and the name lookup.
     static void resetForTests();

@@ -348,6 +348,72 @@ TEST_F(WorldMapDataCacheTest, ConfigurationValuesAreKeptOnceNonZero) {
     EXPECT_EQ(WorldMapDataCache::worldMapOpenReqireTownHall(), 3);
 }
 
+// ---- the server's cells --------------------------------------------------------------------------
+
+std::shared_ptr<protocol::worldMap::WorldMapNodeMessage> cityRecord(int x, int y) {
+    auto r = std::make_shared<protocol::worldMap::WorldMapNodeMessage>();
+    r->x = x;
+    r->y = y;
+    r->playerID = 5;
+    r->playerName = "abc_12";
+    r->cityLevel = 12;
+    r->playerHead = 3;
+    r->food = 500;
+    r->stone = 600;
+    r->gold = 700;
+    r->defenseUnitCount = 80;
+    return r;
+}
+
+TEST_F(WorldMapDataCacheTest, RecordsReplaceEveryServerFieldOfTheirCellOnly) {
+    load(withCells(header(480, 320), 3, 2));
+    std::vector<std::shared_ptr<model::worldMap::GridNode>> updated;
+    int areas = 0;
+    cache()->addEventListener(WorldMapEvent::WORLDMAP_NODE_UPDATE, this, "node",
+                              [&](rt::Event& e) { updated.push_back(static_cast<WorldMapEvent&>(e).node); });
+    cache()->addEventListener(WorldMapEvent::WORLDMAP_AREA_UPDATE, this, "area", [&](rt::Event&) { ++areas; });
+
+    auto node = cache()->getNodeByPosition(2, 1);
+    node->lastUpdateTime = 1234;
+    cache()->updateSingleNode(*cityRecord(2, 1));
+    ASSERT_EQ(updated.size(), 1u);
+    EXPECT_EQ(updated[0], node);
+    EXPECT_EQ(node->gold, 700);
+    EXPECT_EQ(node->defenseUnitCount, 80);
+
+    // The list form of the same cell carries no detail: head, stocks and defence read 0 again.
+    auto listed = cityRecord(2, 1);
+    listed->playerHead = listed->food = listed->stone = listed->gold = 0;
+    listed->defenseUnitCount = 0;
+    cache()->updateAreaNode({listed, cityRecord(3, 0), cityRecord(0, 2), nullptr});
+    EXPECT_EQ(areas, 1);
+    EXPECT_EQ(std::make_tuple(node->playerHead, node->food, node->stone, node->gold, node->defenseUnitCount),
+              std::make_tuple(0, 0, 0, 0, 0));
+    EXPECT_EQ(node->playerName, "abc_12");
+    EXPECT_EQ(node->lastUpdateTime, 1234);
+    EXPECT_EQ(node->x, 2);
+    EXPECT_EQ(node->terrainType, cache()->getNodeByPosition(2, 1)->terrainType);
+
+    // Outside the grid: nothing applied, no event.
+    cache()->updateSingleNode(*cityRecord(3, 0));
+    cache()->updateSingleNode(*cityRecord(-1, 0));
+    EXPECT_EQ(updated.size(), 1u);
+    // A node only takes a record of its own position.
+    EXPECT_FALSE(cache()->getNodeByPosition(0, 0)->changeFromMessage(*cityRecord(1, 0)));
+    EXPECT_EQ(cache()->getNodeByPosition(0, 0)->playerID, 0);
+}
+
+TEST_F(WorldMapDataCacheTest, AnotherRoleLosesTheWarningsAndPortFlagsButNotTheCells) {
+    load(withCells(header(480, 320), 3, 2));
+    cache()->updateSingleNode(*cityRecord(1, 1));
+    cache()->updateAttackWarning(warning(7, 100));
+    cache()->updateMineralCollectable(true, false, true);
+    cache()->resetRoleData();
+    EXPECT_TRUE(cache()->attackWarnings().empty());
+    EXPECT_EQ(cache()->mineralCollectable, (std::array<bool, 3>{false, false, false}));
+    EXPECT_EQ(cache()->getNodeByPosition(1, 1)->playerID, 5);
+}
+
 TEST(WorldMapEventTest, CarriesNodeAndAmountsThroughAClone) {
     auto node = std::make_shared<model::worldMap::GridNode>();
     WorldMapEvent e(WorldMapEvent::MINERAL_COLLECT_SUCCESS, node, 100, 2, 3);

@@ -1,0 +1,233 @@
+// The world map against tools/localserver on 127.0.0.1, through the real client: the warnings of
+// the game entry named from the player look-ups, cells and details in the cache, an attack that
+// wins at once and ends in the result tip, a resource march whose port resources are collected,
+// and a relocation.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Main.h"
+#include "controller/WorldMapController.h"
+#include "effect/BlinkEffect.h"
+#include "enum/HeroStatusEnum.h"
+#include "enum/InternalLanguageEnum.h"
+#include "launcher/Options.h"
+#include "managers/LanguageManager.h"
+#include "managers/LocalSaveManager.h"
+#include "managers/SocketManager.h"
+#include "managers/StageManager.h"
+#include "model/army/ArmyDataCache.h"
+#include "model/army/ArmyVo.h"
+#include "model/global/ServerTimeData.h"
+#include "model/role/RoleDataCache.h"
+#include "model/worldMap/WorldMapDataCache.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputManager.h"
+#include "protocol/login/LoginMessage.h"
+#include "com/mirastel/components/button/PushButton.h"
+#include "support/Golden.h"
+#include "support/LocalServerProcess.h"
+#include "support/StepUntil.h"
+#include "support/TestEnv.h"
+#include "view/layers/TipLayer.h"
+#include "view/army/ExpeditionWin.h"
+#include "view/army/ExpeditionWinIphone5.h"
+#include "view/city/CityMap.h"
+#include "view/city/LeftPushButton.h"
+#include "view/city/MainUI.h"
+#include "view/layers/UILayer.h"
+#include "view/login/ServerWin.h"
+#include "view/worldMap/EarlyWarningWin.h"
+#include "view/worldMap/WorldMap.h"
+
+namespace {
+
+using managers::StageManager;
+using model::worldMap::WorldMapDataCache;
+
+constexpr uint32_t T0 = 1420070400;
+
+class WorldMapIntegrationTest : public testsupport::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        ASSERT_TRUE(server.started());
+        ASSERT_TRUE(server.command("time " + std::to_string(T0)));
+        app().storage().setAppRoot(VELMARCH_ASSETS);
+        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
+        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
+        stage = rt::Stage::create(1136, 640);
+        input = std::make_unique<rt::InputManager>(stage);
+        main = std::make_shared<Main>();
+        main->start();
+        stage->addChild(main);
+        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
+        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
+        protocol::login::LoginMessage account;
+        account.version = "1.0.0";
+        account.setUserName("ann");
+        account.setPassword("pw");
+        managers::LocalSaveManager::saveAccount(account);
+        const rt::Rect b = StageManager::serverWin()->pbEnterGame->getBounds(nullptr);
+        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
+        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+        ASSERT_TRUE(until([this] { return main->inGame(); }));
+    }
+    void TearDown() override {
+        if (main && main->parent()) main->parent()->removeChild(main);
+        RuntimeTest::TearDown();
+        main.reset();
+    }
+    bool until(const std::function<bool()>& done) {
+        return testsupport::stepUntil([&] {
+            clock().advance(33);
+            return done();
+        }, 10000);
+    }
+    void at(uint32_t t) {
+        ASSERT_TRUE(server.command("time " + std::to_string(t), [this] {
+            clock().advance(33);
+            app().step();
+        }));
+    }
+    void answerYes() {
+        auto tips = StageManager::tipLayer();
+        ASSERT_TRUE(tips->confirmWin() && tips->confirmWin()->parent());
+        const rt::Rect b = tips->confirmWin()->pbOK->getBounds(nullptr);
+        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
+        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+    }
+    void tapOn(const rt::DisplayObjectPtr& obj) {
+        ASSERT_TRUE(obj);
+        const rt::Rect b = obj->getBounds(nullptr);
+        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
+        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            model::global::ServerTimeData::updateServerTime(T0);
+            frameAfter(33);
+        }
+    }
+    WorldMapDataCache* map() { return WorldMapDataCache::getInstance(); }
+    controller::WorldMapController* wm() { return controller::WorldMapController::getInstance(); }
+    static int armyStatus(int index) {
+        for (const auto& a : model::army::ArmyDataCache::getInstance()->armyList())
+            if (a && a->index() == index) return a->status;
+        return -1;
+    }
+    std::string tipText() {
+        auto tips = StageManager::tipLayer();
+        return tips->tipWin() && tips->tipWin()->parent() ? tips->tipWin()->content() : std::string();
+    }
+
+    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
+    std::shared_ptr<rt::Stage> stage;
+    std::unique_ptr<rt::InputManager> input;
+    std::shared_ptr<Main> main;
+};
+
+TEST_F(WorldMapIntegrationTest, WarningsCellsAndAnAttackThatWinsAtOnce) {
+    ASSERT_TRUE(until([this] { return !map()->attackWarnings().empty(); }));
+    EXPECT_EQ(map()->attackWarnings()[0]->attackerName, "铁壁_3003") << "named after the look-up";
+    EXPECT_EQ(map()->attackWarnings()[0]->attackerX, 47);
+
+    ASSERT_TRUE(wm()->requestNodes({map()->getNodeByPosition(41, 50), map()->getNodeByPosition(43, 52),
+                                    map()->getNodeByPosition(47, 44)}));
+    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(47, 44)->playerID == 3003; }));
+    auto brand = map()->getNodeByPosition(41, 50);
+    EXPECT_EQ(brand->playerName, "Brand_3001");
+    EXPECT_EQ(brand->allianceIcon, 2);
+    EXPECT_EQ(brand->allianceName, "铁壁联盟");
+    EXPECT_TRUE(map()->getNodeByPosition(43, 52)->isResource);
+    ASSERT_TRUE(wm()->requestDetail(41, 50, 3001));
+    ASSERT_TRUE(until([&] { return brand->gold == 3000; }));
+    EXPECT_EQ(brand->defenseUnitCount, 120);
+
+    // The sample town hall is above the opening level and the own protection long over.
+    ASSERT_TRUE(wm()->attackPlayer(map()->getNodeByPosition(47, 44), 0));
+    ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_EXPEDITION_GOING; }));
+    at(T0 + 200);
+    const std::string name = "铁壁_3003";
+    ASSERT_TRUE(until([&] { return tipText().find(name) != std::string::npos; }));
+    ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_EXPEDITION_RETURNING; }));
+    at(T0 + 400);
+    ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::IN_ARMY; }));
+}
+
+TEST_F(WorldMapIntegrationTest, GatheringFillsThePortAndRelocationMovesTheCity) {
+    auto* role = model::role::RoleDataCache::getInstance();
+    const int food = role->food();
+    ASSERT_TRUE(wm()->requestNodes({map()->getNodeByPosition(43, 52)}));
+    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(43, 52)->isResource; }));
+    wm()->attackResourceMineral(map()->getNodeByPosition(43, 52), 0);
+    ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_RESOURCE_GOING; }));
+    at(T0 + 30);
+    ASSERT_TRUE(server.waitFor("army 0 gathers"));
+    at(T0 + 90);
+    ASSERT_TRUE(until([this] { return map()->mineralCollectable[0]; }));
+    ASSERT_TRUE(wm()->collectBoatResource());
+    ASSERT_TRUE(until([&] { return role->food() == food + 500; }));
+    at(T0 + 120);
+    ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::IN_ARMY; }));
+
+    // The sample's army 1 is still out: hurry it there and home, then move the city.
+    for (int status : {enums::HeroStatusEnum::WORLD_EXPEDITION_RETURNING, enums::HeroStatusEnum::IN_ARMY}) {
+        wm()->fastArrive(1);
+        answerYes();
+        ASSERT_TRUE(until([status] { return armyStatus(1) == status; }));
+    }
+    wm()->relocateCity(45, 50);
+    answerYes();
+    ASSERT_TRUE(until([role] { return role->worldMapX() == 45 && role->worldMapY() == 50 && role->lastRelocateTime() != 0; }));
+    EXPECT_EQ(role->lastRelocateTime(), T0 + 120);
+}
+
+TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) {
+    auto layer = StageManager::uiLayer();
+    auto city = layer->cityMap();
+    ASSERT_TRUE(city);
+    // The city's drawer opens the main buttons; their world button opens the expedition window's
+    // world tab, which fetches the cells in view.
+    tapOn(city->drawerButton->button());
+    frames(20);
+    tapOn(layer->mainUI()->button("pbWorld"));
+    frames(20);
+    std::shared_ptr<view::worldMap::WorldMap> page;
+    if (auto wide = std::dynamic_pointer_cast<view::army::ExpeditionWinIphone5>(layer->expeditionWin()))
+        page = wide->worldMapPage;
+    else if (auto narrow = std::dynamic_pointer_cast<view::army::ExpeditionWin>(layer->expeditionWin()))
+        page = narrow->worldMapPage;
+    ASSERT_TRUE(page && page->stage());
+    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(43, 52)->isResource; }));
+    // Dragged two rows down: the neighbours above the own city come into view and are fetched.
+    input->pointerDown(0, 600, 280);
+    input->pointerMove(0, 600, 440);
+    input->pointerMove(0, 600, 600);
+    input->pointerUp(0, 600, 600);
+    ASSERT_EQ(page->rowIndex(), 49);
+    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(41, 50)->playerID == 3001; }));
+    // A tap on the stone cell (37, 50) selects it.
+    tapOn(page->mapGrids()[static_cast<size_t>((50 - page->rowIndex()) * 9 + (37 - page->colIndex()))]);
+    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(37, 50)->remainResource == 6000; }));
+    frames(5);
+    // The selection pulses: the picture is taken at its full mark.
+    effect::BlinkEffect::stopAlpha(page->blinkSquare());
+    page->blinkSquare()->setAlpha(0.6);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_world_tab"));
+
+    layer->close(layer->expeditionWin());
+    frames(20);
+    // The arrival as read depends on how long the entry took: the picture's is fixed; and the
+    // city's snow behind the window is left out of it.
+    map()->attackWarnings()[0]->reachTime = static_cast<int>(T0 + 600);
+    tapOn(city->hudButton("pbNotice"));
+    frames(20);
+    city->setVisible(false);
+    ASSERT_TRUE(layer->earlyWarningWin()->stage());
+    ASSERT_EQ(layer->earlyWarningWin()->itemList().size(), 1u);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_early_warning"));
+}
+
+}  // namespace

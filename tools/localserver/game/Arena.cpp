@@ -4,7 +4,7 @@
 //   38 leave: the army in the arena, not fighting → 74 (0), status 1 (24, 19)
 // Control lines: "arena open" sends 54 to every connection and starts the fight of each queued
 // army (38, the opponent's cards 27; its rounds follow the card requests 32, or all at once on 42;
-// then 75, the reward 55 and the arena reports 50); "arena close" sends 90; "wait <battle id>"
+// then 75, the reward 55 and the new arena report 50); "arena close" sends 90; "wait <battle id>"
 // sends 80.
 #include <sstream>
 
@@ -45,8 +45,10 @@ void endArenaFight(world::World& world, const Send& send, int64_t roleID, Runnin
     send(ReplyCommand::CMD_S2C_END_PVP, codec::arenaEnd(b.battleID, a.result, slots, a.arenaScore));
     if (world::Role* role = world.role(roleID)) role->arenaScore += a.arenaScore;
     send(ReplyCommand::CMD_S2C_ARENA_END, codec::Writer().u8(static_cast<uint32_t>(a.reward)));
-    addReport(state.reports.arena, world::ArenaReport{now, b.battleID, a.result, a.arenaScore, a.opponent});
-    send(ReplyCommand::CMD_S2C_BATTLEREPORTLIST_PVP, codec::arenaReports(state.reports.arena));
+    const world::ArenaReport report{now, b.battleID, a.result, a.arenaScore, a.opponent};
+    addReport(state.reports.arena, report);
+    // Only the new report: the client lists a report that comes twice twice.
+    send(ReplyCommand::CMD_S2C_BATTLEREPORTLIST_PVP, codec::arenaReports({report}));
 }
 
 namespace {

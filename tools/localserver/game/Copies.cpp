@@ -8,8 +8,9 @@
 //   41 cancel (u8 army): the copy end with FAIL and nothing won
 //   42 manage (u8 army): the remaining rounds of the level at once, then the end (an arena fight
 //      left to the server ends the same way)
-//   36 drops (u8 run, u32 battle, u8 n, n x u8 position): the kept drops go into the bag (17) → 31
-// The copy end: 29; on a win the resources (12), the copy's progress (37); the run's reports (34);
+//   36 drops (u8 run, u32 battle, u8 n, n x u8 position): the kept drops go into the bag (17) → 31;
+//      keeping none is answered with 31 also after an end without drops
+// The copy end: 29; on a win the resources (12), the copy's progress (37); the run's new reports (34);
 // the army home (24, 19) with the experience and losses of the end.
 #include <algorithm>
 #include <set>
@@ -95,6 +96,7 @@ void finishCopy(Context& ctx, world::Forces& f, RunningBattle b, bool cancelled)
         ctx.reply(ReplyCommand::CMD_S2C_REFESH_COPYSCENEFINISH, codec::copyProgress({*progress}));
         if (!end.drops.empty()) state.drops.push_back({b.instanceID, b.battleID, end.drops});
     }
+    std::vector<world::CopyReport> added;
     for (size_t level = 0; level < b.levelBattles.size(); ++level) {
         const bool last = level + 1 == b.levelBattles.size();
         world::CopyReport r;
@@ -114,8 +116,10 @@ void finishCopy(Context& ctx, world::Forces& f, RunningBattle b, bool cancelled)
             r.lostID = end.lostID;
         }
         addReport(state.reports.copies, r);
+        added.push_back(r);
     }
-    ctx.reply(ReplyCommand::CMD_S2C_BATTLEREPORTLIST_PVE, codec::copyReports(state.reports.copies));
+    // Only the run's reports: the client merges a run's levels again for every record it gets.
+    ctx.reply(ReplyCommand::CMD_S2C_BATTLEREPORTLIST_PVE, codec::copyReports(added));
     state.running.erase(b.armyIndex);
     if (armyIt == f.armies.end()) return;
     world::Army& army = armyIt->second;
@@ -234,6 +238,8 @@ void takeDrops(Context& ctx, codec::Reader& in) {
     auto& pending = BattleState::of(ctx.world, ctx.session.roleID).drops;
     auto it = std::find_if(pending.begin(), pending.end(),
                            [&](const PendingDrops& p) { return p.instanceID == instanceID && p.battleID == battleID; });
+    // Keeping nothing is always answered, also after an end that offered no drops.
+    if (it == pending.end() && positions.empty()) return ctx.reply(ReplyCommand::CMD_S2C_GET_DROPITEM_OK);
     if (it == pending.end()) return ctx.notice(PARAMETER_ERROR);
     const bool valid = std::set<size_t>(positions.begin(), positions.end()).size() == positions.size() &&
                        std::all_of(positions.begin(), positions.end(), [&](size_t p) { return p < it->drops.size(); });

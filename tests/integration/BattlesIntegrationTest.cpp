@@ -180,6 +180,14 @@ TEST_F(BattlesIntegrationTest, ATwoLevelCopyIsFoughtInTheBattleWindowToItsDrops)
     ASSERT_EQ(ids.size(), bag + 3);
     EXPECT_EQ(std::vector<int32_t>(ids.end() - 3, ids.end()), (std::vector<int32_t>{102, 201, 301}));
     EXPECT_FALSE(CardBattleController::getInstance()->hasPendingReward());
+
+    // The run just fought replays from its report.
+    CardBattleController::getInstance()->requestPVEBattleReplay(first->instanceID);
+    ASSERT_TRUE(until([this] { return replayStarts == 1; }));
+    auto replayed = cache->getPVEReplayByIDAndLevel(first->instanceID, 1);
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->roundList.size(), 1u);
+    EXPECT_EQ(replayed->time, (*run)->battleTime);
 }
 
 TEST_F(BattlesIntegrationTest, ASurrenderEndsTheCopyAsAFailAndAQuickBattleFightsItToTheEnd) {

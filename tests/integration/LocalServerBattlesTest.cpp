@@ -152,6 +152,21 @@ TEST_F(LocalServerBattlesTest, ATwoLevelCopyFromItsStartToItsDrops) {
     EXPECT_EQ(drops[1], (Bytes{0x1F, 0x00, 0x04, 0x00}));
     game->send({0x24, 0x00, 0x0B, 0x00, 1, BATTLE_2, 1, 1});
     EXPECT_EQ(until(0).back(), notice(2)) << "the drops were taken";
+
+    // The run is kept as a replay of its two levels: 2 + 3 cards, rounds as sent, five states each.
+    game->send({0x2C, 0x00, 0x05, 0x00, 1});
+    const Bytes replay = until(35).back();
+    ASSERT_GT(replay.size(), 12u);
+    EXPECT_EQ(head(replay, 12), (Bytes{0x23, 0x00, static_cast<uint8_t>(replay.size()), static_cast<uint8_t>(replay.size() >> 8),
+                                       2, BATTLE_1, 1, 1, 2}));
+    const size_t rounds = 12 + 2 * (127 + 1) + 1 + 4 * (127 + 1);
+    ASSERT_GT(replay.size(), rounds + 1);
+    EXPECT_EQ(replay[rounds], 2) << "two rounds in level 1";
+    const size_t states = rounds + 1 + 56 + 38;  // the two rounds' records
+    ASSERT_GT(replay.size(), states + 5 * 5);
+    EXPECT_EQ(replay[states], 2) << "the attacker's states of two rounds";
+    EXPECT_EQ(Bytes(replay.begin() + states + 1, replay.begin() + states + 11), (Bytes{16, 0, 0, 0, 0, 8, 0, 0, 0, 0}))
+        << "20 - 4 and 10 - 2 after the first round";
 }
 
 TEST_F(LocalServerBattlesTest, RefusalsComeAsResultNoticesAndTheConnectionStaysFramed) {

@@ -1,7 +1,8 @@
 // Battle reports and replays:
 //   at the game entry the role's copy, arena and world-map report lists (34, 50, 73)
-//   44 copy replay (u8 run): the world file's replays of that run, in their order → 35
-//   45 battle replay (s32 battle): the world file's replay of that battle → 35
+//   44 copy replay (u8 run): the replays of that run's levels, in level order → 35
+//   45 battle replay (s32 battle): the replay of that battle → 35
+// The replays are the world file's and those of the copies fought since the server started.
 // A replay belongs to its role (0: to every role); one that is not there is refused.
 #include "Registry.h"
 #include "codec/BattleRecords.h"
@@ -29,6 +30,11 @@ void sendReplays(Context& ctx, Match&& match) {
     std::vector<const world::Replay*> found;
     for (const world::Replay& r : world::Battles::scripts(ctx.world).replays)
         if ((r.role == 0 || r.role == ctx.session.roleID) && match(r)) found.push_back(&r);
+    // A run fought now that reuses a run id of the world file is the one asked for.
+    std::vector<const world::Replay*> fought;
+    for (const world::Replay& r : BattleState::of(ctx.world, ctx.session.roleID).replays)
+        if (match(r)) fought.push_back(&r);
+    if (!fought.empty()) found = fought;
     if (found.empty()) return ctx.notice(PARAMETER_ERROR);
     ctx.report("replay sent " + std::to_string(found.front()->battleID));
     ctx.reply(ReplyCommand::CMD_S2C_BATTLEREPORT, codec::replays(found));

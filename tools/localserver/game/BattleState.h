@@ -23,8 +23,9 @@ struct RunningBattle {
     int64_t armyIndex = 0, copyID = 0, instanceID = 0, level = 0, battleID = 0, nextRound = 0;
     // A copy level whose rounds are all played waits for the next level's request.
     bool levelDone = false;
-    // Battle ids of the levels fought, in level order.
+    // Battle ids of the levels fought, in level order, and the rounds sent in each level.
     std::vector<int64_t> levelBattles;
+    std::map<int64_t, std::vector<world::Round>> played;
 };
 
 struct PendingDrops {
@@ -36,6 +37,8 @@ struct RoleBattles {
     world::RoleReports reports;
     std::map<int64_t, RunningBattle> running;  // by army index
     std::vector<PendingDrops> drops;
+    // Replays of the copy levels fought in this run of the server, newest last.
+    std::vector<world::Replay> replays;
 };
 
 class BattleState {
@@ -58,6 +61,10 @@ void sendNextRound(world::World& world, const Send& send, RunningBattle& battle,
 void setArmyStatus(const Send& send, world::Forces& forces, world::Army& army, int64_t status);
 // The army's hero ids by slot, 0xFF for an empty slot.
 world::Five heroSlots(const world::Army& army);
+// The replay of a fought battle: both sides' cards and, after each round, the unit count of each
+// of the five card positions (what skills and fights took, never below 0).
+world::Replay recordReplay(int64_t roleID, const RunningBattle& battle, int64_t battleID, const std::vector<world::Hero>& attackers,
+                           const std::vector<world::Hero>& defenders, const std::vector<world::Round>& rounds);
 // Puts a report in front of its list, which keeps the newest MAX_REPORTS.
 template <class Report>
 void addReport(std::vector<Report>& list, Report report) {

@@ -11,7 +11,8 @@
 //   36 drops (u8 run, u32 battle, u8 n, n x u8 position): the kept drops go into the bag (17) → 31;
 //      keeping none is answered with 31 also after an end without drops
 // The copy end: 29; on a win the resources (12), the copy's progress (37); the run's new reports (34);
-// the army home (24, 19) with the experience and losses of the end.
+// the army home (24, 19) with the experience and losses of the end. Each level fought is kept as a
+// replay for the report requests.
 #include <algorithm>
 #include <set>
 
@@ -31,6 +32,8 @@ using protocol::RequestCommand;
 using world::ForceWorld;
 
 constexpr int64_t FAIL = 0;
+// Replays kept of the copies fought in this run, three levels for each report kept.
+constexpr size_t MAX_REPLAYS = 3 * MAX_REPORTS;
 
 // The monsters of a copy level (0-2) from the copy row, in slot order.
 std::vector<world::Hero> monsters(int64_t copyID, int64_t level) {
@@ -96,6 +99,23 @@ void finishCopy(Context& ctx, world::Forces& f, RunningBattle b, bool cancelled)
         ctx.reply(ReplyCommand::CMD_S2C_REFESH_COPYSCENEFINISH, codec::copyProgress({*progress}));
         if (!end.drops.empty()) state.drops.push_back({b.instanceID, b.battleID, end.drops});
     }
+    auto armyHeroes = [&f](const world::Army* army) {
+        std::vector<world::Hero> heroes;
+        if (army)
+            for (int64_t id : army->heroes)
+                if (const world::Hero* h = f.heroByID(id)) heroes.push_back(*h);
+        return heroes;
+    };
+    const std::vector<world::Hero> attackers = armyHeroes(armyIt == f.armies.end() ? nullptr : &armyIt->second);
+    // A run id that comes round again names the new run only.
+    std::erase_if(state.replays, [&b](const world::Replay& r) { return r.instanceID == b.instanceID; });
+    for (size_t level = 0; level < b.levelBattles.size(); ++level) {
+        const auto rounds = b.played.find(static_cast<int64_t>(level));
+        state.replays.push_back(recordReplay(ctx.session.roleID, b, b.levelBattles[level], attackers,
+                                             monsters(b.copyID, static_cast<int64_t>(level)),
+                                             rounds == b.played.end() ? std::vector<world::Round>{} : rounds->second));
+    }
+    if (state.replays.size() > MAX_REPLAYS) state.replays.erase(state.replays.begin(), state.replays.end() - MAX_REPLAYS);
     std::vector<world::CopyReport> added;
     for (size_t level = 0; level < b.levelBattles.size(); ++level) {
         const bool last = level + 1 == b.levelBattles.size();

@@ -71,8 +71,8 @@ protected:
         managers::LocalSaveManager::saveAccount(account);
         click(StageManager::serverWin()->pbEnterGame);
         ASSERT_TRUE(until([this] { return main->inGame(); }));
-        // The world-map reports come last at the entry.
-        ASSERT_TRUE(until([] { return CardBattleDataCache::getInstance()->worldMapBattleReportList().size() == 1; }));
+        // The arena reports wait for the enemy's name.
+        ASSERT_TRUE(until([] { return CardBattleDataCache::getInstance()->arenaBattleReportList().size() == 1; }));
         CardBattleDataCache::getInstance()->addEventListener(CardBattleEvent::BATTLE_REPLAY_START, this, "replays",
                                                             [this](rt::Event&) { ++replayStarts; });
     }
@@ -221,8 +221,8 @@ TEST_F(BattlesIntegrationTest, TheEntryBringsTheReportListsAndAReplayAskedTwiceI
     auto* cache = CardBattleDataCache::getInstance();
     ASSERT_EQ(cache->pveBattleReportList().size(), 1u) << "the two levels of run 7 in one report";
     EXPECT_EQ(cache->pveBattleReportList()[0]->instanceID, 7);
-    ASSERT_TRUE(until([&] { return cache->arenaBattleReportList().size() == 1; })) << "after the enemy's name";
     EXPECT_EQ(cache->arenaBattleReportList()[0]->arenaScore, -12);
+    ASSERT_TRUE(until([&] { return cache->worldMapBattleReportList().size() == 1; })) << "after its enemy's name too";
     EXPECT_EQ(cache->worldMapBattleReportList()[0]->enemyID, 3002);
 
     auto* controller = CardBattleController::getInstance();

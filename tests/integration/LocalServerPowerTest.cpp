@@ -51,12 +51,10 @@ TEST_F(LocalServerPowerTest, APurchaseFillsThePowerForTheCountsPriceAndTheCountC
         << "500 - 100 diamonds";
     EXPECT_EQ(game->readGamePacket(), (Bytes{0x76, 0x00, 0x05, 0x00, 0x01}));
 
-    // Full: refused without a reply; the hand-over request after it is only recorded, and the
-    // stream stays framed (a purchase count follows the next entry).
+    // Full: refused without a reply, and the stream stays framed (a purchase count follows the
+    // next entry).
     game->send({0x90, 0x00, 0x04, 0x00});
-    game->send({0x2A, 0x00, 0x05, 0x00, 0x02});
     ASSERT_TRUE(server.waitFor("physical power refused"));
-    ASSERT_TRUE(server.waitFor("trustee 1001 army 2"));
 
     std::vector<Bytes> again;
     auto second = enter(&again);

@@ -8,6 +8,7 @@
 
 #include "LocalServer.h"
 #include "update/UpdateServer.h"
+#include "world/Battles.h"
 #include "world/City.h"
 #include "world/Forces.h"
 #include "world/World.h"
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
         world = std::move(*loaded);
         if (!localserver::world::ForceWorld::check(world, &error)) {
             std::fprintf(stderr, "bad world file %s: %s\n", worldFile.c_str(), error.c_str());
+            return 2;
+        }
+        if (!localserver::world::Battles::check(world, &error)) {
+            std::fprintf(stderr, "bad world file %s: battles: %s\n", worldFile.c_str(), error.c_str());
             return 2;
         }
         if (!localserver::world::Cities::parse(world.section("cities"), 0, &error)) {

@@ -2,8 +2,7 @@
 // (maxPhysicalPower of the king table) for the price of the day's purchase count (50 diamonds at
 // a count of 1, 150 above 10, 100 otherwise) → 101 (physical power), 12 (diamonds) and 118 (s8:
 // the new count). Power already at the cap, a level without a row or too few diamonds: nothing
-// changes. The count is sent at the game entry too. The hand-over of a battle (42: u8 army index)
-// is only recorded; battles come with their own handlers.
+// changes. The count is sent at the game entry too.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -65,19 +64,11 @@ void buyPower(Context& ctx, codec::Reader&) {
     sendCount(ctx, role->id);
 }
 
-void trustee(Context& ctx, codec::Reader& in) {
-    const uint32_t army = in.u8();
-    world::Role* role = sessionRole(ctx);
-    if (!in.ok() || !role) return ctx.report("trustee dropped");
-    ctx.report("trustee " + std::to_string(role->id) + " army " + std::to_string(army));
-}
-
 void atEntry(Context& ctx) {
     if (world::Role* role = sessionRole(ctx)) sendCount(ctx, role->id);
 }
 
 Registrar buy(ServerKind::Game, protocol::RequestCommand::CMD_C2S_BUY_POWER, buyPower);
-Registrar manage(ServerKind::Game, protocol::RequestCommand::CMD_C2S_MANAGE_COPYSCENE, trustee);
 EntryRegistrar entry(ENTRY_ORDER, atEntry);
 
 }  // namespace

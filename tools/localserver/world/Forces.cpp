@@ -128,7 +128,7 @@ std::string& configDir() {
 }
 
 struct Tables {
-    ConfigTable units, heroes, equips, sets, vip;
+    ConfigTable units, heroes, equips, sets, vip, copies;
     bool loaded = false;
 };
 Tables& tables() {
@@ -175,6 +175,7 @@ void ForceWorld::loadRules(World& world) {
     t.equips = ConfigTable::load(configDir(), "EquipBase.txt");
     t.sets = ConfigTable::load(configDir(), "TaoZhuang.txt");
     t.vip = ConfigTable::load(configDir(), "VIP.txt");
+    t.copies = ConfigTable::load(configDir(), "CopyScene.txt");
 }
 
 Forces& ForceWorld::of(World& world, int64_t roleID) {
@@ -238,6 +239,7 @@ const ConfigTable& ForceWorld::heroTypes() { return tables().heroes; }
 const ConfigTable& ForceWorld::equips() { return tables().equips; }
 const ConfigTable& ForceWorld::sets() { return tables().sets; }
 const ConfigTable& ForceWorld::vip() { return tables().vip; }
+const ConfigTable& ForceWorld::copyScenes() { return tables().copies; }
 
 int64_t ForceWorld::leadership(const Hero& hero, int64_t unitID) {
     const auto* unit = units().row(unitID);

@@ -89,6 +89,7 @@ public:
     static const ConfigTable& equips();
     static const ConfigTable& sets();
     static const ConfigTable& vip();
+    static const ConfigTable& copyScenes();
 
     // The leadership of a hero for a unit row's type, as the client computes it (row, level,
     // equipment, a full set's bonus).

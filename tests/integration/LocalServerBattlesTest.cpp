@@ -1,0 +1,263 @@
+// The local server's battles, byte by byte on a bare connection: the report lists of the game
+// entry, a two-level copy from its start to the drops, refusals as result notices, and world files
+// whose battles section is of the wrong shape. Vectors written from the layout tables.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/LocalServerProcess.h"
+#include "support/RawClient.h"
+#include "support/TempRoots.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using testsupport::RawClient;
+
+// 1420070400 little-endian.
+constexpr uint32_t T0 = 1420070400;
+#define T0_BYTES 0x00, 0x8E, 0xA4, 0x54
+// The server's first battle ids, 20000 and 20001.
+#define BATTLE_1 0x20, 0x4E, 0x00, 0x00
+#define BATTLE_2 0x21, 0x4E, 0x00, 0x00
+#define NO_CARD 0xFF
+
+Bytes notice(int code) { return {0x00, static_cast<uint8_t>(code), 0x04, 0x00}; }
+
+class LocalServerBattlesTest : public ::testing::Test {
+protected:
+    void enter(testsupport::LocalServerProcess& s) {
+        ASSERT_TRUE(s.started());
+        ASSERT_TRUE(s.command("time " + std::to_string(T0)));
+        RawClient login(s.loginPort());
+        login.send({0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 'a', 'n', 'n', 0x02, 'p', 'w'});
+        const Bytes reply = login.read(24);
+        ASSERT_EQ(reply.size(), 24u);
+        game = std::make_unique<RawClient>(s.gamePort());
+        game->send({0x01, 0x00, 0x0C, 0x00, 0xE9, 0x03, 0x00, 0x00, reply[20], reply[21], reply[22], reply[23]});
+        entry = until(73);
+    }
+    // Packets up to and including the first of `command`.
+    std::vector<Bytes> until(int command) {
+        std::vector<Bytes> out;
+        for (;;) {
+            Bytes p = game->readGamePacket();
+            if (p.empty()) {
+                ADD_FAILURE() << "no packet " << command;
+                return out;
+            }
+            out.push_back(p);
+            if (p[0] == command) return out;
+        }
+    }
+    static std::vector<int> commands(const std::vector<Bytes>& packets) {
+        std::vector<int> out;
+        for (const Bytes& p : packets) out.push_back(p[0]);
+        return out;
+    }
+    static Bytes head(const Bytes& p, size_t n) { return Bytes(p.begin(), p.begin() + static_cast<long>(std::min(n, p.size()))); }
+
+    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
+    std::unique_ptr<RawClient> game;
+    std::vector<Bytes> entry;
+};
+
+TEST_F(LocalServerBattlesTest, TheEntrySendsTheThreeReportListsOfTheWorldFile) {
+    enter(server);
+    ASSERT_GE(entry.size(), 3u);
+    const std::vector<int> all = commands(entry);
+    const std::vector<int> last(all.end() - 3, all.end());
+    EXPECT_EQ(last, (std::vector<int>{34, 50, 73}));
+    const Bytes& copies = entry[entry.size() - 3];
+    EXPECT_EQ(head(copies, 5), (Bytes{0x22, 0x00, 4 + 1 + 69 + 73, 0x00, 2})) << "two copy reports, one with a drop";
+    const Bytes& arena = entry[entry.size() - 2];
+    EXPECT_EQ(arena, (Bytes{0x32, 0x00, 0x16, 0x00, 1,
+                            0x78, 0xBE, 0x49, 0x6B,   // battle time 1799995000
+                            0x8D, 0x23, 0x00, 0x00,   // battle 9101
+                            0,                        // FAIL
+                            0xF4, 0xFF, 0xFF, 0xFF,   // score -12
+                            0xB9, 0x0B, 0x00, 0x00}));  // enemy 3001
+    const Bytes& worldMap = entry.back();
+    EXPECT_EQ(worldMap.size(), 4u + 1 + 75);
+    EXPECT_EQ(Bytes(worldMap.begin() + 13, worldMap.begin() + 32),
+              (Bytes{1, 0, 41, 0, 0, 0, 50, 0, 0, 0, 0xBA, 0x0B, 0, 0, 1, 0xFA, 0, 0, 0}))
+        << "attacker, no direct win, cell 41/50, enemy 3002, WIN, gold 250 first";
+}
+
+TEST_F(LocalServerBattlesTest, ATwoLevelCopyFromItsStartToItsDrops) {
+    enter(server);
+    game->send({0x27, 0x00, 0x07, 0x00, 2, 0, 0});  // copy 2 with army 0
+    auto start = until(27);
+    EXPECT_EQ(commands(start), (std::vector<int>{101, 24, 19, 25, 27}));
+    EXPECT_EQ(start[0], (Bytes{0x65, 0x00, 0x06, 0x00, 45, 0})) << "50 stamina less 5";
+    EXPECT_EQ(start[1], (Bytes{0x18, 0x00, 0x0C, 0x00, 1, 0, 5, 1, 2, NO_CARD, NO_CARD, NO_CARD})) << "army 0 in the copy";
+    EXPECT_EQ(start[2].size(), 4u + 1 + 2 * (1 + 127 + 1)) << "two heroes with an empty buff list each";
+    EXPECT_EQ(start[3], (Bytes{0x19, 0x00, 0x11, 0x00, 1, 0, 0, 2, BATTLE_1, 60, 0, 0, 0, 1}));
+    EXPECT_EQ(head(start[4], 12), (Bytes{0x1B, 0x00, 0x0C, 0x02, 1, 0, BATTLE_1, 0, 4})) << "four monsters of 128 bytes";
+
+    const Bytes cards{0x20, 0x00, 0x0A, 0x00, 0, 0, 1, NO_CARD, NO_CARD, NO_CARD};
+    game->send(cards);
+    const auto first = until(23);
+    EXPECT_EQ(first.back(), (Bytes{0x17, 0x00, 0x3C, 0x00, 1, BATTLE_1, 0,
+                                   0, 1, NO_CARD, NO_CARD, NO_CARD,  // the request's cards
+                                   0, 1, 2, NO_CARD, NO_CARD,        // the script's monsters
+                                   1,                                // one skill: 1 by attacker card 0
+                                   1, 0, 1, 2,                       // two targets, damage first
+                                   12, 0, 0, 0, 0, 0, 0,
+                                   40, 0, 0, 0, 2, 0, 1,
+                                   2,                                // two fights
+                                   0, 9, 0, 0, 0, 0, 4, 0, 0, 0,
+                                   1, 7, 0, 0, 0, 1, 2, 0, 0, 0}));
+    game->send({0x20, 0x00, 0x0A, 0x00, 0, 0, 7, NO_CARD, NO_CARD, NO_CARD});
+    EXPECT_EQ(until(0).back(), notice(2)) << "a card index past the five";
+    game->send(cards);
+    const auto second = until(32);
+    EXPECT_EQ(commands(second), (std::vector<int>{23, 32}));
+    EXPECT_EQ(second[1], (Bytes{0x20, 0x00, 0x09, 0x00, 0, BATTLE_1}));
+    game->send(cards);
+    EXPECT_EQ(until(0).back(), notice(2)) << "no cards between the levels";
+
+    game->send({0x2B, 0x00, 0x05, 0x00, 0});
+    const auto next = until(27);
+    EXPECT_EQ(next[0], (Bytes{0x21, 0x00, 0x11, 0x00, 1, 0, 1, 2, BATTLE_2, 60, 0, 0, 0, 1}));
+    EXPECT_EQ(head(next[1], 12), (Bytes{0x1B, 0x00, 0x8C, 0x01, 1, 0, BATTLE_2, 1, 3}));
+
+    game->send(cards);
+    const auto end = until(19);
+    EXPECT_EQ(commands(end), (std::vector<int>{23, 29, 12, 37, 34, 24, 19}));
+    EXPECT_EQ(end[1], (Bytes{0x1D, 0x00, 0x6A, 0x00, 0, 2, 1, BATTLE_2, 2,  // not at login, copy 2, run 1, BIG_WIN
+                             1, 2, NO_CARD, NO_CARD, NO_CARD,
+                             60, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                             0x58, 0x02, 0, 0,  // stone 600 before
+                             0xE8, 0x03, 0, 0,  // gold 1000
+                             0x58, 0x02, 0, 0,  // food 600
+                             5, 0, 0, 0,        // diamonds
+                             3, 102, 0, 0, 0, 201, 0, 0, 0, 0x2D, 0x01, 0, 0,
+                             8, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                             101, 0, 0, 0, 0x2C, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(end[3], (Bytes{0x25, 0x00, 0x0B, 0x00, 1, 2, 1, T0_BYTES})) << "copy 2 finished now";
+    EXPECT_EQ(end[4][4], 2) << "the two levels of the run, not the world file's again";
+    EXPECT_EQ(end[5], (Bytes{0x18, 0x00, 0x0C, 0x00, 1, 0, 1, 1, 2, NO_CARD, NO_CARD, NO_CARD})) << "the army home";
+
+    game->send({0x24, 0x00, 0x0C, 0x00, 1, BATTLE_2, 2, 0, 2});  // keep drops 0 and 2
+    const auto drops = until(31);
+    EXPECT_EQ(commands(drops), (std::vector<int>{17, 31}));
+    EXPECT_EQ(drops[0][4], 2) << "two new bag slots";
+    EXPECT_EQ(drops[1], (Bytes{0x1F, 0x00, 0x04, 0x00}));
+    game->send({0x24, 0x00, 0x0B, 0x00, 1, BATTLE_2, 1, 1});
+    EXPECT_EQ(until(0).back(), notice(2)) << "the drops were taken";
+
+    // The run is kept as a replay of its two levels: 2 + 3 cards, rounds as sent, five states each.
+    game->send({0x2C, 0x00, 0x05, 0x00, 1});
+    const Bytes replay = until(35).back();
+    ASSERT_GT(replay.size(), 12u);
+    EXPECT_EQ(head(replay, 12), (Bytes{0x23, 0x00, static_cast<uint8_t>(replay.size()), static_cast<uint8_t>(replay.size() >> 8),
+                                       2, BATTLE_1, 1, 1, 2}));
+    const size_t rounds = 12 + 2 * (127 + 1) + 1 + 4 * (127 + 1);
+    ASSERT_GT(replay.size(), rounds + 1);
+    EXPECT_EQ(replay[rounds], 2) << "two rounds in level 1";
+    const size_t states = rounds + 1 + 56 + 38;  // the two rounds' records
+    ASSERT_GT(replay.size(), states + 5 * 5);
+    EXPECT_EQ(replay[states], 2) << "the attacker's states of two rounds";
+    EXPECT_EQ(Bytes(replay.begin() + states + 1, replay.begin() + states + 11), (Bytes{16, 0, 0, 0, 0, 8, 0, 0, 0, 0}))
+        << "20 - 4 and 10 - 2 after the first round";
+}
+
+TEST_F(LocalServerBattlesTest, RefusalsComeAsResultNoticesAndTheConnectionStaysFramed) {
+    enter(server);
+    struct Case {
+        const char* what;
+        Bytes request;
+        int code;
+    };
+    const Case cases[] = {
+        {"a copy without a design row", {0x27, 0x00, 0x07, 0x00, 9, 0, 0}, 2},
+        {"an army that is not there", {0x27, 0x00, 0x07, 0x00, 2, 9, 0}, 2},
+        {"a marching army", {0x27, 0x00, 0x07, 0x00, 2, 1, 0}, 12},
+        {"cards without a battle", {0x20, 0x00, 0x0A, 0x00, 0, 0, 1, NO_CARD, NO_CARD, NO_CARD}, 2},
+        {"a next level without a battle", {0x2B, 0x00, 0x05, 0x00, 0}, 2},
+        {"a cancel without a battle", {0x29, 0x00, 0x05, 0x00, 0}, 2},
+        {"a quick battle without a battle", {0x2A, 0x00, 0x05, 0x00, 0}, 2},
+        {"drops never offered", {0x24, 0x00, 0x0B, 0x00, 1, 0, 0, 0, 0, 1, 0}, 2},
+        {"a run without replays", {0x2C, 0x00, 0x05, 0x00, 9}, 2},
+        {"a battle without a replay", {0x2D, 0x00, 0x08, 0x00, 1, 0, 0, 0}, 2},
+        {"leaving the arena without an army in it", {0x26, 0x00, 0x04, 0x00}, 2},
+        {"a marching army joins the arena", {0x25, 0x00, 0x05, 0x00, 1}, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->send(c.request);
+        EXPECT_EQ(until(0).back(), notice(c.code));
+    }
+    // A body too short for its layout is dropped without an answer; the next request is served.
+    game->send({0x27, 0x00, 0x05, 0x00, 2});
+    game->send({0x27, 0x00, 0x07, 0x00, 2, 0, 0});
+    EXPECT_EQ(commands(until(27)), (std::vector<int>{101, 24, 19, 25, 27}));
+    game->send({0x27, 0x00, 0x07, 0x00, 1, 0, 0});
+    EXPECT_EQ(until(0).back(), notice(12)) << "the army is in a copy";
+    game->send({0x25, 0x00, 0x05, 0x00, 0});
+    EXPECT_EQ(until(0).back(), notice(12)) << "nor can it join the arena";
+}
+
+// The sample world with `change` applied, written to a temporary file.
+std::string changedWorld(testsupport::TempRoots& roots, const std::function<void(nlohmann::json&)>& change) {
+    std::ifstream in(testsupport::LocalServerProcess::sampleWorld());
+    nlohmann::json world = nlohmann::json::parse(in);
+    // The city's tables are named relative to the world file, which moves.
+    world["cities"]["tables"] = VELMARCH_SOURCE_DIR "/assets-src/config";
+    change(world);
+    const auto path = roots.base() / "world.json";
+    std::ofstream(path) << world.dump();
+    return path.string();
+}
+
+TEST_F(LocalServerBattlesTest, StaminaAndTheCopyBeforeMustBeThere) {
+    testsupport::TempRoots roots;
+    testsupport::LocalServerProcess changed(changedWorld(roots, [](nlohmann::json& w) {
+        w["roles"][0]["physicalPower"] = 4;
+        w["copyProgress"][0]["finished"] = false;
+    }));
+    enter(changed);
+    game->send({0x27, 0x00, 0x07, 0x00, 2, 0, 0});
+    EXPECT_EQ(until(0).back(), notice(23)) << "copy 1 is not finished";
+    game->send({0x27, 0x00, 0x07, 0x00, 1, 0, 0});
+    EXPECT_EQ(until(0).back(), notice(13)) << "4 stamina, the copy takes 5";
+}
+
+TEST(LocalServerBattlesWorldFile, ABattlesSectionOfTheWrongShapeIsRefusedWhole) {
+    testsupport::TempRoots roots;
+    struct Case {
+        const char* what;
+        const char* battles;
+    };
+    const Case cases[] = {
+        {"not an object", R"([])"},
+        {"a copy without levels", R"({"copies": [{"copy": 1, "levels": []}]})"},
+        {"a level without rounds", R"({"copies": [{"copy": 1, "levels": [{"rounds": []}]}]})"},
+        {"four levels", R"({"copies": [{"copy": 1, "levels": [{"rounds": [{}]}, {"rounds": [{}]}, {"rounds": [{}]}, {"rounds": [{}]}]}]})"},
+        {"a played list of four", R"({"copies": [{"copy": 1, "levels": [{"rounds": [{"attacker": [0, 1, -1, -1]}]}]}]})"},
+        {"a card index past the five", R"({"copies": [{"copy": 1, "levels": [{"rounds": [{"fights": [{"attacker": 5}]}]}]}]})"},
+        {"two scripts of one copy", R"({"copies": [{"copy": 1, "levels": [{"rounds": [{}]}]}, {"copy": 1, "levels": [{"rounds": [{}]}]}]})"},
+        {"a report of no known kind", R"({"reports": [{"role": 1001, "kind": "duel"}]})"},
+        {"a report of a missing role", R"({"reports": [{"role": 4242, "kind": "arena"}]})"},
+        {"a replay round of four states", R"({"replays": [{"battleID": 1, "attackerStates": [[{}, {}, {}, {}]]}]})"},
+        {"a buff of two values", R"({"replays": [{"battleID": 1, "defenderStates": [[{"buffs": [[1, 2]]}, {}, {}, {}, {}]]}]})"},
+        {"an arena opponent without cards", R"({"arena": {"rounds": [{}]}})"},
+        {"a reward past its byte", R"({"arena": {"cards": [{"id": 1}], "rounds": [{}], "reward": 200}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string battles = c.battles;
+        testsupport::LocalServerProcess server(
+            changedWorld(roots, [&battles](nlohmann::json& w) { w["battles"] = nlohmann::json::parse(battles); }));
+        EXPECT_FALSE(server.started());
+    }
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 
 #include "support/LocalServerProcess.h"
 #include "support/RawClient.h"
+#include "support/TempRoots.h"
 
 namespace {
 
@@ -332,6 +333,37 @@ TEST_F(TightItems, SmeltingNeedsAThousandStoneAndGivesAGemAtAHundredPercent) {
     EXPECT_EQ(packets[1], (Bytes{0x6E, 0x00, 0x0C, 0x00, 10, 0, 0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(packets[2], bagReply({{1, record(5000, 503, 0, 0, 0, 0)}}));
     EXPECT_EQ(packets[3][25], 0);
+}
+
+TEST(LocalServerItemsWorld, AnItemsSectionOfTheWrongShapeKeepsTheServersFromStarting) {
+    testsupport::TempRoots roots;
+    struct Case {
+        const char* what;
+        const char* items;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"a bag slot with a gem in hole 1", R"([{"role": 0, "bag": [{"slot": 3, "id": 401, "holes": [1, 503, 0]}]}])", true},
+        {"not a list", "{}", false},
+        {"a slot past the bag", R"([{"role": 0, "bag": [{"slot": 180, "id": 401}]}])", false},
+        {"two items in one slot", R"([{"role": 0, "bag": [{"slot": 1, "id": 401}, {"slot": 1, "id": 301}]}])", false},
+        {"a hole state of 2", R"([{"role": 0, "bag": [{"slot": 1, "id": 401, "holes": [2, 0, 0]}]}])", false},
+        {"a gem id of 531", R"([{"role": 0, "bag": [{"slot": 1, "id": 401, "holes": [531, 0, 0]}]}])", false},
+        {"two holes", R"([{"role": 0, "bag": [{"slot": 1, "id": 401, "holes": [1, 0]}]}])", false},
+        {"a worn slot that wears nothing", R"([{"role": 0, "worn": [{"hero": 1, "type": 0, "level": 2}]}])", false},
+        {"a role that does not exist", R"([{"role": 5, "bag": []}])", false},
+        {"two entries of one role", R"([{"role": 0}, {"role": 0}])", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = roots.base() / "world.json";
+        {
+            std::ofstream out(path);
+            out << R"({"items": )" << c.items << "}";
+        }
+        testsupport::LocalServerProcess server(path.string());
+        EXPECT_EQ(server.started(), c.starts);
+    }
 }
 
 }  // namespace

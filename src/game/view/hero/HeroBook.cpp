@@ -98,7 +98,10 @@ HeroBook::~HeroBook() {
 }
 
 const std::shared_ptr<view::item::EquipDetailWin>& HeroBook::equipDetailWin() {
-    if (!equipDetailWin_) equipDetailWin_ = std::make_shared<view::item::EquipDetailWin>();
+    if (!equipDetailWin_) {
+        equipDetailWin_ = std::make_shared<view::item::EquipDetailWin>();
+        equipDetailWin_->setBook(this);
+    }
     return equipDetailWin_;
 }
 

@@ -41,11 +41,11 @@ void EquipBagPage::drawBackground() {
     background->setBitmapData(::utils::GameResource::getBitmapResource(std::string(unlocked_ ? UNLOCKED_CLASS : LOCKED_CLASS)));
 }
 
-void EquipBagPage::setEquipItemVO(const std::vector<std::shared_ptr<model::item::EquipVo>>& list) {
+void EquipBagPage::setEquipItemVO(const std::vector<std::shared_ptr<model::item::EquipVo>>& list, bool redrawAll) {
     for (int p = 0; p < BAG_MAX_SIZE; ++p) {
         const auto& equip = static_cast<size_t>(p) < list.size() ? list[static_cast<size_t>(p)] : nullptr;
         auto& item = items_[static_cast<size_t>(p)];
-        item->setEquip(equip);
+        if (redrawAll || item->equip() != equip) item->setEquip(equip);
         if (equip && !item->parent()) addChild(item);
         else if (!equip && item->parent()) removeChild(item);
     }

@@ -28,8 +28,9 @@ public:
 
     int pageCount() const { return pageCount_; }
     void setPageCount(int value);
-    // 20 entries, an item or none per position.
-    void setEquipItemVO(const std::vector<std::shared_ptr<model::item::EquipVo>>& list);
+    // 20 entries, an item or none per position. A position that keeps its item object is redrawn
+    // only with `redrawAll` (items refilled in place redraw through their own update).
+    void setEquipItemVO(const std::vector<std::shared_ptr<model::item::EquipVo>>& list, bool redrawAll = true);
     const std::array<std::shared_ptr<EquipItem>, BAG_MAX_SIZE>& equipItemList() const { return items_; }
     // None: the position is emptied and taken off the page; a view: the position shows its item.
     void setEquipItem(int position, const std::shared_ptr<EquipItem>& view = nullptr);

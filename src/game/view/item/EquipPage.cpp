@@ -241,7 +241,7 @@ void EquipPage::onAdded() {
     }
     showHero(selectedHero_);
     selectItem(nullptr, nullptr);
-    rebuild();
+    rebuild(true);
 }
 
 void EquipPage::onRemoved() {
@@ -398,13 +398,13 @@ void EquipPage::compare() {
     }
 }
 
-void EquipPage::rebuild() {
+void EquipPage::rebuild(bool redrawAll) {
     const auto all = ItemDataCache::getInstance()->allEquips();
     for (int p = 0; p < EquipBagPage::BAG_PAGE_MAX; ++p) {
         std::vector<std::shared_ptr<model::item::EquipVo>> list(EquipBagPage::BAG_MAX_SIZE);
         for (const auto& equip : all)
             if (equip->index / EquipBagPage::BAG_MAX_SIZE == p) list[static_cast<size_t>(equip->index % EquipBagPage::BAG_MAX_SIZE)] = equip;
-        pages_[static_cast<size_t>(p)]->setEquipItemVO(list);
+        pages_[static_cast<size_t>(p)]->setEquipItemVO(list, redrawAll);
     }
     auto list = std::make_shared<view::utils::ItemList>(pages_.begin(), pages_.end());
     if (!bagPane->itemList() || bagPane->itemList()->size() != pages_.size()) bagPane->setItemList(list);

@@ -74,7 +74,9 @@ private:
     void selectItem(model::item::IEquipItem* item, EquipItem* bagView);
     void openDetail(const std::shared_ptr<model::item::EquipVo>& equip);
     void compare();
-    void rebuild();
+    // Items that kept their object are redrawn only with `redrawAll` (the page was away from the
+    // display and missed their updates).
+    void rebuild(bool redrawAll = false);
     void onBagTap(EquipItem* view);
     void onExpand();
     // The bag view that shows `equip`, or none.

@@ -149,6 +149,19 @@ TEST_F(EquipPageTest, BagEventsMoveTheSelectionAndTheDetailWindow) {
     EXPECT_EQ(page->pageIndex->text(), "1/60");
 }
 
+TEST_F(EquipPageTest, AnItemRefilledWhileThePageIsAwayIsRedrawnWhenItComesBack) {
+    fill({{0, 40}});
+    auto page = open();
+    book->changeTab(HeroBook::TAB_HERO);
+    ASSERT_FALSE(page->stage());
+    std::map<int32_t, protocol::item::EquipMessage> list;
+    list[0].id = 40;
+    list[0].level = 3;
+    model::item::ItemDataCache::getInstance()->updateItemList(list);
+    book->changeTab(HeroBook::TAB_EQUIP);
+    EXPECT_TRUE(page->pages()[0]->equipItemList()[0]->level->bitmapData()) << "+3 drawn";
+}
+
 TEST_F(EquipPageTest, SortCoolsDownAndExpandConfirmsTheRowOfTheBagSize) {
     auto page = open();
     click(page->pbOrder);

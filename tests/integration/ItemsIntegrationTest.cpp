@@ -32,6 +32,7 @@
 #include "view/city/MainUI.h"
 #include "view/city/Snow.h"
 #include "view/hero/HeroBook.h"
+#include "view/item/EquipDetailWin.h"
 #include "view/item/EquipPage.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
@@ -187,6 +188,27 @@ TEST_F(ItemsIntegrationTest, GoldenEquipmentPageWithASelectedBagWeapon) {
     GTEST_SKIP() << "picture compared in the default build";
 #endif
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "items_equip_page_selected"));
+}
+
+// The hero's picture lies over the worn slots: a tap on a worn item still reaches its slot, and
+// Take off in its detail window brings it back into the bag.
+TEST_F(ItemsIntegrationTest, AWornItemTappedInTheBookGoesBackIntoTheBag) {
+    ASSERT_TRUE(until([] { return StageManager::uiLayer()->cityMap() && StageManager::uiLayer()->cityMap()->stage(); }));
+    click(StageManager::uiLayer()->cityMap()->drawerButton->button());
+    settledFrames(20);
+    click(StageManager::uiLayer()->mainUI()->button("pbHero"));
+    settledFrames(20);
+    auto book = StageManager::uiLayer()->heroBook();
+    click(book->tabEquip);
+    settledFrames(10);
+    ASSERT_TRUE(book->equipPage()->picture->stage()) << "the picture is shown";
+    click(book->equipPage()->equipSlots[0]);
+    settledFrames(2);
+    const auto& win = book->equipDetailWin();
+    ASSERT_TRUE(win->stage());
+    ASSERT_EQ(win->equip()->id, 101);
+    click(win->pbTakeOff);
+    ASSERT_TRUE(until([] { return slot(28) && slot(28)->id == 101; }));
 }
 
 }  // namespace

@@ -265,7 +265,8 @@ void EquipPage::showHero(const std::shared_ptr<model::hero::HeroVo>& hero) {
     const auto& h = *hero;
     if (!picture->parent()) {
         picture->setEffectFile(PICTURE_FILE);
-        addChild(picture);
+        // Below the worn slots: a bitmap's picture would take their taps for the page.
+        addChildAt(picture, getChildIndex(equipSlots[0].get()));
         addChild(skillIcon);
     }
     picture->setVisible(true);

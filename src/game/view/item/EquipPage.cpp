@@ -203,6 +203,9 @@ void EquipPage::onAdded() {
         if (static_cast<HeroDataEvent&>(e).hero != selectedHero_ || !selectedHero_) return;
         rebuild();
         compare();
+        // An open detail window counts the set against what the hero wears now.
+        const auto& win = book_->equipDetailWin();
+        if (win->stage()) win->setEquip(win->equip());
     });
     auto* bag = ItemDataCache::getInstance();
     bag->addEventListener(ItemEvent::ITEM_ADDED, this, "EquipPage.onAdded", [this](rt::Event& e) {

@@ -158,6 +158,13 @@ TEST_F(EquipDetailWinTest, TheSetCountsWhatTheSelectedHeroWears) {
     EXPECT_EQ(win->txSetsEquip[1]->defaultTextFormat().color, 0x000000u) << "not worn";
     EXPECT_TRUE(win->setNum[0]->visible());
     EXPECT_EQ(win->setNum[0]->defaultTextFormat().color, 0xFFFFFFu) << "two pieces: row 0 in force";
+    // The hero takes the helmet off: the open window counts again.
+    auto worn = record(1, 0, true, 0);
+    (*worn.equipList)[0].id = 1;
+    (*worn.equipList)[0].serial.serial = 10;
+    model::hero::HeroDataCache::getInstance()->updateHeroList({{0, worn}});
+    EXPECT_NE(win->txSetsName->text().find("(1/4)"), std::string::npos);
+    EXPECT_EQ(win->setNum[0]->defaultTextFormat().color, 0x000000u);
     // An item of no set hides the bonus rows and empties the pieces.
     win->setEquip(bagItem(1));
     EXPECT_FALSE(win->setNum[0]->visible());

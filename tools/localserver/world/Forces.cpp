@@ -190,7 +190,7 @@ Forces& ForceWorld::of(World& world, int64_t roleID) {
         // A role the world file gives nothing gets what every new role starts with.
         const bool fresh = f.heroes.empty() && f.troops.empty() && f.armies.empty();
         if (fresh) f = read(world, 0);
-        ItemWorld::read(world, fresh ? 0 : roleID, f);
+        ItemWorld::read(world, roleID, f, fresh);
     } catch (const Bad& bad) {
         std::fprintf(stdout, "bad forces of role %lld: %s\n", static_cast<long long>(roleID), bad.reason.c_str());
         std::fflush(stdout);

@@ -60,8 +60,7 @@ const json& list(const json& e, const char* key) {
     return *it;
 }
 
-void apply(World& world, int64_t roleID, Forces& f) {
-    const json* e = entryOf(world, roleID);
+void apply(const json* e, Forces& f) {
     if (!e) return;
     std::map<int64_t, Item> bag;
     for (const json& s : list(*e, "bag")) {
@@ -146,9 +145,10 @@ Tables& tables(World& world) {
 
 }  // namespace
 
-void ItemWorld::read(World& world, int64_t roleID, Forces& forces) {
+void ItemWorld::read(World& world, int64_t roleID, Forces& forces, bool startOfNewRole) {
     try {
-        apply(world, roleID, forces);
+        const json* e = entryOf(world, roleID);
+        apply(e || !startOfNewRole ? e : entryOf(world, 0), forces);
     } catch (const Bad& bad) {
         std::fprintf(stdout, "bad items of role %lld: %s\n", static_cast<long long>(roleID), bad.reason.c_str());
         std::fflush(stdout);
@@ -163,8 +163,9 @@ bool ItemWorld::check(World& world, std::string* error) {
                 if (!e.is_object()) throw Bad{"items holds an entry that is not an object"};
                 const int64_t role = num(e, "role", 0, INT32_MAX);
                 if (role != 0 && !world.role(role)) throw Bad{"items names a role that does not exist"};
+                entryOf(world, role);  // refuses two entries of one role
                 Forces f = ForceWorld::of(world, role);
-                apply(world, role, f);
+                apply(&e, f);
             }
         }
         return true;

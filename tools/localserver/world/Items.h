@@ -29,8 +29,9 @@ struct GiftRow {
 class ItemWorld {
 public:
     // Fills the bag and the worn items' levels and holes of `forces` from the section's entry of
-    // `roleID` (nothing when it has none or a bad one).
-    static void read(World& world, int64_t roleID, Forces& forces);
+    // `roleID`, else (for a role that starts as every new role) from the entry of role 0; nothing
+    // when there is none or a bad one.
+    static void read(World& world, int64_t roleID, Forces& forces, bool startOfNewRole);
     static bool check(World& world, std::string* error);
 
     static const ConfigTable& strengthen(World& world);

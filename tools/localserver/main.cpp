@@ -11,6 +11,7 @@
 #include "world/Battles.h"
 #include "world/City.h"
 #include "world/Forces.h"
+#include "world/Items.h"
 #include "world/World.h"
 
 int main(int argc, char** argv) {
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         world = std::move(*loaded);
-        if (!localserver::world::ForceWorld::check(world, &error)) {
+        if (!localserver::world::ForceWorld::check(world, &error) || !localserver::world::ItemWorld::check(world, &error)) {
             std::fprintf(stderr, "bad world file %s: %s\n", worldFile.c_str(), error.c_str());
             return 2;
         }

@@ -7,14 +7,20 @@ bool carriesTarget(int64_t status) { return status == 4 || status == 7 || status
 bool carriesBuffs(int64_t status) { return status == 5 || status == 6; }
 }  // namespace
 
-void equipRecord(Writer& w, int64_t equipID, int64_t serial) {
-    w.u8(equipID ? 1 : 0).u8(equipID ? 1 : 0).u32(equipID ? u(serial) : 0).u32(u(equipID)).u32(0).u32(0).u32(0).u32(0);
+void equipRecord(Writer& w, const world::Item& item) {
+    if (!item.id) {
+        for (int i = 0; i < 6; ++i) w.u32(0);
+        w.u16(0);
+        return;
+    }
+    w.u8(1).u8(1).u32(u(item.serial)).u32(u(item.id)).u32(u(item.level));
+    for (int64_t hole : item.holes) w.u32(u(hole));
 }
 
 void heroRecord(Writer& w, const world::Hero& h) {
     w.u8(u(h.id)).u32(u(h.unitID)).u8(u(h.level)).u8(u(h.power)).u8(0).u8(u(h.status));
     w.u32(u(h.exp)).u32(u(h.life)).u8(u(h.visitTime)).u8(h.recruit ? 1 : 0).u32(u(h.unitCount));
-    for (size_t i = 0; i < h.equip.size(); ++i) equipRecord(w, h.equip[i], h.id * 10 + static_cast<int64_t>(i));
+    for (const world::Item& item : h.equip) equipRecord(w, item);
     if (carriesBuffs(h.status)) w.u8(0);
 }
 
@@ -74,12 +80,13 @@ Writer copyProgress(const std::vector<world::CopyProgress>& copies) {
     return w;
 }
 
-Writer bagSlots(const world::Forces& forces, size_t from) {
+Writer bagSlots(const world::Forces& forces, const std::vector<int64_t>& slots) {
     Writer w;
-    w.u8(u(forces.bag.size() - from));
-    for (size_t slot = from; slot < forces.bag.size(); ++slot) {
+    w.u8(u(slots.size()));
+    for (int64_t slot : slots) {
         w.u8(u(slot));
-        equipRecord(w, forces.bag[slot], 1000 + static_cast<int64_t>(slot));
+        auto it = forces.bag.find(slot);
+        equipRecord(w, it == forces.bag.end() ? world::Item{} : it->second);
     }
     return w;
 }

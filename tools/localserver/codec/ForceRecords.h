@@ -20,7 +20,8 @@
 
 namespace localserver::codec {
 
-void equipRecord(Writer& w, int64_t equipID, int64_t serial);
+// An empty item (id 0) is 26 zero bytes.
+void equipRecord(Writer& w, const world::Item& item);
 void heroRecord(Writer& w, const world::Hero& hero);
 Writer heroList(const std::vector<const world::Hero*>& heroes);
 // The troops named, each in its own slot (its position among the role's troops).
@@ -28,7 +29,8 @@ Writer troopList(const world::Forces& forces, const std::vector<int64_t>& unitID
 Writer researchState(uint32_t flag, uint32_t upgradeTime, int64_t upgradeID);
 Writer armyNotice(const world::Forces& forces, const std::vector<int64_t>& indexes);
 Writer copyProgress(const std::vector<world::CopyProgress>& copies);
-Writer bagSlots(const world::Forces& forces, size_t from);
+// The bag slots named, in the order given; a free slot goes out as an empty record.
+Writer bagSlots(const world::Forces& forces, const std::vector<int64_t>& slots);
 Writer tenVisit(const std::vector<int64_t>& equipIDs);
 Writer playerInfo(uint32_t flags, int64_t id, const world::Player* player);
 

@@ -20,6 +20,7 @@
 #include "codec/BattleRecords.h"
 #include "codec/ForceRecords.h"
 #include "game/BattleState.h"
+#include "game/ItemRules.h"
 #include "game/RoleReplies.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/RequestCommand.h"
@@ -265,10 +266,11 @@ void takeDrops(Context& ctx, codec::Reader& in) {
                        std::all_of(positions.begin(), positions.end(), [&](size_t p) { return p < it->drops.size(); });
     if (!valid) return ctx.notice(PARAMETER_ERROR);
     if (f->bag.size() + positions.size() > static_cast<size_t>(std::max<int64_t>(role->bag, 0))) return ctx.notice(BAG_FULL);
-    const size_t from = f->bag.size();
-    for (size_t p : positions) f->bag.push_back(it->drops[p]);
+    std::vector<int64_t> kept;
+    for (size_t p : positions) kept.push_back(it->drops[p]);
+    const std::vector<int64_t> slots = giveItems(*f, kept);
     pending.erase(it);
-    if (!positions.empty()) ctx.reply(ReplyCommand::CMD_S2C_REFESHATTRIB_BAG, codec::bagSlots(*f, from));
+    if (!slots.empty()) ctx.reply(ReplyCommand::CMD_S2C_REFESHATTRIB_BAG, codec::bagSlots(*f, slots));
     ctx.reply(ReplyCommand::CMD_S2C_GET_DROPITEM_OK);
 }
 

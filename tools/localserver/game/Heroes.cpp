@@ -14,6 +14,7 @@
 #include "Registry.h"
 #include "codec/ForceRecords.h"
 #include "game/ForceReplies.h"
+#include "game/ItemRules.h"
 #include "game/RoleReplies.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/RequestCommand.h"
@@ -47,9 +48,7 @@ void entry(Context& ctx) {
 }
 
 void addToBag(Context& ctx, world::Forces& f, const std::vector<int64_t>& equipIDs) {
-    const size_t from = f.bag.size();
-    f.bag.insert(f.bag.end(), equipIDs.begin(), equipIDs.end());
-    ctx.reply(ReplyCommand::CMD_S2C_REFESHATTRIB_BAG, codec::bagSlots(f, from));
+    replyTo(ctx)(ReplyCommand::CMD_S2C_REFESHATTRIB_BAG, codec::bagSlots(f, giveItems(f, equipIDs)));
 }
 
 void visit(Context& ctx, codec::Reader& in) {

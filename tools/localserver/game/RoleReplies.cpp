@@ -50,8 +50,8 @@ void sendOtherData(Context& ctx, const world::Role& r) {
         .u8(u(r.unreadReports))
         .u8(0)  // role name changed
         .u8(r.hasModifyAccount ? 1 : 0)
-        .u8(0);  // gem making
-    w.u32(u(r.vipExp)).u8(u(r.potionsToday)).u32(0);
+        .u8(u(r.stonePercent));
+    w.u32(u(r.vipExp)).u8(u(r.potionsToday)).u32(u(r.lastStrengthTime));
     ctx.reply(ReplyCommand::CMD_S2C_REFESHATTRIB_OTHERDATA, w);
 }
 

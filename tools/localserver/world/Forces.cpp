@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "world/Items.h"
+
 namespace localserver::world {
 namespace {
 
@@ -68,7 +70,7 @@ Forces read(World& world, int64_t roleID) {
         h.unitID = num(e, "unitID", 0, 0, U32);
         h.unitCount = num(e, "unitCount", 0, 0, U32);
         const auto equip = ids(e, "equip", 4, U32);
-        for (size_t i = 0; i < equip.size(); ++i) h.equip[i] = equip[i];
+        for (size_t i = 0; i < equip.size(); ++i) h.equip[i] = Item::made(equip[i], h.id * 10 + static_cast<int64_t>(i));
         if (f.heroes.count(h.slot) || f.heroByID(h.id)) throw Bad{"two heroes share a slot or an id"};
         f.heroes[h.slot] = h;
     });
@@ -187,7 +189,9 @@ Forces& ForceWorld::of(World& world, int64_t roleID) {
     try {
         f = read(world, roleID);
         // A role the world file gives nothing gets what every new role starts with.
-        if (f.heroes.empty() && f.troops.empty() && f.armies.empty()) f = read(world, 0);
+        const bool fresh = f.heroes.empty() && f.troops.empty() && f.armies.empty();
+        if (fresh) f = read(world, 0);
+        ItemWorld::read(world, roleID, f, fresh);
     } catch (const Bad& bad) {
         std::fprintf(stdout, "bad forces of role %lld: %s\n", static_cast<long long>(roleID), bad.reason.c_str());
         std::fflush(stdout);
@@ -240,6 +244,10 @@ const ConfigTable& ForceWorld::equips() { return tables().equips; }
 const ConfigTable& ForceWorld::sets() { return tables().sets; }
 const ConfigTable& ForceWorld::vip() { return tables().vip; }
 const ConfigTable& ForceWorld::copyScenes() { return tables().copies; }
+const std::string& ForceWorld::rulesDir(World& world) {
+    loadRules(world);
+    return configDir();
+}
 
 int64_t ForceWorld::leadership(const Hero& hero, int64_t unitID) {
     const auto* unit = units().row(unitID);
@@ -254,7 +262,7 @@ int64_t ForceWorld::leadership(const Hero& hero, int64_t unitID) {
     int64_t value = ConfigTable::get(*type, "base" + k + "Leadership") + ConfigTable::get(*type, l + "LeadershipGrowth") * hero.level;
     int64_t set = -1;
     for (size_t i = 0; i < hero.equip.size(); ++i) {
-        const auto* equip = equips().row(hero.equip[i]);
+        const auto* equip = equips().row(hero.equip[i].id);
         const int64_t s = equip && sets().row(ConfigTable::get(*equip, "sets")) ? ConfigTable::get(*equip, "sets") : 0;
         if (equip) value += ConfigTable::get(*equip, l + "Leadership");
         if (i == 0) set = s;

@@ -6,6 +6,7 @@
 // new role):
 //   "heroes":       {role, slot, id, level, power, exp, life, visitTime, recruit, unitID,
 //                    unitCount, equip: [4 equipment ids, weapon to boots]}
+//                    (levels and holes of worn items, and the bag: world/Items.h)
 //   "troops":       {role, id, count}            one level of a troop category
 //   "research":     {role, upgradeID, upgradeTime}
 //   "armies":       {role, index, status, heroes: [hero ids], leaveTime, targetX, targetY, target}
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "world/ConfigTables.h"
+#include "world/Item.h"
 #include "world/World.h"
 
 namespace localserver::world {
@@ -33,7 +35,7 @@ struct Hero {
     int64_t slot = 0, id = 0, unitID = 0, level = 0, power = 0, status = IDLE, exp = 0, life = 0;
     int64_t visitTime = 0, unitCount = 0;
     bool recruit = false;
-    std::array<int64_t, 4> equip{};
+    std::array<Item, 4> equip{};  // by worn slot: weapon, helmet, armour, boots
 };
 
 struct Army {
@@ -66,7 +68,8 @@ struct Forces {
     std::vector<Training> training;
     std::map<int64_t, Army> armies;  // by index
     std::vector<CopyProgress> copies;
-    std::vector<int64_t> bag;  // equipment ids that visits put in the bag, by bag slot
+    std::map<int64_t, Item> bag;  // occupied bag slots
+    int64_t nextSerial = 5000;    // the serial of the next item made in this run
 
     Hero* heroByID(int64_t id);
     Army* armyOfHero(int64_t heroID);
@@ -90,6 +93,8 @@ public:
     static const ConfigTable& sets();
     static const ConfigTable& vip();
     static const ConfigTable& copyScenes();
+    // The folder of the design tables.
+    static const std::string& rulesDir(World& world);
 
     // The leadership of a hero for a unit row's type, as the client computes it (row, level,
     // equipment, a full set's bonus).

@@ -24,6 +24,8 @@ struct Role {
     // Other data.
     int64_t guideStep = 0, workers = 1, busyWorkers = 0, arenaScore = 0, unreadReports = 0;
     int64_t vipExp = 0, potionsToday = 0, physicalPower = 0, vipGiftCanGet = 0;
+    // Gem smelting value in percent, and the server second at which strengthening cools down.
+    int64_t stonePercent = 0, lastStrengthTime = 0;
     bool hasModifyAccount = false;
 };
 

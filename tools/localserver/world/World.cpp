@@ -56,6 +56,7 @@ const Key kRoleKeys[] = {
     {"unreadReports", &Role::unreadReports, 0, U8}, {"vipExp", &Role::vipExp, 0, U32},
     {"potionsToday", &Role::potionsToday, 0, U8},   {"physicalPower", &Role::physicalPower, S16_MIN, S16_MAX},
     {"vipGiftCanGet", &Role::vipGiftCanGet, 0, U32},
+    {"stonePercent", &Role::stonePercent, 0, 100},  {"lastStrengthTime", &Role::lastStrengthTime, 0, U32},
 };
 // Inside "resources".
 const Key kResourceKeys[] = {

@@ -1,6 +1,7 @@
 #include "view/hero/HeroBook.h"
 
 #include "com/mirastel/components/core/ViewFactory.h"
+#include "controller/ItemController.h"
 #include "enum/GuideControlsEnum.h"
 #include "enum/GuideStepEnum.h"
 #include "managers/StageManager.h"
@@ -21,6 +22,9 @@
 
 namespace view::hero {
 namespace {
+
+// The book that item requests ask for the selected hero (the last one built).
+HeroBook* latestBook = nullptr;
 
 // The skin marks where a tab goes with an empty sprite of its name; the tab itself is a push
 // button drawn from its layout class.
@@ -72,6 +76,9 @@ HeroBook::HeroBook() {
     inlayPage_ = std::make_shared<view::item::EquipSetStoneWin>();
     makeStonePage_ = std::make_shared<view::item::MakeStoneWin>();
     armyPage_ = std::make_shared<view::army::ArmyWin>(this);
+    // Worn items in item requests belong to the book's selected hero.
+    latestBook = this;
+    controller::ItemController::setSelectedHeroSource([] { return latestBook ? latestBook->selectedHero() : nullptr; });
 
     // One tap handler for the whole book; which controls reach it depends on the tutorial.
     addEventListener(rt::MouseEvent::CLICK, this, "onTap", [this](rt::Event& e) {
@@ -86,10 +93,15 @@ HeroBook::HeroBook() {
     });
 }
 
-HeroBook::~HeroBook() = default;
+HeroBook::~HeroBook() {
+    if (latestBook == this) latestBook = nullptr;
+}
 
 const std::shared_ptr<view::item::EquipDetailWin>& HeroBook::equipDetailWin() {
-    if (!equipDetailWin_) equipDetailWin_ = std::make_shared<view::item::EquipDetailWin>();
+    if (!equipDetailWin_) {
+        equipDetailWin_ = std::make_shared<view::item::EquipDetailWin>();
+        equipDetailWin_->setBook(this);
+    }
     return equipDetailWin_;
 }
 

@@ -1,5 +1,7 @@
 #include "view/item/HeroEquipItem.h"
 
+#include "com/mirastel/utils/BitmapNumeric.h"
+
 namespace view::item {
 
 HeroEquipItem::HeroEquipItem() {
@@ -11,22 +13,21 @@ HeroEquipItem::HeroEquipItem() {
     setButtonMode(true);
     setMouseChildren(false);
     icon = std::make_shared<EquipIcon>();
-    icon->setX(4);
-    icon->setY(4);
+    icon->setScaleX(ICON_SCALE);
+    icon->setScaleY(ICON_SCALE);
     addChild(icon);
-    txLevel = rt::TextField::create();
-    txLevel->setDefaultTextFormat(rt::TextFormat("黑体", 14, 0x00FF00));
-    txLevel->setWidth(SIZE);
-    txLevel->setHeight(20);
-    txLevel->setY(SIZE - 20);
-    addChild(txLevel);
+    level = std::make_shared<rt::Bitmap>();
+    addChild(level);
 }
 
 void HeroEquipItem::setEquip(std::shared_ptr<model::item::EquipVo> value) {
     equip_ = std::move(value);
-    const bool worn = equip_ && equip_->id != 0 && equip_->id != -1;
-    icon->setEquip(worn ? equip_ : nullptr);
-    txLevel->setText(worn && equip_->strengthLevel > 0 ? "+" + std::to_string(equip_->strengthLevel) : "");
+    const bool filled = equip_ && equip_->serial.has_value();
+    icon->setEquip(filled ? equip_ : nullptr);
+    const bool strengthened = filled && equip_->strengthLevel > 0;
+    level->setBitmapData(strengthened ? com::mirastel::utils::BitmapNumeric::generate("+" + std::to_string(equip_->strengthLevel))
+                                      : nullptr);
+    level->setX(level->bitmapData() ? SIZE - level->bitmapData()->width() : 0);
 }
 
 }  // namespace view::item

@@ -1,26 +1,30 @@
 #pragma once
-// Stand-in of a worn-item slot until the equipment views exist: the item's icon and its
-// strengthening level as "+n"; nothing for an empty slot. The slot is a tap target of its own.
+// A worn slot view: the whole view is one tap target; the item's icon at 1.2 scale and "+level"
+// once strengthened. It shows its item only while the item has a serial (a cleared worn slot
+// shows empty). It has no highlight: it always takes taps.
 #include <memory>
 
 #include "model/item/EquipVo.h"
-#include "platform/display/Shape.h"
+#include "model/item/IEquipItem.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
-#include "platform/text/TextField.h"
 #include "view/item/EquipIcon.h"
 
 namespace view::item {
 
-class HeroEquipItem : public rt::Sprite {
+class HeroEquipItem : public rt::Sprite, public model::item::IEquipItem {
 public:
-    static constexpr int SIZE = 56;
+    static constexpr double ICON_SCALE = 1.2;
+    static constexpr double SIZE = 64 * ICON_SCALE;
     HeroEquipItem();
 
-    const std::shared_ptr<model::item::EquipVo>& equip() const { return equip_; }
-    void setEquip(std::shared_ptr<model::item::EquipVo> value);
+    std::shared_ptr<model::item::EquipVo> equip() const override { return equip_; }
+    void setEquip(std::shared_ptr<model::item::EquipVo> value) override;
+    bool selected() const override { return true; }
+    void setSelected(bool) override {}
 
     std::shared_ptr<EquipIcon> icon;
-    std::shared_ptr<rt::TextField> txLevel;
+    std::shared_ptr<rt::Bitmap> level;
 
 private:
     std::shared_ptr<model::item::EquipVo> equip_;

@@ -1,0 +1,62 @@
+#include "view/item/EquipBagPage.h"
+
+#include "events/RoleDataEvent.h"
+#include "model/role/RoleDataCache.h"
+#include "utils/GameResource.h"
+
+namespace view::item {
+
+EquipBagPage::EquipBagPage() {
+    setName("EquipBagPage");
+    background = std::make_shared<rt::Bitmap>();
+    background->setMouseEnabled(false);
+    addChild(background);
+    for (int p = 0; p < BAG_MAX_SIZE; ++p) {
+        auto item = std::make_shared<EquipItem>();
+        item->setName("slot" + std::to_string(p));
+        item->setScaleX(ITEM_SCALE);
+        item->setScaleY(ITEM_SCALE);
+        item->setX((p % BAG_MAX_COLUMN) * COLUMN_SPACE);
+        item->setY((p / BAG_MAX_COLUMN) * ROW_SPACE);
+        items_[static_cast<size_t>(p)] = item;
+    }
+    model::role::RoleDataCache::getInstance()->addEventListener(events::RoleDataEvent::RESOURCE_UPDATE, this, "EquipBagPage.onResource",
+                                                                [this](rt::Event&) { drawBackground(); });
+    drawBackground();
+}
+
+EquipBagPage::~EquipBagPage() {
+    if (model::role::RoleDataCache::hasInstance())
+        model::role::RoleDataCache::getInstance()->removeEventListener(events::RoleDataEvent::RESOURCE_UPDATE, this,
+                                                                       "EquipBagPage.onResource");
+}
+
+void EquipBagPage::setPageCount(int value) {
+    pageCount_ = value;
+    drawBackground();
+}
+
+void EquipBagPage::drawBackground() {
+    unlocked_ = model::role::RoleDataCache::getInstance()->bagCount() > BAG_MAX_SIZE * pageCount_;
+    background->setBitmapData(::utils::GameResource::getBitmapResource(std::string(unlocked_ ? UNLOCKED_CLASS : LOCKED_CLASS)));
+}
+
+void EquipBagPage::setEquipItemVO(const std::vector<std::shared_ptr<model::item::EquipVo>>& list, bool redrawAll) {
+    for (int p = 0; p < BAG_MAX_SIZE; ++p) {
+        const auto& equip = static_cast<size_t>(p) < list.size() ? list[static_cast<size_t>(p)] : nullptr;
+        auto& item = items_[static_cast<size_t>(p)];
+        if (redrawAll || item->equip() != equip) item->setEquip(equip);
+        if (equip && !item->parent()) addChild(item);
+        else if (!equip && item->parent()) removeChild(item);
+    }
+}
+
+void EquipBagPage::setEquipItem(int position, const std::shared_ptr<EquipItem>& view) {
+    if (position < 0 || position >= BAG_MAX_SIZE) return;
+    auto& item = items_[static_cast<size_t>(position)];
+    item->setEquip(view ? view->equip() : nullptr);
+    if (view && view->equip() && !item->parent()) addChild(item);
+    else if ((!view || !view->equip()) && item->parent()) removeChild(item);
+}
+
+}  // namespace view::item

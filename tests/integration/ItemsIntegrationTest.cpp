@@ -1,0 +1,214 @@
+// Items against tools/localserver with the sample world, driven through the client's item
+// controller: the bag and the worn items arrive with the game entry, and putting on, taking off,
+// strengthening and sorting come back as refills of the same item objects.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Main.h"
+#include "controller/ItemController.h"
+#include "controller/ResultController.h"
+#include "launcher/Options.h"
+#include "managers/HeartbeatManager.h"
+#include "managers/LocalSaveManager.h"
+#include "managers/SocketManager.h"
+#include "managers/StageManager.h"
+#include "model/hero/HeroDataCache.h"
+#include "model/global/ServerTimeData.h"
+#include "model/hero/HeroVo.h"
+#include "model/item/ItemDataCache.h"
+#include "model/role/RoleDataCache.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputManager.h"
+#include "protocol/login/LoginMessage.h"
+#include "support/Golden.h"
+#include "support/LocalServerProcess.h"
+#include "support/StepUntil.h"
+#include "support/TempRoots.h"
+#include "support/TestEnv.h"
+#include "view/city/CityMap.h"
+#include "view/city/LeftPushButton.h"
+#include "view/city/MainUI.h"
+#include "view/city/Snow.h"
+#include "view/hero/HeroBook.h"
+#include "view/item/EquipDetailWin.h"
+#include "view/item/EquipPage.h"
+#include "view/layers/TipLayer.h"
+#include "view/layers/UILayer.h"
+#include "view/login/ServerWin.h"
+
+namespace {
+
+using managers::StageManager;
+using controller::ItemController;
+using model::hero::HeroDataCache;
+using model::item::ItemDataCache;
+
+class ItemsIntegrationTest : public testsupport::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        ASSERT_TRUE(server.started());
+        roots = std::make_unique<testsupport::TempRoots>();
+        app().storage().setAppRoot(VELMARCH_ASSETS);
+        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
+        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
+        stage = rt::Stage::create(1136, 640);
+        input = std::make_unique<rt::InputManager>(stage);
+        main = std::make_shared<Main>();
+        main->start();
+        stage->addChild(main);
+        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
+        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
+        protocol::login::LoginMessage account;
+        account.version = "1.0.0";
+        account.setUserName("ann");
+        account.setPassword("pw");
+        managers::LocalSaveManager::saveAccount(account);
+        const rt::Rect b = StageManager::serverWin()->pbEnterGame->getBounds(nullptr);
+        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
+        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+        ASSERT_TRUE(until([this] { return main->inGame(); }));
+        // The bag follows the heroes at the entry.
+        ASSERT_TRUE(until([] { return ItemDataCache::getInstance()->allEquips().size() == 28; }));
+    }
+    void TearDown() override {
+        if (main && main->parent()) main->parent()->removeChild(main);
+        RuntimeTest::TearDown();
+        main.reset();
+        roots.reset();
+    }
+    bool until(const std::function<bool()>& done) {
+        return testsupport::stepUntil([&] {
+            clock().advance(33);
+            return done();
+        }, 10000);
+    }
+    // Frames until the server refuses `request` with result code `code`.
+    bool refused(int code, const std::function<void()>& request) {
+        bool came = false;
+        const auto listener = rt::Callback::of(this, "refused", [&came] { came = true; });
+        controller::ResultController::addResultNotify(code, listener);
+        request();
+        const bool ok = until([&] { return came; });
+        controller::ResultController::removeResultNotify(code, listener);
+        return ok;
+    }
+    void click(const rt::DisplayObjectPtr& obj) {
+        ASSERT_TRUE(obj);
+        const rt::Rect b = obj->getBounds(nullptr);
+        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
+        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+    }
+    // Frames with the server clock held, no more snow and the city's tweens run out.
+    void settledFrames(int n) {
+        auto map = StageManager::uiLayer()->cityMap();
+        managers::HeartbeatManager::removeFrameCall(rt::CallbackKey{map.get(), "CityMap.addSnow"});
+        for (const auto& flake : map->randomSnow()) flake->setVisible(false);
+        const int64_t now = model::global::ServerTimeData::currentSeverSeconds();
+        for (int i = 0; i < n; ++i) {
+            model::global::ServerTimeData::updateServerTime(static_cast<uint32_t>(now));
+            frameAfter(33);
+        }
+    }
+    static HeroDataCache::HeroPtr hero(int32_t id) { return HeroDataCache::getInstance()->getHeroByID(id); }
+    static std::shared_ptr<model::item::EquipVo> slot(int32_t index) {
+        for (const auto& e : ItemDataCache::getInstance()->allEquips())
+            if (e->index == index) return e;
+        return nullptr;
+    }
+
+    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
+    std::unique_ptr<testsupport::TempRoots> roots;
+    std::shared_ptr<rt::Stage> stage;
+    std::unique_ptr<rt::InputManager> input;
+    std::shared_ptr<Main> main;
+};
+
+TEST_F(ItemsIntegrationTest, WearingStrengtheningAndSortingRefillTheSameItems) {
+    auto first = hero(1);
+    ASSERT_TRUE(first && first->equipList[0]);
+    const auto worn = first->equipList[0];
+    EXPECT_EQ(worn->id, 101);
+    EXPECT_EQ(worn->strengthLevel, 3);
+    EXPECT_TRUE(worn->stone[0]) << "a gem in hole 0";
+    const auto bagWeapon = slot(0);
+    ASSERT_TRUE(bagWeapon);
+    EXPECT_EQ(bagWeapon->id, 401);
+    EXPECT_EQ(slot(3)->holes[0], 503);
+    EXPECT_EQ(model::role::RoleDataCache::getInstance()->bagCount(), 40);
+
+    // Put on: the worn slot's object takes the bag weapon, the bag slot's object the old one.
+    ASSERT_TRUE(ItemController::getInstance()->putOnItem(1, 0));
+    ASSERT_TRUE(until([&] { return worn->id == 401; }));
+    EXPECT_EQ(bagWeapon->id, 101);
+    EXPECT_EQ(bagWeapon->strengthLevel, 3);
+    EXPECT_EQ(hero(1)->equipList[0], worn);
+    // Take off: into slot 28.
+    ASSERT_TRUE(ItemController::getInstance()->takeOffItem(1, 0));
+    ASSERT_TRUE(until([] { return slot(28) && slot(28)->id == 401; }));
+    EXPECT_FALSE(worn->serial.has_value()) << "the worn slot is cleared";
+
+    // Strengthening the bag's orange helmet (level 5, 60 %) with a roll of 0 succeeds.
+    ASSERT_TRUE(server.command("roll 0", [this] { clock().advance(33); }));
+    ASSERT_TRUE(ItemController::getInstance()->strengthEquip(false, 3, 0, false));
+    ASSERT_TRUE(until([] { return slot(3)->strengthLevel == 6; }));
+    EXPECT_TRUE(until([] { return model::role::RoleDataCache::getInstance()->lastStrengthTime() > 0; }));
+
+    // Sorting packs the 29 items from slot 0, weapons first.
+    ASSERT_TRUE(ItemController::getInstance()->orderBag());
+    ASSERT_TRUE(until([] { return slot(1)->id == 201; }));
+    EXPECT_EQ(slot(0)->id, 101);
+    EXPECT_EQ(slot(3)->id, 401);
+    EXPECT_EQ(slot(4)->id, 302) << "then the helmets";
+    EXPECT_EQ(ItemDataCache::getInstance()->allEquips().size(), 29u);
+}
+
+// The hero book opened from the city's hero button, its equipment tab and a tapped bag weapon: the
+// preview against the worn one and the highlight.
+TEST_F(ItemsIntegrationTest, GoldenEquipmentPageWithASelectedBagWeapon) {
+    ASSERT_TRUE(until([] { return StageManager::uiLayer()->cityMap() && StageManager::uiLayer()->cityMap()->stage(); }));
+    settledFrames(5);
+    // The drawer opens the main menu, whose hero button opens the book.
+    click(StageManager::uiLayer()->cityMap()->drawerButton->button());
+    settledFrames(20);
+    ASSERT_TRUE(StageManager::uiLayer()->mainUI()->stage());
+    click(StageManager::uiLayer()->mainUI()->button("pbHero"));
+    settledFrames(20);
+    auto book = StageManager::uiLayer()->heroBook();
+    ASSERT_TRUE(book->stage());
+    click(book->tabEquip);
+    settledFrames(10);
+    ASSERT_EQ(book->selectedPage(), book->equipPage());
+    click(book->equipPage()->pages()[0]->equipItemList()[0]);
+    settledFrames(40);
+    ASSERT_TRUE(book->equipPage()->pages()[0]->equipItemList()[0]->selected());
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "picture compared in the default build";
+#endif
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "items_equip_page_selected"));
+}
+
+// The hero's picture lies over the worn slots: a tap on a worn item still reaches its slot, and
+// Take off in its detail window brings it back into the bag.
+TEST_F(ItemsIntegrationTest, AWornItemTappedInTheBookGoesBackIntoTheBag) {
+    ASSERT_TRUE(until([] { return StageManager::uiLayer()->cityMap() && StageManager::uiLayer()->cityMap()->stage(); }));
+    click(StageManager::uiLayer()->cityMap()->drawerButton->button());
+    settledFrames(20);
+    click(StageManager::uiLayer()->mainUI()->button("pbHero"));
+    settledFrames(20);
+    auto book = StageManager::uiLayer()->heroBook();
+    click(book->tabEquip);
+    settledFrames(10);
+    ASSERT_TRUE(book->equipPage()->picture->stage()) << "the picture is shown";
+    click(book->equipPage()->equipSlots[0]);
+    settledFrames(2);
+    const auto& win = book->equipDetailWin();
+    ASSERT_TRUE(win->stage());
+    ASSERT_EQ(win->equip()->id, 101);
+    click(win->pbTakeOff);
+    ASSERT_TRUE(until([] { return slot(28) && slot(28)->id == 101; }));
+}
+
+}  // namespace

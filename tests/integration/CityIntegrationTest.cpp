@@ -31,6 +31,7 @@
 #include "protocol/login/LoginMessage.h"
 #include "support/Golden.h"
 #include "support/LocalServerProcess.h"
+#include "support/QuietCity.h"
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
@@ -156,8 +157,7 @@ protected:
     std::shared_ptr<Main> main;
     // No more flakes, those already falling hidden, and the counters' one-second tweens run out.
     void settle() {
-        managers::HeartbeatManager::removeFrameCall(rt::CallbackKey{map.get(), "CityMap.addSnow"});
-        for (const auto& flake : map->randomSnow()) flake->setVisible(false);
+        testsupport::quietCity(*map);
         pinnedFrames(40);
     }
 
@@ -293,6 +293,8 @@ TEST_F(CityIntegrationTest, GoldenFirstCityAfterLoginWithABarACollectIconAndAMen
     // compared in the default build.
     GTEST_SKIP() << "picture compared in the default build";
 #endif
+    testsupport::quietCity(*map);
+    pinnedFrames(1);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_login_first_city"));
 }
 
@@ -308,6 +310,8 @@ TEST_F(CityIntegrationTest, GoldenSecondCity) {
     // compared in the default build.
     GTEST_SKIP() << "picture compared in the default build";
 #endif
+    testsupport::quietCity(*map);
+    pinnedFrames(1);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_login_second_city"));
 }
 
@@ -338,6 +342,8 @@ TEST_F(CityIntegrationTest, GoldenCityWithTheBannerAndTheMainButtons) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "picture compared in the default build";
 #endif
+    testsupport::quietCity(*map);
+    pinnedFrames(1);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_banner_main_buttons"));
 }
 
@@ -352,6 +358,8 @@ TEST_F(CityIntegrationTest, GoldenKingWindowFromTheBanner) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "picture compared in the default build";
 #endif
+    testsupport::quietCity(*map);
+    pinnedFrames(1);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_king_window"));
 }
 
@@ -366,6 +374,8 @@ TEST_F(CityIntegrationTest, GoldenSettingsWindowFromTheMainButtons) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "picture compared in the default build";
 #endif
+    testsupport::quietCity(*map);
+    pinnedFrames(1);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_settings_window"));
 }
 

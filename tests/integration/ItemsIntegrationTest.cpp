@@ -24,6 +24,7 @@
 #include "protocol/login/LoginMessage.h"
 #include "support/Golden.h"
 #include "support/LocalServerProcess.h"
+#include "support/QuietCity.h"
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
@@ -103,9 +104,7 @@ protected:
     }
     // Frames with the server clock held, no more snow and the city's tweens run out.
     void settledFrames(int n) {
-        auto map = StageManager::uiLayer()->cityMap();
-        managers::HeartbeatManager::removeFrameCall(rt::CallbackKey{map.get(), "CityMap.addSnow"});
-        for (const auto& flake : map->randomSnow()) flake->setVisible(false);
+        testsupport::quietCity(*StageManager::uiLayer()->cityMap());
         const int64_t now = model::global::ServerTimeData::currentSeverSeconds();
         for (int i = 0; i < n; ++i) {
             model::global::ServerTimeData::updateServerTime(static_cast<uint32_t>(now));
@@ -187,6 +186,8 @@ TEST_F(ItemsIntegrationTest, GoldenEquipmentPageWithASelectedBagWeapon) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "picture compared in the default build";
 #endif
+    testsupport::quietCity(*StageManager::uiLayer()->cityMap());
+    settledFrames(1);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "items_equip_page_selected"));
 }
 

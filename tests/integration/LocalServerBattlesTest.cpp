@@ -3,6 +3,7 @@
 // whose battles section is of the wrong shape. Vectors written from the layout tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -42,6 +43,8 @@ protected:
         game = std::make_unique<RawClient>(s.gamePort());
         game->send({0x01, 0x00, 0x0C, 0x00, 0xE9, 0x03, 0x00, 0x00, reply[20], reply[21], reply[22], reply[23]});
         entry = until(73);
+        // Whatever other features send at the entry after the reports.
+        for (Bytes& p : game->readUntilSynced()) entry.push_back(std::move(p));
     }
     // Packets up to and including the first of `command`.
     std::vector<Bytes> until(int command) {
@@ -70,20 +73,21 @@ protected:
 
 TEST_F(LocalServerBattlesTest, TheEntrySendsTheThreeReportListsOfTheWorldFile) {
     enter(server);
-    ASSERT_GE(entry.size(), 3u);
     const std::vector<int> all = commands(entry);
-    const std::vector<int> last(all.end() - 3, all.end());
-    EXPECT_EQ(last, (std::vector<int>{34, 50, 73}));
-    const Bytes& copies = entry[entry.size() - 3];
+    const size_t at = static_cast<size_t>(std::find(all.begin(), all.end(), 34) - all.begin());
+    ASSERT_LE(at + 3, all.size());
+    EXPECT_EQ(std::vector<int>(all.begin() + static_cast<long>(at), all.begin() + static_cast<long>(at) + 3),
+              (std::vector<int>{34, 50, 73}));
+    const Bytes& copies = entry[at];
     EXPECT_EQ(head(copies, 5), (Bytes{0x22, 0x00, 4 + 1 + 69 + 73, 0x00, 2})) << "two copy reports, one with a drop";
-    const Bytes& arena = entry[entry.size() - 2];
+    const Bytes& arena = entry[at + 1];
     EXPECT_EQ(arena, (Bytes{0x32, 0x00, 0x16, 0x00, 1,
                             0x78, 0xBE, 0x49, 0x6B,   // battle time 1799995000
                             0x8D, 0x23, 0x00, 0x00,   // battle 9101
                             0,                        // FAIL
                             0xF4, 0xFF, 0xFF, 0xFF,   // score -12
                             0xB9, 0x0B, 0x00, 0x00}));  // enemy 3001
-    const Bytes& worldMap = entry.back();
+    const Bytes& worldMap = entry[at + 2];
     EXPECT_EQ(worldMap.size(), 4u + 1 + 75);
     EXPECT_EQ(Bytes(worldMap.begin() + 13, worldMap.begin() + 32),
               (Bytes{1, 0, 41, 0, 0, 0, 50, 0, 0, 0, 0xBA, 0x0B, 0, 0, 1, 0xFA, 0, 0, 0}))

@@ -94,8 +94,8 @@ protected:
         }
     }
     Bytes next(int command) { return until(command).back(); }
-    // The entry ends with the port's list (its last hook).
-    void entered() { until(78); }
+    // Reads past the whole entry.
+    void entered() { game->readUntilSynced(); }
 
     std::unique_ptr<RawClient> game;
 };

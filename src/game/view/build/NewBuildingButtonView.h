@@ -18,8 +18,8 @@ public:
     // The pictures' bottom edge, so that buildings of different heights share one base line.
     static constexpr double PICTURE_BASE = 70;
     static constexpr double COST_SCALE = 0.7;
-    static constexpr double TIME_X = 60, TIME_Y = 150;
-    static constexpr double SLOT_Y = 190, SLOT1_X = 12, SLOT2_X = 108, ICON_SPACE = 36;
+    static constexpr double TIME_X = 60, TIME_Y = 126;
+    static constexpr double SLOT_Y = 166, SLOT1_X = 12, SLOT2_X = 108, ICON_SPACE = 36;
 
     NewBuildingButtonView();
 

@@ -34,12 +34,12 @@ public:
     static constexpr const char* SKIN = "UpgradeDetailSkin";
     static constexpr int LAYOUT_WIDTH = 1136, LAYOUT_HEIGHT = 640;
     static constexpr double BODY_X = 148, BODY_Y = 20;
-    static constexpr double VIEW_SCALE = 0.6, VIEW_X = 40, VIEW_Y = 90;
+    static constexpr double VIEW_SCALE = 0.6, VIEW_X = 40, VIEW_Y = 150;
     static constexpr double TITLE_X = 300, TITLE_Y = 80;
     static constexpr double TIME_X = 410, TIME_Y = 200;
     static constexpr double COIN_X = 452, STONE_X = 632, COST_Y = 240;
     static constexpr double DETAIL_X = 280, DETAIL_Y = 310;
-    static constexpr double OK_X = 150, OK_Y = 530;
+    static constexpr double OK_X = 60, OK_Y = 530;
     static constexpr uint32_t OK_COOLDOWN = 300;
 
     UpgradeDetailWin();

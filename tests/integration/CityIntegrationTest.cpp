@@ -1,8 +1,9 @@
 // The city against tools/localserver with the sample world: the sample account logs in and its
 // city comes from the server's records; collecting, an upgrade that ends on the server's clock,
-// speed-up, cancel, demolish and buying a plot go through the city scene's taps (the upgrade
-// through the controller, as the upgrade window's OK calls it); and two golden frames of the city
-// reached this way.
+// speed-up, cancel, demolish and buying a plot go through the city scene's taps (the timed upgrade
+// through the controller, as the confirmation's OK calls it); building from the new-building list
+// and upgrading through the confirmation go through taps alone; and golden frames of the city, the
+// list and the confirmation reached this way.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,8 +1,9 @@
 // The city against tools/localserver with the sample world: the sample account logs in and its
 // city comes from the server's records; collecting, an upgrade that ends on the server's clock,
-// speed-up, cancel, demolish and buying a plot go through the city scene's taps (the upgrade
-// through the controller, as the upgrade window's OK calls it); and two golden frames of the city
-// reached this way.
+// speed-up, cancel, demolish and buying a plot go through the city scene's taps (the timed upgrade
+// through the controller, as the confirmation's OK calls it); building from the new-building list
+// and upgrading through the confirmation go through taps alone; and golden frames of the city, the
+// list and the confirmation reached this way.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,6 +36,9 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
+#include "view/build/NewBuildingButton.h"
+#include "view/build/NewBuildingWin.h"
+#include "view/build/UpgradeDetailWin.h"
 #include "view/city/CityMap.h"
 #include "view/city/LeftPushButton.h"
 #include "view/city/MainUI.h"
@@ -272,6 +276,33 @@ TEST_F(CityIntegrationTest, BuyingAPlotTakesItsPriceAndMarksItBought) {
     EXPECT_EQ(role().goldCoins(), 4000 - 2100);
 }
 
+TEST_F(CityIntegrationTest, APlayerBuildsFromTheList) {
+    // Plot 6 is bought and empty: its tap opens the list; the quarry's tile builds one there.
+    tap(6);
+    const auto& list = StageManager::uiLayer()->newBuildingWin();
+    ASSERT_TRUE(list->stage());
+    EXPECT_EQ(list->position(), 6);
+    click(list->tile(BuildingEnum::QUARRY));
+    EXPECT_FALSE(list->parent());
+    ASSERT_TRUE(until([this] {
+        auto b = city().getBuildingByPosition(6);
+        return b && b->id == BuildingEnum::QUARRY;
+    }));
+}
+
+TEST_F(CityIntegrationTest, APlayerUpgradesThroughTheConfirmation) {
+    // The quarry on plot 2 from level 2 to 3, through its menu and the confirmation's OK.
+    tap(2);
+    press(map->idleButtons(), "pbUpdate");
+    const auto& confirmation = StageManager::uiLayer()->upgradeDetailWin();
+    ASSERT_TRUE(confirmation->stage());
+    ASSERT_EQ(confirmation->building(), city().getBuildingByPosition(2));
+    frames(15);  // the window's fade-in
+    click(confirmation->pbOK());
+    EXPECT_FALSE(confirmation->parent()) << "closed once the request is out";
+    ASSERT_TRUE(until([this] { return status(2) == BuildingStatusEnum::UPGRADE; }));
+}
+
 // The frames below are pinned to the bobbing of the collect icon (its picture at the top of its
 // swing), to the server clock and to the start of the bar's count-down; the snow is stopped and the
 // counters have settled, so that the wait for the server (more frames on a slower build) leaves no trace in them.
@@ -377,6 +408,52 @@ TEST_F(CityIntegrationTest, GoldenSettingsWindowFromTheMainButtons) {
     testsupport::quietCity(*map);
     pinnedFrames(1);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_settings_window"));
+}
+
+// The new-building list for an empty plot and the upgrade confirmation with two previews, each
+// reached by taps; the pictures are compared in the default build (see above).
+TEST_F(CityIntegrationTest, GoldenNewBuildingList) {
+    settle();
+    tap(6);
+    ASSERT_TRUE(StageManager::uiLayer()->newBuildingWin()->stage());
+    pinnedFrames(10);
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "picture compared in the default build";
+#endif
+    testsupport::quietCity(*map);
+    pinnedFrames(1);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_new_building_list"));
+}
+
+TEST_F(CityIntegrationTest, GoldenUpgradeConfirmationOfTheKitchenAndTheTownHall) {
+    settle();
+    clickAt(plot(1)->localToGlobal({60, 80}));  // the kitchen
+    frames(10);
+    press(map->idleButtons(), "pbUpdate");
+    const auto& confirmation = StageManager::uiLayer()->upgradeDetailWin();
+    ASSERT_TRUE(confirmation->stage());
+    pinnedFrames(30);
+#if !defined(__SANITIZE_ADDRESS__)
+    testsupport::quietCity(*map);
+    pinnedFrames(1);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_upgrade_kitchen"));
+#endif
+    click(confirmation->pbClose());
+    EXPECT_FALSE(confirmation->parent());
+    // The town hall's next level wants a higher wall: the prerequisite line shows and OK is off.
+    clickAt(map->townHall()->localToGlobal({117, 59}));
+    frames(10);
+    press(map->differentButtons(), "pbUpdate");
+    ASSERT_TRUE(confirmation->stage());
+    EXPECT_FALSE(confirmation->pbOK()->enabled());
+    EXPECT_TRUE(confirmation->txPrebuilding()->visible());
+    pinnedFrames(30);
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "picture compared in the default build";
+#endif
+    testsupport::quietCity(*map);
+    pinnedFrames(1);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_upgrade_town_hall"));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "enum/RewardReasonEnum.h"
 #include "model/global/GameConst.h"
 #include "model/login/LoginDataCache.h"
+#include "managers/StageManager.h"
+#include "view/city/CityMap.h"
+#include "view/layers/UILayer.h"
 
 namespace controller {
 
@@ -22,5 +25,9 @@ void GuideController::startRegister() {
 }
 
 void GuideController::startCityGuide(int) {}
+
+void GuideController::finishCityGuide() {
+    if (auto layer = managers::StageManager::uiLayer(); layer && layer->cityMap()) layer->cityMap()->onGuideFinish();
+}
 
 }  // namespace controller

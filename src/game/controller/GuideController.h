@@ -1,6 +1,7 @@
 #pragma once
-// The tutorial's controller. So far the two entry points the login uses: the end of the opening
-// story and the resumption of the city tutorial, which the tutorial fills in.
+// The tutorial's controller. So far the entry points the login and the city use: the end of the
+// opening story, the resumption of the city tutorial (which the tutorial fills in) and the end of
+// the city tutorial.
 #include "utils/Singleton.h"
 
 namespace controller {
@@ -16,6 +17,8 @@ public:
     void startRegister();
     // Resumes the city tutorial at the saved step; nothing yet.
     void startCityGuide(int step);
+    // Step 35 is saved and the tutorial's reward taken: the city scene wires all its taps.
+    void finishCityGuide();
 
 private:
     GuideController() = default;

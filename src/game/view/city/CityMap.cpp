@@ -11,6 +11,7 @@
 #include "enum/BuildingStatusEnum.h"
 #include "enum/ChatChannelEnum.h"
 #include "enum/FixedBuildingPosition.h"
+#include "enum/GuideStepEnum.h"
 #include "enum/InternalLanguageEnum.h"
 #include "enum/LandStatusEnum.h"
 #include "enum/SoundEnum.h"
@@ -25,6 +26,7 @@
 #include "managers/WinPosManager.h"
 #include "model/city/CityDataCache.h"
 #include "model/global/GameConst.h"
+#include "model/hero/HeroDataCache.h"
 #include "model/role/RoleDataCache.h"
 #include "model/social/ChatDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
@@ -76,6 +78,13 @@ CityMap::CityMap() {
     buildMap();
     buildMenus();
     buildHud();
+    // The menus' own buttons act from the tutorial's end on; before it only the one a step hands out.
+    buttonContainer_->addEventListener(rt::MouseEvent::CLICK, this, "CityMap.menu", [this](rt::Event& e) { onMenuTap(e); });
+    // A player who already owns the tavern's first hero is past the building steps.
+    if (model::hero::HeroDataCache::getInstance()->getHeroByID(2)) {
+        for (const auto& v : {townHall_, wallTop_, wallBottom_, port_}) setBuildingTap(v, true);
+        for (const auto& v : buildingViews_) setBuildingTap(v, true);
+    }
     shownCity_ = 0;
     addEventListener(rt::Event::ADDED_TO_STAGE, this, "CityMap.added", [this](rt::Event&) { onAddedToStage(); });
     addEventListener(rt::Event::REMOVED_FROM_STAGE, this, "CityMap.removed", [this](rt::Event&) { onRemovedFromStage(); });
@@ -140,10 +149,9 @@ void CityMap::buildMap() {
     }
     // 4. Depth order; the port in front.
     sortBuilding();
-    // 5. Dragging and the boat.
-    mapContainer_->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, "CityMap.press",
-                                    [this](rt::Event& e) { onMapPress(static_cast<rt::MouseEvent&>(e)); });
-    boat_->addEventListener(rt::MouseEvent::CLICK, this, "CityMap.boat", [this](rt::Event&) { onBoatClick(); });
+    // 5. Dragging and the boat, whatever the tutorial step.
+    setMapPress(true);
+    setBoatTap(true);
 }
 
 void CityMap::buildMenus() {
@@ -486,12 +494,8 @@ void CityMap::switchCity() {
 // ---- Stage entry and exit
 
 void CityMap::onAddedToStage() {
-    // The wiring of the tutorial's end, at every entry: the tutorial's own gating of the city's
-    // taps comes with the tutorial.
-    for (const auto& v : {townHall_, wallTop_, wallBottom_, port_}) setBuildingTap(v, true);
-    for (const auto& v : buildingViews_) setBuildingTap(v, true);
-    buttonContainer_->addEventListener(rt::MouseEvent::CLICK, this, "CityMap.menu",
-                                       [this](rt::Event& e) { onBuildingButtonClick(e); });
+    // Past the tutorial every entry wires the whole scene; before it only the steps do.
+    if (model::role::RoleDataCache::getInstance()->guideStep() >= enums::GuideStepEnum::BACK_CITY) wireAll();
     managers::HeartbeatManager::addTimeCall(BOB_INTERVAL, rt::Callback::of(this, kBobTimer, [this] { moveResourceCollectIcon(); }));
     auto& c = city();
     c.addEventListener(events::CityEvent::BUILDING_UPDATE, this, "CityMap.onBuildingUpdate", [this](rt::Event& e) { onBuildingUpdate(e); });

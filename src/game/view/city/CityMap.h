@@ -118,10 +118,13 @@ public:
     static int shownCity() { return shownCity_; }
     void switchCity();
 
-    // IGuideWindow; the tutorial's controls come with the city's controls.
-    rt::DisplayObjectPtr getControlsByID(int32_t) override { return nullptr; }
-    void scrollToControls(const rt::DisplayObjectPtr&) override {}
-    void setScrollEnabled(bool) override {}
+    // IGuideWindow (CityMapGuide.cpp): the scene's tutorial controls, each handed out after its
+    // wiring; false shuts the free controls off for a step, true changes nothing.
+    rt::DisplayObjectPtr getControlsByID(int32_t id) override;
+    void scrollToControls(const rt::DisplayObjectPtr& control) override;
+    void setScrollEnabled(bool enabled) override;
+    // The tutorial is over: every tap of the scene is live.
+    void onGuideFinish();
 
     // A point of a counter of the head-up display in map coordinates; 0 for other kinds.
     double progressBarPosition(int kind) const;
@@ -199,6 +202,16 @@ private:
     void onChatMessage(rt::Event& e);
     void onKingLevelUp();
     void addSnow();
+
+    // Tutorial wiring (CityMapGuide.cpp).
+    void wireAll();
+    void setHudTap(const rt::DisplayObjectPtr& button, const std::string& name, bool on);
+    void setBoatTap(bool on);
+    void setMapPress(bool on);
+    void setSceneTap(bool on);
+    void setMenuButtonTap(const std::shared_ptr<rt::MovieClip>& menu, const std::string& button, bool on);
+    void onMenuTap(rt::Event& e);
+    std::shared_ptr<MapBuilding> plotView(int index) const { return buildingViews_[static_cast<size_t>(index)]; }
 
     // Collection (CityMapCollect.cpp).
     void onResourceStatusUpdate(rt::Event& e);

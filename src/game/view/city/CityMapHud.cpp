@@ -185,14 +185,12 @@ void CityMap::buildHud() {
     WinPosManager::registerWin(exchButton, rightTop, -250, 100);
     WinPosManager::registerWin(recieveButton, rightTop, -330, 100);
 
-    // One handler for every element's tap; the scene-wide tap after it.
-    for (auto& [name, b] : hudButtons_) {
-        const std::string n = name;
-        b->addEventListener(rt::MouseEvent::CLICK, this, "CityMap.onButtonClick", [this, n](rt::Event&) { onButtonClick(n); });
-    }
-    simpleChat_->pbMessage()->addEventListener(rt::MouseEvent::CLICK, this, "CityMap.onButtonClick",
-                                               [this](rt::Event&) { onButtonClick("pbMessage"); });
-    addEventListener(rt::MouseEvent::CLICK, this, "CityMap.onRemoveMainUI", [this](rt::Event& e) { onRemoveMainUI(e); });
+    // One handler for every element's tap, the scene-wide tap after it. The diamond and worker
+    // purchases wait for the tutorial's end or the step that hands them out.
+    for (auto& [name, b] : hudButtons_)
+        if (name != "pbDiamondBuy" && name != "pbBuildSlotBuy") setHudTap(b, name, true);
+    setHudTap(simpleChat_->pbMessage(), "pbMessage", true);
+    setSceneTap(true);
 
     setRewardVisible(false);
     if (!model::activity::ActivityDataCache::getInstance()->repairList.empty()) {

@@ -177,7 +177,6 @@ void CityMap::buildHud() {
     const int leftBottom = WinPosManager::H_LEFT | WinPosManager::V_BOTTOM;
     const int rightTop = WinPosManager::H_RIGHT | WinPosManager::V_TOP;
     WinPosManager::registerWin(simpleChat_, leftBottom, 10, -8);
-    WinPosManager::registerWin(chatButton, leftBottom, 10, -8);
     WinPosManager::registerWin(drawerButton, WinPosManager::H_RIGHT | WinPosManager::V_BOTTOM, -10, -10);
     WinPosManager::registerWin(rewardButton, rightTop, -10, 100);
     WinPosManager::registerWin(potionButton, rightTop, -90, 100);

@@ -49,9 +49,9 @@ ChatContentItem::ChatContentItem() {
     graphics().beginFill(0x000000, 0);
     graphics().drawRect(0, 0, WIDTH, HEIGHT);
     graphics().endFill();
-    txName_ = field(0, 2, 360, 0x5D14F1);
-    txTarget_ = field(360, 2, 200, 0x5D14F1);
-    txTime_ = field(460, 2, 300, 0xA0A0A0, rt::TextFormatAlign::Right);
+    txName_ = field(0, 2, 360, 0x5D14F1);  // the age and the label stay inside the 735 px view
+    txTarget_ = field(560, 2, 175, 0x5D14F1);
+    txTime_ = field(430, 2, 300, 0xA0A0A0, rt::TextFormatAlign::Right);
     txContent_ = field(0, 32, WIDTH, 0x000000);
     txContent_->setWordWrap(true);
     for (const auto& f : {txName_, txTarget_, txTime_, txContent_}) addChild(f);
@@ -76,8 +76,8 @@ void ChatContentItem::draw() {
                              : text(InternalLanguageEnum::JUSTNOW));
     const bool labelled = m.channel == enums::ChatChannelEnum::WHISPER || m.channel == enums::ChatChannelEnum::ALLIANCE;
     // Whisper and alliance lines leave room for the target label.
-    txTime_->setX(labelled ? 360 : 460);
-    txTarget_->setX(labelled ? 360 + 300 - 100 : 360);
+    txTime_->setX(labelled ? 255 : 430);
+    txTarget_->setX(560);
     if (m.senderID == 0) {
         txName_->setText(text(InternalLanguageEnum::SYSTEM_NAME));
     } else {

@@ -34,7 +34,7 @@ class MaskHProgressBar;
 namespace view::king {
 class RoleKingBanner;
 }
-namespace view::social {
+namespace view::mainui {
 class SimpleChatWin;
 }
 namespace view::utils {
@@ -102,7 +102,7 @@ public:
     // The text of each worker row made so far, and whether it shows.
     std::vector<std::string> workerTexts() const;
     int visibleWorkerRows() const;
-    const std::shared_ptr<social::SimpleChatWin>& simpleChat() const { return simpleChat_; }
+    const std::shared_ptr<mainui::SimpleChatWin>& simpleChat() const { return simpleChat_; }
     const std::shared_ptr<rt::Bitmap>& horn() const { return horn_; }
     const std::shared_ptr<utils::BitmapLabel>& tickerText() const { return tickerText_; }
     const std::shared_ptr<rt::Sprite>& tickerWindow() const { return tickerWindow_; }
@@ -238,7 +238,7 @@ private:
         uint32_t color = 0;
     };
     std::vector<WorkerRow> workerRows_;
-    std::shared_ptr<social::SimpleChatWin> simpleChat_;
+    std::shared_ptr<mainui::SimpleChatWin> simpleChat_;
     std::shared_ptr<rt::Bitmap> horn_;
     std::shared_ptr<utils::BitmapLabel> tickerText_;
     std::shared_ptr<rt::Sprite> tickerWindow_;

@@ -14,7 +14,7 @@
 #include "view/city/LeftPushButton.h"
 #include "view/city/MapBuilding.h"
 #include "view/king/RoleKingBanner.h"
-#include "view/social/SimpleChatWin.h"
+#include "view/mainui/SimpleChatWin.h"
 
 namespace view::city {
 

@@ -53,7 +53,7 @@
 #include "view/layers/UILayer.h"
 #include "view/shop/PotionWin.h"
 #include "view/shop/ShopWin.h"
-#include "view/social/SimpleChatWin.h"
+#include "view/mainui/SimpleChatWin.h"
 #include "view/utils/BitmapLabel.h"
 #include "view/utils/BitmapTextPainter.h"
 #include "view/worldMap/EarlyWarningWin.h"
@@ -161,7 +161,7 @@ void CityMap::buildHud() {
     l.addChild(tickerWindow_);
 
     // The chat strip right below the drawer button, then the badge wrappers.
-    simpleChat_ = std::make_shared<social::SimpleChatWin>();
+    simpleChat_ = std::make_shared<mainui::SimpleChatWin>();
     const auto& drawerBtn = hudButtons_["pbDrawer"];
     l.addChildAt(simpleChat_, l.getChildIndex(drawerBtn.get()));
     warningButton = LeftPushButton::create(hudButtons_["pbNotice"]);
@@ -177,7 +177,6 @@ void CityMap::buildHud() {
     const int leftBottom = WinPosManager::H_LEFT | WinPosManager::V_BOTTOM;
     const int rightTop = WinPosManager::H_RIGHT | WinPosManager::V_TOP;
     WinPosManager::registerWin(simpleChat_, leftBottom, 10, -8);
-    WinPosManager::registerWin(chatButton, leftBottom, 10, -8);
     WinPosManager::registerWin(drawerButton, WinPosManager::H_RIGHT | WinPosManager::V_BOTTOM, -10, -10);
     WinPosManager::registerWin(rewardButton, rightTop, -10, 100);
     WinPosManager::registerWin(potionButton, rightTop, -90, 100);

@@ -87,35 +87,39 @@ TEST_F(LocalServerMarchTest, ARetreatTurnsTheArmyBackAndItComesHomeWhenTheWayBac
     ASSERT_TRUE(server.command("time " + std::to_string(L + 5)));
     enter("ann", 1001);
     request(RETREAT, 1);
-    auto packets = until(HEROES);
-    EXPECT_EQ(of(packets, ARMY), (std::vector<Bytes>{{ARMY, 0x00, 0x18, 0x00, 1, 1, 8, 3, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                      0xF6, 0x67, 0x31, 0x6B, 0x29, 0x00, 0x32, 0x00, 0xB9, 0x0B, 0x00, 0x00}}));
-    EXPECT_EQ(packets.back()[4], 1) << "one hero record";
-    EXPECT_EQ(packets.back()[5], 2) << "hero 3's slot";
+    auto packets = until(ARMY);
+    EXPECT_EQ(packets.back(), (Bytes{ARMY, 0x00, 0x18, 0x00, 1, 1, 8, 3, 0xFF, 0xFF, 0xFF, 0xFF,
+                                     0xF6, 0x67, 0x31, 0x6B, 0x29, 0x00, 0x32, 0x00, 0xB9, 0x0B, 0x00, 0x00}));
+    // The hero's record came first.
+    ASSERT_GE(packets.size(), 2u);
+    EXPECT_EQ(packets[packets.size() - 2][0], HEROES);
+    EXPECT_EQ(packets[packets.size() - 2][4], 1) << "one hero record";
+    EXPECT_EQ(packets[packets.size() - 2][5], 2) << "hero 3's slot";
 
     request(RETREAT, 1);  // already on the way back
     EXPECT_EQ(until(0).back(), (Bytes{0x00, 1, 0x04, 0x00}));
 
     ASSERT_TRUE(server.command("time " + std::to_string(L + 9)));
     ASSERT_TRUE(server.command("time " + std::to_string(L + 10)));
-    packets = until(HEROES);
+    packets = until(ARMY);
     EXPECT_EQ(of(packets, ARMY), (std::vector<Bytes>{{ARMY, 0x00, 0x0C, 0x00, 1, 1, 1, 3, 0xFF, 0xFF, 0xFF, 0xFF}}));
+    EXPECT_EQ(of(packets, HEROES).size(), 1u);
 }
 
 TEST_F(LocalServerMarchTest, AFastMarchBringsTheArmyHomeAtOnce) {
     ASSERT_TRUE(server.command("time " + std::to_string(L + 5)));
     enter("cal", 1009);
     request(RETREAT, 4);  // the resource march turns back: 11
-    auto packets = until(HEROES);
-    ASSERT_EQ(of(packets, ARMY).size(), 1u);
-    EXPECT_EQ(of(packets, ARMY)[0][6], 11);
+    auto packets = until(ARMY);
+    EXPECT_EQ(packets.back()[6], 11);
     for (uint8_t army : {3, 4}) {  // marching out, and on the way back
         SCOPED_TRACE(army);
         request(FAST, army);
-        packets = until(HEROES);
+        packets = until(ARMY);
         ASSERT_GE(packets.size(), 3u);
         EXPECT_EQ(packets[packets.size() - 3], (Bytes{FAST_DONE, 0x00, 0x04, 0x00}));
-        EXPECT_EQ(packets[packets.size() - 2], (Bytes{ARMY, 0x00, 0x0C, 0x00, 1, army, 1, static_cast<uint8_t>(army + 1), 0xFF, 0xFF, 0xFF, 0xFF}));
+        EXPECT_EQ(packets[packets.size() - 2][0], HEROES);
+        EXPECT_EQ(packets.back(), (Bytes{ARMY, 0x00, 0x0C, 0x00, 1, army, 1, static_cast<uint8_t>(army + 1), 0xFF, 0xFF, 0xFF, 0xFF}));
     }
 }
 
@@ -142,7 +146,7 @@ TEST_F(LocalServerMarchTest, RefusalsComeAsResultNoticesAndTheConnectionStaysFra
     // A body without its army index is dropped without an answer; the next request is served.
     game->send({RETREAT, 0x00, 0x04, 0x00});
     request(FAST, 3);
-    const auto packets = until(HEROES);
+    const auto packets = until(ARMY);
     EXPECT_TRUE(of(packets, 0).empty());
     EXPECT_EQ(of(packets, FAST_DONE).size(), 1u);
 }

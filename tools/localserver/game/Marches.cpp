@@ -3,7 +3,7 @@
 //      (8, 11); its leave time moves so that the way back takes as long as the way out took so far
 //   146 fast march (u8 index): an army marching out or back arrives at once → 123, and is home
 //      (status 1, no target)
-// Both answer with the army notice 24 and the heroes whose status changed (19); an unknown index
+// Both answer with the heroes whose status changed (19), then the army notice 24; an unknown index
 // is refused with PARAMETER_ERROR, an army that is not on such a march with FAILED, and a body
 // without its index is dropped.
 // At every clock turn an army on the way back whose trip is over comes home.
@@ -50,8 +50,8 @@ world::Army* armyOf(Context& ctx, codec::Reader& in, world::Forces*& f) {
 }
 
 void answer(const Send& send, world::Forces& f, const world::Army& army) {
-    sendArmies(send, f, {army.index});
     sendHeroes(send, f, army.heroes);
+    sendArmies(send, f, {army.index});
 }
 
 void retreat(Context& ctx, codec::Reader& in) {

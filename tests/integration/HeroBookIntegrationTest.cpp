@@ -66,7 +66,6 @@ protected:
         app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
         stage = rt::Stage::create(1136, 640);
         input = std::make_unique<rt::InputManager>(stage);
-        enterCity();
     }
     void TearDown() override {
         if (main && main->parent()) main->parent()->removeChild(main);
@@ -87,10 +86,11 @@ protected:
             frameAfter(33);
         }
     }
-    void enterCity() {
+    // As the sample account "ann" (or the second sample account "cal").
+    void enterCity(const std::string& name = "ann") {
         protocol::login::LoginMessage account;
         account.version = "1.0.0";
-        account.setUserName("ann");
+        account.setUserName(name);
         account.setPassword("pw");
         main = std::make_shared<Main>();
         main->start();
@@ -125,7 +125,8 @@ protected:
         managers::HeartbeatManager::removeFrameCall(rt::CallbackKey{map.get(), "CityMap.addSnow"});
         for (const auto& flake : map->randomSnow()) flake->setVisible(false);
         auto* city = model::city::CityDataCache::getInstance();
-        city->updateBuildingInfo(std::make_shared<protocol::city::BuildingMessage>(*city->getBuildingByPosition(3)));
+        if (const auto tavern = city->getBuildingByPosition(3))
+            city->updateBuildingInfo(std::make_shared<protocol::city::BuildingMessage>(*tavern));
         pinnedFrames(40);
         click(map->drawerButton->button());
         pinnedFrames(20);
@@ -158,12 +159,14 @@ protected:
 #endif
 
 TEST_F(HeroBookIntegrationTest, GoldenHeroPage) {
+    enterCity();
     auto book = openBook();
     EXPECT_EQ(book->selectedPage(), book->heroPage());
     COMPARE_GOLDEN("hero_book_login_hero_page");
 }
 
 TEST_F(HeroBookIntegrationTest, GoldenSoldierTabWithACardSelectedAndTheSliderMoved) {
+    enterCity();
     auto book = openBook();
     click(book->tabUnit);
     pinnedFrames(5);
@@ -183,6 +186,7 @@ TEST_F(HeroBookIntegrationTest, GoldenSoldierTabWithACardSelectedAndTheSliderMov
 }
 
 TEST_F(HeroBookIntegrationTest, GoldenArmyTabWithAMarchingArmy) {
+    enterCity();
     auto book = openBook();
     click(book->ArmyTab);
     pinnedFrames(5);
@@ -194,6 +198,7 @@ TEST_F(HeroBookIntegrationTest, GoldenArmyTabWithAMarchingArmy) {
 
 // Turned back 5 s out, the army shows its way back; hurried, it is home at once.
 TEST_F(HeroBookIntegrationTest, TheMarchingArmyTurnsBackAndIsHurriedHome) {
+    enterCity();
     auto book = openBook();
     click(book->ArmyTab);
     pinnedFrames(5);
@@ -209,7 +214,12 @@ TEST_F(HeroBookIntegrationTest, TheMarchingArmyTurnsBackAndIsHurriedHome) {
     slot = book->armyPage()->slots()[1];
     EXPECT_FALSE(slot->pbRetreat->visible());
     ASSERT_TRUE(slot->pbFastArrive->visible());
-    EXPECT_NE(slot->txTime->text().find("00:00:05"), std::string::npos) << slot->txTime->text();
+    // The way back takes the 5 s the way out took; the slot's count-down may have ticked since.
+    model::global::ServerTimeData::updateServerTime(T0);
+    EXPECT_EQ(view::army::ExpeditionArmyItem::getTime(*armies->getArmyByIndex(1)), 5);
+    EXPECT_TRUE(slot->txTime->text().find("00:00:05") != std::string::npos ||
+                slot->txTime->text().find("00:00:04") != std::string::npos)
+        << slot->txTime->text();
 
     click(slot->pbFastArrive);
     pinnedFrames(5);
@@ -220,6 +230,28 @@ TEST_F(HeroBookIntegrationTest, TheMarchingArmyTurnsBackAndIsHurriedHome) {
     slot = book->armyPage()->slots()[1];
     EXPECT_FALSE(slot->pbFastArrive->visible());
     EXPECT_EQ(slot->txTime->text(), "");
+}
+
+// The second sample account's six armies: the page shows the five lowest, each with its status;
+// the wall army's Retreat takes it off the wall at once.
+TEST_F(HeroBookIntegrationTest, TheWallArmyIsTakenOffTheWall) {
+    enterCity("cal");
+    auto book = openBook();
+    click(book->ArmyTab);
+    pinnedFrames(5);
+    auto* armies = ArmyDataCache::getInstance();
+    ASSERT_TRUE(until([&] { return armies->armyList().size() == 6u; }));
+    const auto& slots = book->armyPage()->slots();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(slots[static_cast<size_t>(i)]->army()) << i;
+        EXPECT_EQ(slots[static_cast<size_t>(i)]->army()->index(), i);
+    }
+    EXPECT_EQ(slots[1]->txStatus->text(), "城墙守卫中");
+    EXPECT_NE(slots[4]->txStatus->text().find("资源矿"), std::string::npos) << slots[4]->txStatus->text();
+    ASSERT_TRUE(slots[1]->pbRetreat->visible());
+    click(slots[1]->pbRetreat);
+    ASSERT_TRUE(until([&] { return armies->getArmyByIndex(1)->status == HeroStatusEnum::IN_ARMY; }));
+    EXPECT_TRUE(until([] { return model::hero::HeroDataCache::getInstance()->getHeroByID(2)->status == HeroStatusEnum::IN_ARMY; }));
 }
 
 }  // namespace

@@ -100,8 +100,9 @@ protected:
         managers::LocalSaveManager::saveAccount(account);
         click(StageManager::serverWin()->pbEnterGame);
         ASSERT_TRUE(until([this] { return main->inGame(); }));
-        // The forces are in, the marching army with its target's name, and the client's clock is the
-        // server's.
+        // The forces are in (the copy progress comes last), the marching army with its target's name,
+        // and the client's clock is the server's.
+        ASSERT_TRUE(until([] { return ArmyDataCache::getInstance()->copyIsFinished(1) || ArmyDataCache::getInstance()->armyList().size() > 2; }));
         ASSERT_TRUE(until([] { return ArmyDataCache::getInstance()->getArmyByIndex(1) != nullptr; }));
         ASSERT_TRUE(until([] {
             const int64_t s = model::global::ServerTimeData::currentSeverSeconds();
@@ -159,14 +160,14 @@ protected:
 #endif
 
 TEST_F(HeroBookIntegrationTest, GoldenHeroPage) {
-    enterCity();
+    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto book = openBook();
     EXPECT_EQ(book->selectedPage(), book->heroPage());
     COMPARE_GOLDEN("hero_book_login_hero_page");
 }
 
 TEST_F(HeroBookIntegrationTest, GoldenSoldierTabWithACardSelectedAndTheSliderMoved) {
-    enterCity();
+    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto book = openBook();
     click(book->tabUnit);
     pinnedFrames(5);
@@ -186,7 +187,7 @@ TEST_F(HeroBookIntegrationTest, GoldenSoldierTabWithACardSelectedAndTheSliderMov
 }
 
 TEST_F(HeroBookIntegrationTest, GoldenArmyTabWithAMarchingArmy) {
-    enterCity();
+    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto book = openBook();
     click(book->ArmyTab);
     pinnedFrames(5);
@@ -198,7 +199,7 @@ TEST_F(HeroBookIntegrationTest, GoldenArmyTabWithAMarchingArmy) {
 
 // Turned back 5 s out, the army shows its way back; hurried, it is home at once.
 TEST_F(HeroBookIntegrationTest, TheMarchingArmyTurnsBackAndIsHurriedHome) {
-    enterCity();
+    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto book = openBook();
     click(book->ArmyTab);
     pinnedFrames(5);
@@ -235,7 +236,7 @@ TEST_F(HeroBookIntegrationTest, TheMarchingArmyTurnsBackAndIsHurriedHome) {
 // The second sample account's six armies: the page shows the five lowest, each with its status;
 // the wall army's Retreat takes it off the wall at once.
 TEST_F(HeroBookIntegrationTest, TheWallArmyIsTakenOffTheWall) {
-    enterCity("cal");
+    ASSERT_NO_FATAL_FAILURE(enterCity("cal"));
     auto book = openBook();
     click(book->ArmyTab);
     pinnedFrames(5);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "managers/HeartbeatManager.h"
+#include "model/global/GameConst.h"
 #include "model/hero/HeroDataCache.h"
 #include "view/layers/UILayer.h"
 #include "managers/StageManager.h"
@@ -13,6 +14,9 @@ namespace testsupport {
 
 void HeroViewTest::SetUp() {
     HeroDataTest::SetUp();
+    // A 1136-wide stage is the wide layout: the windows are not shifted for a 960-wide screen.
+    savedDevice_ = model::global::GameConst::deviceType;
+    model::global::GameConst::deviceType = model::global::GameConst::IPHONE5_A1429;
     stage = rt::Stage::create(1136, 640);
     managers::StageManager::init(stage);
     // The main game layer beneath the tip layer, as the city screen shows it.
@@ -28,6 +32,7 @@ void HeroViewTest::TearDown() {
     HeroDataTest::TearDown();
     input.reset();
     stage.reset();
+    model::global::GameConst::deviceType = savedDevice_;
 }
 
 void HeroViewTest::click(const rt::DisplayObjectPtr& obj) {

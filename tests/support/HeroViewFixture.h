@@ -40,6 +40,9 @@ protected:
 
     std::shared_ptr<rt::Stage> stage;
     std::unique_ptr<rt::InputManager> input;
+
+private:
+    std::string savedDevice_;
 };
 
 }  // namespace testsupport

@@ -5,7 +5,8 @@
 //   35 disband (u8 index): an army at home
 //   69 wall (u8 index): an army at home goes on the wall (one that stood there goes home) → 56
 //   70 leave the wall → 57
-// Each answers with the army notice 24 and the heroes whose status changed (19).
+// Each answers with the heroes whose status changed (19), then the army notice 24: the client's
+// army events then find the heroes' new statuses (the army page marks its heroes from them).
 #include <algorithm>
 #include <set>
 
@@ -57,8 +58,8 @@ void setStatus(world::Forces& f, const std::vector<int64_t>& ids, int64_t status
 }
 
 void answer(Context& ctx, world::Forces& f, const std::vector<int64_t>& armies, const std::vector<int64_t>& heroes) {
-    sendArmies(replyTo(ctx), f, armies);
     sendHeroes(replyTo(ctx), f, heroes);
+    sendArmies(replyTo(ctx), f, armies);
 }
 
 void create(Context& ctx, codec::Reader& in) {

@@ -1,6 +1,10 @@
 #include "world/Forces.h"
 
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "world/Items.h"
 
@@ -129,8 +133,20 @@ std::string& configDir() {
     return dir;
 }
 
+// An int value of the static configuration file, 0 when it is missing.
+int64_t staticConfig(const std::string& dir, const std::string& name) {
+    std::ifstream in(dir + "/StaticConfig.xml", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::regex line("<config name=\"" + name + "\" type=\"int\" value=\"(\\d{1,9})\"");
+    std::smatch m;
+    const std::string s = text.str();
+    return std::regex_search(s, m, line) ? std::stoll(m[1].str()) : 0;
+}
+
 struct Tables {
     ConfigTable units, heroes, equips, sets, vip, copies;
+    int64_t distancePerGrid = 0;
     bool loaded = false;
 };
 Tables& tables() {
@@ -178,6 +194,7 @@ void ForceWorld::loadRules(World& world) {
     t.sets = ConfigTable::load(configDir(), "TaoZhuang.txt");
     t.vip = ConfigTable::load(configDir(), "VIP.txt");
     t.copies = ConfigTable::load(configDir(), "CopyScene.txt");
+    t.distancePerGrid = staticConfig(configDir(), "distancePerGrid");
 }
 
 Forces& ForceWorld::of(World& world, int64_t roleID) {
@@ -278,6 +295,23 @@ int64_t ForceWorld::leadership(const Hero& hero, int64_t unitID) {
         }
     }
     return value;
+}
+
+int64_t ForceWorld::tripSeconds(const Role& role, Forces& forces, const Army& army) {
+    int64_t speed = 0, n = 0;
+    for (int64_t id : army.heroes) {
+        const Hero* h = forces.heroByID(id);
+        const auto* type = h ? heroTypes().row(h->id) : nullptr;
+        if (!type) continue;
+        speed += ConfigTable::get(*type, "moveSpeed");
+        for (const Item& e : h->equip)
+            if (const auto* equip = equips().row(e.id)) speed += ConfigTable::get(*equip, "movespeed");
+        ++n;
+    }
+    if (n == 0 || speed / n <= 0) return 0;
+    const double dx = static_cast<double>(role.mapX - army.targetX), dy = static_cast<double>(role.mapY - army.targetY);
+    const double distance = std::trunc(std::sqrt(dx * dx + dy * dy) * static_cast<double>(tables().distancePerGrid));
+    return static_cast<int64_t>(std::trunc(distance / static_cast<double>(speed / n) * 60));
 }
 
 int64_t ForceWorld::vipLevel(int64_t vipExp) {

@@ -29,6 +29,8 @@
 namespace localserver::world {
 
 constexpr int64_t IDLE = 0, IN_ARMY = 1, STAY_IN_WALL = 2;
+// Armies away on the world map: marching out to a player or to a resource cell, and on the way back.
+constexpr int64_t EXPEDITION_GOING = 7, EXPEDITION_RETURNING = 8, RESOURCE_GOING = 10, RESOURCE_RETURNING = 11;
 constexpr uint32_t NO_HERO = 0xFF;
 
 struct Hero {
@@ -100,6 +102,11 @@ public:
     // equipment, a full set's bonus).
     static int64_t leadership(const Hero& hero, int64_t unitID);
     static int64_t vipLevel(int64_t vipExp);
+    // The seconds of a march between the role's city and the army's target, as the client's army
+    // slot works them out: the distance in cells times "distancePerGrid" of the static
+    // configuration, over the heroes' mean move speed (the hero row's plus its equipment's), per
+    // minute. 0 without heroes or speed.
+    static int64_t tripSeconds(const Role& role, Forces& forces, const Army& army);
 
 private:
     static void loadRules(World& world);

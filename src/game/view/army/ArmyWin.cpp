@@ -1,14 +1,17 @@
 #include "view/army/ArmyWin.h"
 
 #include "com/mirastel/components/core/ViewFactory.h"
+#include "enum/BuildingEnum.h"
 #include "enum/GuideControlsEnum.h"
 #include "enum/GuideStepEnum.h"
 #include "enum/HeroStatusEnum.h"
 #include "enum/InternalLanguageEnum.h"
+#include "events/CityEvent.h"
 #include "managers/LanguageManager.h"
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/army/ArmyEvent.h"
+#include "model/city/CityDataCache.h"
 #include "model/hero/HeroDataCache.h"
 #include "model/hero/HeroDataEvent.h"
 #include "model/role/RoleDataCache.h"
@@ -62,6 +65,11 @@ void ArmyWin::onAdded() {
     slotTaps_ = heroTaps_ = free;
     auto* heroes = HeroDataCache::getInstance();
     heroes->addEventListener(HeroDataEvent::HERO_LIST_UPDATE, this, "ArmyWin.onHeroList", [this](rt::Event&) { fillHeroes(); });
+    model::city::CityDataCache::getInstance()->addEventListener(
+        events::CityEvent::BUILDING_UPDATE, this, "ArmyWin.onBuilding", [this](rt::Event& e) {
+            const auto& building = static_cast<events::CityEvent&>(e).building;
+            if (building && building->id == enums::BuildingEnum::TAVERN) fillHeroes();
+        });
     auto* armies = ArmyDataCache::getInstance();
     armies->addEventListener(ArmyEvent::ARMY_LIST_CHANGE, this, "ArmyWin.onArmyList", [this](rt::Event&) { fillSlots(); });
     armies->addEventListener(ArmyEvent::ARMY_ADDED, this, "ArmyWin.onArmyAdded", [this](rt::Event& e) {
@@ -85,6 +93,8 @@ void ArmyWin::onAdded() {
 }
 
 void ArmyWin::onRemoved() {
+    if (model::city::CityDataCache::hasInstance())
+        model::city::CityDataCache::getInstance()->removeEventListener(events::CityEvent::BUILDING_UPDATE, this, "ArmyWin.onBuilding");
     if (HeroDataCache::hasInstance())
         HeroDataCache::getInstance()->removeEventListener(HeroDataEvent::HERO_LIST_UPDATE, this, "ArmyWin.onHeroList");
     if (!ArmyDataCache::hasInstance()) return;

@@ -5,11 +5,14 @@
 #include "com/mirastel/components/button/PushButtonFromSkin.h"
 #include "com/mirastel/components/core/ViewFactory.h"
 #include "com/mirastel/components/progressBar/MaskHProgressBar.h"
+#include "enum/BuildingEnum.h"
 #include "enum/HeroStatusEnum.h"
+#include "events/CityEvent.h"
 #include "enum/UnitTypeEnum.h"
 #include "managers/ConfigDataCache.h"
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
+#include "model/city/CityDataCache.h"
 #include "model/hero/HeroDataCache.h"
 #include "model/hero/HeroDataEvent.h"
 #include "platform/display/MouseEvent.h"
@@ -137,11 +140,18 @@ void HeroPage::onAdded() {
             if (item->hero() == hero) item->draw();
     });
     cache->addEventListener(HeroDataEvent::HERO_LIST_UPDATE, this, "HeroPage.onHeroList", [this](rt::Event&) { fillList(); });
+    model::city::CityDataCache::getInstance()->addEventListener(
+        events::CityEvent::BUILDING_UPDATE, this, "HeroPage.onBuilding", [this](rt::Event& e) {
+            const auto& building = static_cast<events::CityEvent&>(e).building;
+            if (building && building->id == enums::BuildingEnum::TAVERN) fillList();
+        });
     selectedHero_ = book_->selectedHero();
     fillList();
 }
 
 void HeroPage::onRemoved() {
+    if (model::city::CityDataCache::hasInstance())
+        model::city::CityDataCache::getInstance()->removeEventListener(events::CityEvent::BUILDING_UPDATE, this, "HeroPage.onBuilding");
     if (!HeroDataCache::hasInstance()) return;
     auto* cache = HeroDataCache::getInstance();
     cache->removeEventListener(HeroDataEvent::HERO_UPDATE, this, "HeroPage.onHeroUpdate");

@@ -6,10 +6,14 @@
 
 #include <map>
 
+#include "enum/BuildingEnum.h"
+#include "enum/BuildingStatusEnum.h"
 #include "enum/GuideControlsEnum.h"
 #include "enum/HeroStatusEnum.h"
 #include "model/army/ArmyDataCache.h"
+#include "model/city/CityDataCache.h"
 #include "model/role/RoleDataCache.h"
+#include "support/CityFixture.h"
 #include "support/RoleState.h"
 #include "support/HeroViewFixture.h"
 
@@ -129,6 +133,21 @@ TEST_F(ArmyWinTest, TutorialSwitchesSlotAndHeroTaps) {
     click(p->heroItems()[0]->button);
     EXPECT_EQ(sent(), (Bytes{33, 0, 6, 0, 1, 1}));
     EXPECT_EQ(p->getControlsByID(8003), nullptr);
+}
+
+// A hero recruited at the tavern joins the hero list with the tavern's update, and can then be
+// tapped into the selected slot.
+TEST_F(ArmyWinTest, TheTavernsUpdateRefillsTheHeroList) {
+    heroes[5]->recruit = false;
+    auto p = page();
+    ASSERT_EQ(p->heroItems().size(), 5u);
+    heroes[5]->recruit = true;
+    model::city::CityDataCache::getInstance()->updateBuildingInfo(
+        testsupport::record(3, enums::BuildingEnum::TAVERN, enums::BuildingStatusEnum::IDLE, 2));
+    ASSERT_EQ(p->heroItems().size(), 6u);
+    clickSlot(p->slots()[0]);
+    click(p->heroItems()[5]->button);
+    EXPECT_EQ(sent(), (Bytes{33, 0, 6, 0, 1, 6}));
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "enum/BuildingEnum.h"
+#include "enum/BuildingStatusEnum.h"
 #include "enum/HeroStatusEnum.h"
 #include "managers/StageManager.h"
+#include "model/city/CityDataCache.h"
 #include "model/hero/HeroDataCache.h"
 #include "model/hero/HeroDataEvent.h"
 #include "model/role/RoleDataCache.h"
+#include "support/CityFixture.h"
 #include "support/RoleState.h"
 #include "support/HeroViewFixture.h"
 #include "view/hero/HeroBook.h"
@@ -102,6 +106,26 @@ TEST_F(HeroPageTest, NoRecruitedHeroClearsThePage) {
     EXPECT_EQ(page->txName->text(), "");
     EXPECT_EQ(page->txLv->text(), "0");
     EXPECT_EQ(book->selectedHero(), heroes[2]);  // the book keeps what it held
+}
+
+// A hero recruited at the tavern while the book is open: the tavern's update refills the list, an
+// update of another building does not, and a closed page no longer listens.
+TEST_F(HeroPageTest, TheTavernsUpdateRefillsTheList) {
+    using enums::BuildingEnum;
+    auto* city = model::city::CityDataCache::getInstance();
+    heroes[6]->recruit = false;
+    auto page = open(heroes[0]);
+    ASSERT_EQ(page->items().size(), 6u);
+    heroes[6]->recruit = true;
+    city->updateBuildingInfo(testsupport::record(5, BuildingEnum::BARRACK, enums::BuildingStatusEnum::IDLE, 2));
+    EXPECT_EQ(page->items().size(), 6u);
+    city->updateBuildingInfo(testsupport::record(3, BuildingEnum::TAVERN, enums::BuildingStatusEnum::IDLE, 2));
+    EXPECT_EQ(page->items().size(), 7u);
+    EXPECT_EQ(page->txListNum->text(), "1/7");
+    managers::StageManager::uiLayer()->close(book);
+    heroes[6]->recruit = false;
+    city->updateBuildingInfo(testsupport::record(3, BuildingEnum::TAVERN, enums::BuildingStatusEnum::IDLE, 2));
+    EXPECT_EQ(page->items().size(), 7u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/unit/UnitVo.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "support/HeroViewFixture.h"
 #include "view/unit/ResearchCard.h"
 #include "view/unit/UnitBaseCard.h"
@@ -31,6 +32,46 @@ protected:
         c->setY(100);
         stage->addChild(c);
         return c;
+    }
+    // The stage as the player sees it.
+    rt::BitmapData frame() {
+        rt::SoftwareRenderer r;
+        r.render(*stage);
+        return r.framebuffer();
+    }
+    // Disables the card and compares the stage before and after: wherever the overlay is opaque, the
+    // player sees the card's own pixel in grey (weights 0.3086, 0.6094, 0.082). The copy resamples
+    // the scaled inner card and the text edges on its own, so a few edge pixels may differ; enabling
+    // gives back the coloured card exactly.
+    template <class Card>
+    void expectGreyedWhenDisabled(Card& card) {
+        const rt::BitmapData before = frame();
+        card.setEnabled(false);
+        ASSERT_TRUE(card.grayOverlay && card.grayOverlay->bitmapData());
+        const rt::BitmapData after = frame();
+        const auto& grey = *card.grayOverlay->bitmapData();
+        int compared = 0, off = 0, coloured = 0;
+        for (int y = 0; y < grey.height(); y += 3)
+            for (int x = 0; x < grey.width(); x += 3) {
+                if ((grey.getPixel32(x, y) >> 24) != 0xFF) continue;
+                const rt::Point at = card.grayOverlay->localToGlobal({x + 0.5, y + 0.5});
+                const uint32_t a = before.getPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
+                const uint32_t b = after.getPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
+                const int r = (a >> 16) & 0xFF, g = (a >> 8) & 0xFF, bl = a & 0xFF;
+                const double luminance = 0.3086 * r + 0.6094 * g + 0.082 * bl;
+                ASSERT_TRUE(((b >> 16) & 0xFF) == (b & 0xFF) && ((b >> 8) & 0xFF) == (b & 0xFF)) << at.x << "," << at.y;
+                ++compared;
+                off += std::abs(static_cast<double>(b & 0xFF) - luminance) > 3;
+                coloured += std::abs(r - bl) > 8;
+            }
+        EXPECT_GT(compared, 1000);
+        EXPECT_LT(off * 20, compared) << off << " of " << compared << " pixels are not the card's grey";
+        EXPECT_GT(coloured * 2, compared) << "the card was not grey already";
+        card.setEnabled(true);
+        EXPECT_FALSE(card.grayOverlay);
+        const rt::BitmapData again = frame();
+        for (int y = 0; y < again.height(); y += 7)
+            for (int x = 0; x < again.width(); x += 7) ASSERT_EQ(again.getPixel32(x, y), before.getPixel32(x, y)) << x << "," << y;
     }
     int clicks = 0;
     void countClicks(rt::DisplayObject& card) {
@@ -107,6 +148,23 @@ TEST_F(UnitCardsTest, ClicksFollowTheLatestSelectionOrEnabling) {
     card->setUnit(nullptr);
     EXPECT_FALSE(card->count->bitmapData());
     EXPECT_EQ(card->icon->icon(), 0);
+}
+
+TEST_F(UnitCardsTest, TrainingAndResearchCardsGreyAsTheyAreSeen) {
+    stage->setColor(0x3060C0);
+    {
+        SCOPED_TRACE("training card");
+        auto card = onStage<view::unit::UnitDetailCard>();
+        card->setUnit(record(11, 30));
+        expectGreyedWhenDisabled(*card);
+        stage->removeChild(card.get());
+    }
+    {
+        SCOPED_TRACE("research card");
+        auto card = onStage<ResearchCard>();
+        card->setUnit(record(12, 5));
+        expectGreyedWhenDisabled(*card);
+    }
 }
 
 TEST_F(UnitCardsTest, TrainingCardTexts) {

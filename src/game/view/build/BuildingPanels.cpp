@@ -3,6 +3,8 @@
 #include "enum/BuildingEnum.h"
 #include "view/alliance/PortDetailInfo.h"
 #include "view/alliance/PortDetailInfoInAlliance.h"
+#include "view/build/TavernDetailInfo.h"
+#include "view/build/TavernUpgradeDetail.h"
 #include "view/build/TownHallDetailInfo.h"
 #include "view/build/GoldMineUpgradeDetail.h"
 #include "view/build/KitchenUpgradeDetail.h"
@@ -28,6 +30,8 @@ void BuildingPanels::registerAll() {
     using enums::BuildingEnum;
     BuildingEnum::registerBuildingDetail(BuildingEnum::TOWN_HALL, "", detail<TownHallDetailInfo>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::TOWN_HALL, upgrade<TownHallUpgradeDetail>());
+    BuildingEnum::registerBuildingDetail(BuildingEnum::TAVERN, "", detail<TavernDetailInfo>());
+    BuildingEnum::registerUpgradeDetail(BuildingEnum::TAVERN, upgrade<TavernUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::WALL, upgrade<WallUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::PORT, upgrade<PortUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::GOLD_MINE, upgrade<GoldMineUpgradeDetail>());

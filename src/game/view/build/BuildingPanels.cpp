@@ -3,6 +3,8 @@
 #include "enum/BuildingEnum.h"
 #include "view/alliance/PortDetailInfo.h"
 #include "view/alliance/PortDetailInfoInAlliance.h"
+#include "view/build/BarrackDetailInfo.h"
+#include "view/build/BarrackUpgradeDetail.h"
 #include "view/build/TavernDetailInfo.h"
 #include "view/build/TavernUpgradeDetail.h"
 #include "view/build/TownHallDetailInfo.h"
@@ -32,6 +34,8 @@ void BuildingPanels::registerAll() {
     BuildingEnum::registerUpgradeDetail(BuildingEnum::TOWN_HALL, upgrade<TownHallUpgradeDetail>());
     BuildingEnum::registerBuildingDetail(BuildingEnum::TAVERN, "", detail<TavernDetailInfo>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::TAVERN, upgrade<TavernUpgradeDetail>());
+    BuildingEnum::registerBuildingDetail(BuildingEnum::BARRACK, "", detail<BarrackDetailInfo>());
+    BuildingEnum::registerUpgradeDetail(BuildingEnum::BARRACK, upgrade<BarrackUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::WALL, upgrade<WallUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::PORT, upgrade<PortUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::GOLD_MINE, upgrade<GoldMineUpgradeDetail>());

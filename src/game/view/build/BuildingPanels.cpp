@@ -5,6 +5,8 @@
 #include "view/alliance/PortDetailInfoInAlliance.h"
 #include "view/build/BarrackDetailInfo.h"
 #include "view/build/BarrackUpgradeDetail.h"
+#include "view/build/ScienceDetailInfo.h"
+#include "view/build/ScienceUpgradeDetail.h"
 #include "view/build/TavernDetailInfo.h"
 #include "view/build/TavernUpgradeDetail.h"
 #include "view/build/TownHallDetailInfo.h"
@@ -36,6 +38,8 @@ void BuildingPanels::registerAll() {
     BuildingEnum::registerUpgradeDetail(BuildingEnum::TAVERN, upgrade<TavernUpgradeDetail>());
     BuildingEnum::registerBuildingDetail(BuildingEnum::BARRACK, "", detail<BarrackDetailInfo>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::BARRACK, upgrade<BarrackUpgradeDetail>());
+    BuildingEnum::registerBuildingDetail(BuildingEnum::SCIENCE_CENTER, "", detail<ScienceDetailInfo>());
+    BuildingEnum::registerUpgradeDetail(BuildingEnum::SCIENCE_CENTER, upgrade<ScienceUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::WALL, upgrade<WallUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::PORT, upgrade<PortUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::GOLD_MINE, upgrade<GoldMineUpgradeDetail>());

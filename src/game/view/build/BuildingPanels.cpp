@@ -10,7 +10,10 @@
 #include "view/build/TavernDetailInfo.h"
 #include "view/build/TavernUpgradeDetail.h"
 #include "view/build/TownHallDetailInfo.h"
+#include "view/build/GoldMineDetailInfo.h"
 #include "view/build/GoldMineUpgradeDetail.h"
+#include "view/build/KitchenDetailInfo.h"
+#include "view/build/QuarryDetailInfo.h"
 #include "view/build/KitchenUpgradeDetail.h"
 #include "view/build/PortUpgradeDetail.h"
 #include "view/build/QuarryUpgradeDetail.h"
@@ -40,6 +43,9 @@ void BuildingPanels::registerAll() {
     BuildingEnum::registerUpgradeDetail(BuildingEnum::BARRACK, upgrade<BarrackUpgradeDetail>());
     BuildingEnum::registerBuildingDetail(BuildingEnum::SCIENCE_CENTER, "", detail<ScienceDetailInfo>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::SCIENCE_CENTER, upgrade<ScienceUpgradeDetail>());
+    BuildingEnum::registerBuildingDetail(BuildingEnum::GOLD_MINE, "", detail<GoldMineDetailInfo>());
+    BuildingEnum::registerBuildingDetail(BuildingEnum::QUARRY, "", detail<QuarryDetailInfo>());
+    BuildingEnum::registerBuildingDetail(BuildingEnum::KITCHEN, "", detail<KitchenDetailInfo>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::WALL, upgrade<WallUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::PORT, upgrade<PortUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::GOLD_MINE, upgrade<GoldMineUpgradeDetail>());

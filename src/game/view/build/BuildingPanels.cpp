@@ -17,6 +17,7 @@
 #include "view/build/KitchenUpgradeDetail.h"
 #include "view/build/PortUpgradeDetail.h"
 #include "view/build/QuarryUpgradeDetail.h"
+#include "view/build/WallDetailInfo.h"
 #include "view/build/WallUpgradeDetail.h"
 #include "view/build/TownHallUpgradeDetail.h"
 
@@ -46,6 +47,7 @@ void BuildingPanels::registerAll() {
     BuildingEnum::registerBuildingDetail(BuildingEnum::GOLD_MINE, "", detail<GoldMineDetailInfo>());
     BuildingEnum::registerBuildingDetail(BuildingEnum::QUARRY, "", detail<QuarryDetailInfo>());
     BuildingEnum::registerBuildingDetail(BuildingEnum::KITCHEN, "", detail<KitchenDetailInfo>());
+    BuildingEnum::registerBuildingDetail(BuildingEnum::WALL, "", detail<WallDetailInfo>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::WALL, upgrade<WallUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::PORT, upgrade<PortUpgradeDetail>());
     BuildingEnum::registerUpgradeDetail(BuildingEnum::GOLD_MINE, upgrade<GoldMineUpgradeDetail>());

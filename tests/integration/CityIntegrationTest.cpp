@@ -28,6 +28,12 @@
 #include "platform/skin/SkinLibrary.h"
 #include "protocol/login/LoginMessage.h"
 #include "support/Golden.h"
+#include "view/build/BarrackDetailInfo.h"
+#include "view/build/BuildWin.h"
+#include "view/build/GoldMineDetailInfo.h"
+#include "view/build/ScienceDetailInfo.h"
+#include "view/build/TavernDetailInfo.h"
+#include "view/build/WallDetailInfo.h"
 #include "support/LocalServerProcess.h"
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
@@ -301,6 +307,69 @@ TEST_F(CityIntegrationTest, GoldenSecondCity) {
     GTEST_SKIP() << "picture compared in the default build";
 #endif
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_login_second_city"));
+}
+
+// The building window reached as a player reaches it: a tap on the building, its menu's detail
+// button, and for the wall and the science centre the window's own tabs.
+class BuildWinGoldenTest : public CityIntegrationTest {
+protected:
+    std::shared_ptr<view::build::BuildInfoPage> page() const { return StageManager::uiLayer()->buildWin()->infoPage(); }
+    void openFromMenu(int position) {
+        settle();
+        tap(position);
+        std::shared_ptr<rt::MovieClip> menu;
+        for (const auto& m : {map->idleButtons(), map->differentButtons(), map->upgradeButtons()})
+            if (m->parent()) menu = m;
+        ASSERT_TRUE(menu);
+        press(menu, "pbDetail");
+        pinnedFrames(30);
+        ASSERT_EQ(StageManager::uiLayer()->currentOpenedWin(), StageManager::uiLayer()->buildWin());
+    }
+    void tab(int32_t type) {
+        click(page()->tab(type));
+        pinnedFrames(10);
+    }
+    void expectGolden(const char* name) {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer build logs in over another number of frames (see above).
+        GTEST_SKIP() << "picture compared in the default build";
+#endif
+        EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, name));
+    }
+};
+
+TEST_F(BuildWinGoldenTest, TheTavernPanel) {
+    openFromMenu(3);
+    ASSERT_TRUE(std::dynamic_pointer_cast<view::build::TavernDetailInfo>(page()->detailInfo()));
+    expectGolden("buildwin_tavern");
+}
+
+TEST_F(BuildWinGoldenTest, TheBarracksPanel) {
+    openFromMenu(5);
+    ASSERT_TRUE(std::dynamic_pointer_cast<view::build::BarrackDetailInfo>(page()->detailInfo()));
+    expectGolden("buildwin_barracks");
+}
+
+TEST_F(BuildWinGoldenTest, TheGoldMinePanelByTheResourceTab) {
+    // A tap on the full mine collects it; the resource tab leads to the highest mine.
+    openFromMenu(5);
+    tab(BuildingEnum::GOLD_MINE);
+    ASSERT_TRUE(std::dynamic_pointer_cast<view::build::GoldMineDetailInfo>(page()->detailInfo()));
+    expectGolden("buildwin_gold_mine");
+}
+
+TEST_F(BuildWinGoldenTest, TheSciencePanelByItsTab) {
+    openFromMenu(5);
+    tab(BuildingEnum::SCIENCE_CENTER);
+    ASSERT_TRUE(std::dynamic_pointer_cast<view::build::ScienceDetailInfo>(page()->detailInfo()));
+    expectGolden("buildwin_science");
+}
+
+TEST_F(BuildWinGoldenTest, TheWallPanelByItsTab) {
+    openFromMenu(5);
+    tab(BuildingEnum::WALL);
+    ASSERT_TRUE(std::dynamic_pointer_cast<view::build::WallDetailInfo>(page()->detailInfo()));
+    expectGolden("buildwin_wall");
 }
 
 }  // namespace

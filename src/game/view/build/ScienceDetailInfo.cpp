@@ -72,10 +72,10 @@ ScienceDetailInfo::ScienceDetailInfo() {
 
     pane_ = com::mirastel::components::core::create<utils::VSwipePane>();
     pane_->setName("researchList");
-    pane_->setPageSize(rt::Point{320 * CARD_SCALE, 320});
+    pane_->setPageSize(rt::Point{320 * CARD_SCALE, 290});
     pane_->setSpace(CARD_SPACE);
     pane_->setX(30);
-    pane_->setY(10);
+    pane_->setY(44);
     pane_->addEventListener(rt::MouseEvent::CLICK, this, "ScienceDetailInfo.card", [this](rt::Event& e) { onCardClick(e); });
     skin_->addChild(pane_);
 

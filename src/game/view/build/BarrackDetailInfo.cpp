@@ -217,10 +217,14 @@ void BarrackDetailInfo::onAdded() {
 void BarrackDetailInfo::onRemoved() {
     cards_.clear();
     selected_.reset();
-    UnitDataCache::getInstance()->removeEventListener(UnitDataEvent::UNIT_UPDATE, this, "BarrackDetailInfo.unit");
-    city()->removeEventListener(events::CityEvent::BARRACK_UPDATE, this, "BarrackDetailInfo.barrack");
-    model::role::RoleDataCache::getInstance()->removeEventListener(events::RoleDataEvent::RESOURCE_UPDATE, this,
-                                                                   "BarrackDetailInfo.resource");
+    // At the end of the run the caches may be gone already: nothing is made again for this.
+    if (UnitDataCache::hasInstance())
+        UnitDataCache::getInstance()->removeEventListener(UnitDataEvent::UNIT_UPDATE, this, "BarrackDetailInfo.unit");
+    if (model::city::CityDataCache::hasInstance())
+        city()->removeEventListener(events::CityEvent::BARRACK_UPDATE, this, "BarrackDetailInfo.barrack");
+    if (model::role::RoleDataCache::hasInstance())
+        model::role::RoleDataCache::getInstance()->removeEventListener(events::RoleDataEvent::RESOURCE_UPDATE, this,
+                                                                       "BarrackDetailInfo.resource");
 }
 
 }  // namespace view::build

@@ -106,7 +106,8 @@ ScienceDetailInfo::ScienceDetailInfo() {
     });
 }
 
-ScienceDetailInfo::~ScienceDetailInfo() { onRemoved(); }
+// The timer table may be gone at the end of the run; a panel leaves its timer with the screen.
+ScienceDetailInfo::~ScienceDetailInfo() { detach(); }
 
 rt::Callback ScienceDetailInfo::tick() {
     return rt::Callback::of(this, "ScienceDetailInfo.tick", [this] { onTick(); });
@@ -227,11 +228,18 @@ void ScienceDetailInfo::onAdded() {
 }
 
 void ScienceDetailInfo::onRemoved() {
-    city()->removeEventListener(events::CityEvent::BUILDING_UPDATE, this, "ScienceDetailInfo.building");
+    managers::HeartbeatManager::removeTimeCall(tick());
+    detach();
+}
+
+void ScienceDetailInfo::detach() {
+    // At the end of the run the caches may be gone already: nothing is made again for this.
+    if (model::city::CityDataCache::hasInstance())
+        city()->removeEventListener(events::CityEvent::BUILDING_UPDATE, this, "ScienceDetailInfo.building");
+    if (!UnitDataCache::hasInstance()) return;
     auto* units = UnitDataCache::getInstance();
     units->removeEventListener(UnitDataEvent::UNIT_UPGRADE_INFO, this, "ScienceDetailInfo.research");
     units->removeEventListener(UnitDataEvent::UNIT_ADDED, this, "ScienceDetailInfo.unitAdded");
-    managers::HeartbeatManager::removeTimeCall(tick());
 }
 
 }  // namespace view::build

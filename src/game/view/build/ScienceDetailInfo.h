@@ -66,6 +66,7 @@ private:
     rt::Callback tick();
     void onAdded();
     void onRemoved();
+    void detach();
 
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<rt::TextField> txMaxLevel_, txTime_, txFood_;

@@ -112,8 +112,10 @@ TavernDetailInfo::TavernDetailInfo() {
 }
 
 TavernDetailInfo::~TavernDetailInfo() {
+    // At the end of the run the caches may be gone already: nothing is made again for this.
     onRemoved();
-    HeroDataCache::getInstance()->removeEventListener(HeroDataEvent::HEOR_TEN_VISIT_SUCCESS, this, TEN_KEY);
+    if (HeroDataCache::hasInstance())
+        HeroDataCache::getInstance()->removeEventListener(HeroDataEvent::HEOR_TEN_VISIT_SUCCESS, this, TEN_KEY);
 }
 
 std::string TavernDetailInfo::priceText(int32_t goldCost) {
@@ -311,7 +313,8 @@ void TavernDetailInfo::listenItemAdded() {
 }
 
 void TavernDetailInfo::stopItemAdded() {
-    model::item::ItemDataCache::getInstance()->removeEventListener(model::item::ItemEvent::ITEM_ADDED, this, ITEM_KEY);
+    if (model::item::ItemDataCache::hasInstance())
+        model::item::ItemDataCache::getInstance()->removeEventListener(model::item::ItemEvent::ITEM_ADDED, this, ITEM_KEY);
 }
 
 void TavernDetailInfo::onAdded() {
@@ -333,12 +336,15 @@ void TavernDetailInfo::onAdded() {
 }
 
 void TavernDetailInfo::onRemoved() {
-    auto* heroes = HeroDataCache::getInstance();
-    heroes->removeEventListener(HeroDataEvent::HERO_ADDED, this, "TavernDetailInfo.heroAdded");
-    heroes->removeEventListener(HeroDataEvent::HERO_UPDATE, this, "TavernDetailInfo.heroUpdate");
-    heroes->removeEventListener(HeroDataEvent::HERO_LIST_UPDATE, this, "TavernDetailInfo.heroList");
-    model::city::CityDataCache::getInstance()->removeEventListener(events::CityEvent::BUILDING_UPDATE, this,
-                                                                   "TavernDetailInfo.building");
+    if (HeroDataCache::hasInstance()) {
+        auto* heroes = HeroDataCache::getInstance();
+        heroes->removeEventListener(HeroDataEvent::HERO_ADDED, this, "TavernDetailInfo.heroAdded");
+        heroes->removeEventListener(HeroDataEvent::HERO_UPDATE, this, "TavernDetailInfo.heroUpdate");
+        heroes->removeEventListener(HeroDataEvent::HERO_LIST_UPDATE, this, "TavernDetailInfo.heroList");
+    }
+    if (model::city::CityDataCache::hasInstance())
+        model::city::CityDataCache::getInstance()->removeEventListener(events::CityEvent::BUILDING_UPDATE, this,
+                                                                       "TavernDetailInfo.building");
     stopItemAdded();
 }
 

@@ -138,6 +138,10 @@ void WallDetailInfo::onAdded() {
     updateView();
 }
 
-void WallDetailInfo::onRemoved() { ArmyDataCache::getInstance()->removeEventListener(model::army::ArmyEvent::ARMY_UPDATE, this, ARMY_KEY); }
+void WallDetailInfo::onRemoved() {
+    // At the end of the run the army cache may be gone already: nothing is made again for this.
+    if (ArmyDataCache::hasInstance())
+        ArmyDataCache::getInstance()->removeEventListener(model::army::ArmyEvent::ARMY_UPDATE, this, ARMY_KEY);
+}
 
 }  // namespace view::build

@@ -10,6 +10,7 @@
 #include "managers/StageManager.h"
 #include "model/city/CityDataCache.h"
 #include "model/hero/HeroDataCache.h"
+#include "model/hero/HeroDataEvent.h"
 #include "model/item/ItemDataCache.h"
 #include "protocol/RequestCommand.h"
 #include "protocol/hero/HeroDetailMessage.h"
@@ -263,6 +264,37 @@ TEST_F(TavernPanelsTest, AnAddedItemReplacesTheQuestionByTheReward) {
     tips->removeTipWin();
     bag(2);
     EXPECT_FALSE(tips->tipWin() && tips->tipWin()->parent());
+}
+
+TEST_F(TavernPanelsTest, ATenVisitsRewardWaitsForItsAnswerAlsoOffTheScreen) {
+    heroes({{4, false, 0}});
+    bag(0);
+    auto panel = openTavern(5);
+    click(panel->cards()[3]);
+    click(panel->pbTenVisit());
+    yes();
+    ASSERT_EQ(sent().size(), 1u);
+    layer->close(layer->buildWin());
+    model::hero::HeroDataEvent done(model::hero::HeroDataEvent::HEOR_TEN_VISIT_SUCCESS);
+    model::hero::HeroDataCache::getInstance()->dispatchEvent(done);
+    ASSERT_TRUE(tips->tipWin() && tips->tipWin()->parent());
+    EXPECT_EQ(tips->tipWin()->content(),
+              text(InternalLanguageEnum::TEN_RECRUIT_SUCCESS) + text(InternalLanguageEnum::YOU_GET_REWARD));
+    // Once only.
+    tips->removeTipWin();
+    model::hero::HeroDataCache::getInstance()->dispatchEvent(done);
+    EXPECT_FALSE(tips->tipWin() && tips->tipWin()->parent());
+}
+
+TEST_F(TavernPanelsTest, ARecruitedHeroIsToldAndTheCardsRedrawn) {
+    heroes({{4, false, 60}});
+    auto panel = openTavern(5);
+    click(panel->cards()[3]);
+    ASSERT_TRUE(panel->pbVisit()->visible());
+    heroes({{4, true, 100}});
+    EXPECT_EQ(floatTexts(), std::vector<std::string>{text(InternalLanguageEnum::TEN_RECRUIT_SUCCESS)});
+    EXPECT_EQ(tips->floatTips().back()->color(), 0x00FF00u);
+    EXPECT_FALSE(panel->pbVisit()->visible());
 }
 
 TEST_F(TavernPanelsTest, ThePreviewShowsTheNextLevelsHeroAndTheExperienceGain) {

@@ -205,7 +205,8 @@ void ScienceDetailInfo::drawResearch() {
     bar_->setShowMax(false);
     bar_->setShowAsTime(true);
     bar_->setMax(researched->upgradeCostTime);
-    bar_->setCurrent(static_cast<int>(std::clamp<int64_t>(elapsed, INT32_MIN, INT32_MAX)));
+    // A start after the client's clock (the two clocks drift) counts as just begun.
+    bar_->setCurrent(static_cast<int>(std::clamp<int64_t>(elapsed, 0, INT32_MAX)));
     managers::HeartbeatManager::removeTimeCall(tick());
     if (skin_->stage()) managers::HeartbeatManager::addTimeCall(TICK_MS, tick());
     pbFinish_->setVisible(true);

@@ -142,6 +142,24 @@ void BM_ShowBuildingInfoAndRender(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowBuildingInfoAndRender)->Unit(benchmark::kMillisecond);
 
+// The tavern's panel redrawn whole: every hero card against the recruit limit and the hero cache.
+void BM_TavernRedraw(benchmark::State& state) {
+    City& c = city();
+    if (!c.ok) {
+        state.SkipWithError("the city could not be built");
+        return;
+    }
+    auto page = managers::StageManager::uiLayer()->buildWin()->infoPage();
+    page->showBuildingInfo(6);
+    auto panel = page->detailInfo();
+    const auto tavern = page->building();
+    for (auto _ : state) {
+        panel->setBuilding(tavern);
+        benchmark::DoNotOptimize(panel->viewComponent());
+    }
+}
+BENCHMARK(BM_TavernRedraw)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

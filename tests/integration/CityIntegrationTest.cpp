@@ -36,9 +36,15 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
+#include "view/build/BarrackDetailInfo.h"
+#include "view/build/BuildWin.h"
+#include "view/build/GoldMineDetailInfo.h"
 #include "view/build/NewBuildingButton.h"
 #include "view/build/NewBuildingWin.h"
+#include "view/build/ScienceDetailInfo.h"
+#include "view/build/TavernDetailInfo.h"
 #include "view/build/UpgradeDetailWin.h"
+#include "view/build/WallDetailInfo.h"
 #include "view/city/CityMap.h"
 #include "view/city/LeftPushButton.h"
 #include "view/city/MainUI.h"
@@ -454,6 +460,71 @@ TEST_F(CityIntegrationTest, GoldenUpgradeConfirmationOfTheKitchenAndTheTownHall)
     testsupport::quietCity(*map);
     pinnedFrames(1);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "city_upgrade_town_hall"));
+}
+
+// The building window reached as a player reaches it: a tap on the building, its menu's detail
+// button, and for the wall and the science centre the window's own tabs.
+class BuildWinGoldenTest : public CityIntegrationTest {
+protected:
+    std::shared_ptr<view::build::BuildInfoPage> page() const { return StageManager::uiLayer()->buildWin()->infoPage(); }
+    void openFromMenu(int position) {
+        settle();
+        tap(position);
+        std::shared_ptr<rt::MovieClip> menu;
+        for (const auto& m : {map->idleButtons(), map->differentButtons(), map->upgradeButtons()})
+            if (m->parent()) menu = m;
+        ASSERT_TRUE(menu);
+        press(menu, "pbDetail");
+        pinnedFrames(30);
+        ASSERT_EQ(StageManager::uiLayer()->currentOpenedWin(), StageManager::uiLayer()->buildWin());
+    }
+    void tab(int32_t type) {
+        click(page()->tab(type));
+        pinnedFrames(10);
+    }
+    void expectGolden(const char* name) {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer build logs in over another number of frames (see above).
+        GTEST_SKIP() << "picture compared in the default build";
+#endif
+        testsupport::quietCity(*map);
+        pinnedFrames(1);
+        EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, name));
+    }
+};
+
+TEST_F(BuildWinGoldenTest, TheTavernPanel) {
+    openFromMenu(3);
+    ASSERT_TRUE(std::dynamic_pointer_cast<view::build::TavernDetailInfo>(page()->detailInfo()));
+    expectGolden("buildwin_tavern");
+}
+
+TEST_F(BuildWinGoldenTest, TheBarracksPanel) {
+    openFromMenu(5);
+    ASSERT_TRUE(std::dynamic_pointer_cast<view::build::BarrackDetailInfo>(page()->detailInfo()));
+    expectGolden("buildwin_barracks");
+}
+
+TEST_F(BuildWinGoldenTest, TheGoldMinePanelByTheResourceTab) {
+    // A tap on the full mine collects it; the resource tab leads to the highest mine.
+    openFromMenu(5);
+    tab(BuildingEnum::GOLD_MINE);
+    ASSERT_TRUE(std::dynamic_pointer_cast<view::build::GoldMineDetailInfo>(page()->detailInfo()));
+    expectGolden("buildwin_gold_mine");
+}
+
+TEST_F(BuildWinGoldenTest, TheSciencePanelByItsTab) {
+    openFromMenu(5);
+    tab(BuildingEnum::SCIENCE_CENTER);
+    ASSERT_TRUE(std::dynamic_pointer_cast<view::build::ScienceDetailInfo>(page()->detailInfo()));
+    expectGolden("buildwin_science");
+}
+
+TEST_F(BuildWinGoldenTest, TheWallPanelByItsTab) {
+    openFromMenu(5);
+    tab(BuildingEnum::WALL);
+    ASSERT_TRUE(std::dynamic_pointer_cast<view::build::WallDetailInfo>(page()->detailInfo()));
+    expectGolden("buildwin_wall");
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void setFood(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_food, val
 void setStone(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_stone, value); }
 void setGoldCoins(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_goldcoins, value); }
 void setBagCount(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_BAGNUM, value); }
+void setPopulation(int32_t value) { refresh(RoleUpdateFlagEnum::REFESHATTRIB_population, value); }
 
 void setMaxFood(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxFood, value); }
 void setMaxStone(int32_t value) { RoleStateAccess::set(RoleStateAccess::maxStone, value); }

@@ -11,6 +11,7 @@ void setFood(int32_t value);
 void setStone(int32_t value);
 void setGoldCoins(int32_t value);
 void setBagCount(int32_t value);
+void setPopulation(int32_t value);
 
 void setMaxFood(int32_t value);
 void setMaxStone(int32_t value);

@@ -21,7 +21,11 @@
 #include "model/role/RoleDataCache.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
+#include "model/hero/HeroDataCache.h"
+#include "view/build/BarrackDetailInfo.h"
+#include "view/build/TavernDetailInfo.h"
 #include "view/build/UpgradeDetailWin.h"
+#include "view/utils/SwipePane.h"
 #include "view/city/MapBuilding.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
@@ -249,7 +253,29 @@ rt::DisplayObjectPtr BuildInfoPage::getControlsByID(int32_t id) {
             if (auto c = panel->getChildAt(i); c && c->name() == name) return c;
         return nullptr;
     };
+    // The first row's card by name, in the list's first row.
+    auto inFirstRow = [&](const std::string& list, const std::string& name) -> rt::DisplayObjectPtr {
+        auto pane = std::dynamic_pointer_cast<utils::SwipePane>(named(list));
+        if (!pane || !pane->itemList() || pane->itemList()->empty()) return nullptr;
+        auto row = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(pane->itemList()->front());
+        return row ? row->getChildByName(name) : nullptr;
+    };
     switch (id) {
+        case GuideControlsEnum::TAVERN_SELECT_HERO: {
+            // A first hero not held counts as not recruited.
+            const auto first = model::hero::HeroDataCache::getInstance()->getHeroByID(1);
+            if (first && first->recruit) {
+                unwireGuideUpgrade();
+                return inFirstRow("heroList", "secondHero");
+            }
+            return inFirstRow("heroList", "firstHero");
+        }
+        case GuideControlsEnum::BARRACK_SELECT_UNIT: {
+            auto pane = std::dynamic_pointer_cast<utils::SwipePane>(named("unitList"));
+            if (!pane || !pane->itemList()) return nullptr;
+            const size_t index = model::hero::HeroDataCache::getInstance()->getHeroByID(2) ? 1 : 0;
+            return index < pane->itemList()->size() ? (*pane->itemList())[index] : nullptr;
+        }
         case GuideControlsEnum::TAVERN_VISIT_HERO_BUTTON: return named("pbVisit");
         case GuideControlsEnum::TAVERN_TEN_VISIT: return named("pbTenVisit");
         case GuideControlsEnum::BARRACK_SLIDER_BUTTON: return named("mcSlider");
@@ -261,8 +287,30 @@ rt::DisplayObjectPtr BuildInfoPage::getControlsByID(int32_t id) {
     }
 }
 
-void BuildInfoPage::scrollToControls(const rt::DisplayObjectPtr&) {}
+std::shared_ptr<utils::SwipePane> BuildInfoPage::panelList() const {
+    auto panel = detailInfo_ ? detailInfo_->viewComponent() : nullptr;
+    if (!panel) return nullptr;
+    const char* name = std::dynamic_pointer_cast<TavernDetailInfo>(detailInfo_)    ? "heroList"
+                       : std::dynamic_pointer_cast<BarrackDetailInfo>(detailInfo_) ? "unitList"
+                                                                                    : nullptr;
+    return name ? std::dynamic_pointer_cast<utils::SwipePane>(panel->getChildByName(name)) : nullptr;
+}
 
-void BuildInfoPage::setScrollEnabled(bool) {}
+void BuildInfoPage::scrollToControls(const rt::DisplayObjectPtr& control) {
+    auto list = panelList();
+    if (!list || !control) return;
+    // The control is a row of the list or a card in one of its rows.
+    for (auto* p = control->parent(); p; p = p->parent()) {
+        if (p == list.get()) {
+            list->setPosition(0);
+            return;
+        }
+        if (p == this) return;
+    }
+}
+
+void BuildInfoPage::setScrollEnabled(bool enabled) {
+    if (auto list = panelList()) list->setScrollEnabled(enabled);
+}
 
 }  // namespace view::build

@@ -22,6 +22,7 @@ class MapBuilding;
 }
 namespace view::utils {
 class BitmapButton;
+class SwipePane;
 class TimeCounter;
 }  // namespace view::utils
 
@@ -70,6 +71,8 @@ private:
     void onTab(int32_t typeId);
     void showUpgradeWin();
     void unwireGuideUpgrade();
+    // The scrolled list of the tavern's or the barracks' panel when one is shown.
+    std::shared_ptr<utils::SwipePane> panelList() const;
     // The tab family of a type: the three resource buildings share the gold mine's tab.
     static int32_t tabOf(int32_t typeId);
 

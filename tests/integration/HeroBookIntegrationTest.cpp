@@ -27,6 +27,7 @@
 #include "protocol/login/LoginMessage.h"
 #include "support/Golden.h"
 #include "support/LocalServerProcess.h"
+#include "support/QuietCity.h"
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
@@ -123,8 +124,7 @@ protected:
     // The city still (no snow; the tavern's bar started again at the pinned clock, as the next entry
     // would send its record), then the drawer, the hero button and the book's opening effect.
     std::shared_ptr<view::hero::HeroBook> openBook() {
-        managers::HeartbeatManager::removeFrameCall(rt::CallbackKey{map.get(), "CityMap.addSnow"});
-        for (const auto& flake : map->randomSnow()) flake->setVisible(false);
+        testsupport::quietCity(*map);
         auto* city = model::city::CityDataCache::getInstance();
         if (const auto tavern = city->getBuildingByPosition(3))
             city->updateBuildingInfo(std::make_shared<protocol::city::BuildingMessage>(*tavern));
@@ -156,7 +156,10 @@ protected:
 #if defined(__SANITIZE_ADDRESS__)
 #define COMPARE_GOLDEN(name) GTEST_SKIP() << "picture compared in the default build"
 #else
-#define COMPARE_GOLDEN(name) EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, name))
+#define COMPARE_GOLDEN(name)                          \
+    testsupport::quietCity(*map);                     \
+    pinnedFrames(1);                                  \
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, name))
 #endif
 
 TEST_F(HeroBookIntegrationTest, GoldenHeroPage) {

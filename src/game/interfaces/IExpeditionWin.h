@@ -12,6 +12,8 @@ public:
 
     virtual ~IExpeditionWin() = default;
     virtual void changeTab(int32_t tab) = 0;
+    // Sends the army by the current page: on the world tab to the map's selection.
+    virtual void goExpedition(int32_t armyIndex) = 0;
 };
 
 }  // namespace interfaces

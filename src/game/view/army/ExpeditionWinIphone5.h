@@ -22,6 +22,9 @@ public:
         else
             worldMapPage->remove();
     }
+    void goExpedition(int32_t armyIndex) override {
+        if (currentTab == TAB_WORLDCONQUER && worldMapPage) worldMapPage->goExpedition(armyIndex);
+    }
     int32_t currentTab = TAB_STORYCOPY;
     std::shared_ptr<worldMap::WorldMap> worldMapPage;
 };

@@ -1,23 +1,80 @@
 #pragma once
-// The target panel of a world-map cell or story copy. Placeholder until its screen is built: a
-// full-screen window with its name that keeps the node it was given.
+// The target panel of a world-map cell: what the target is (a player's card with the pillage or
+// reinforcement section, or a resource cell's section), the march time of the chosen army, the
+// army chooser and go / fast arrive / auto-allocate. Go hands the chosen army to the expedition
+// window, which acts on the map's selection. Every redraw puts the chooser back on the first army
+// (or on the one chosen when auto-allocation was last pressed).
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "interfaces/IGuideWindow.h"
+#include "model/army/ArmyVo.h"
 #include "model/worldMap/GridNode.h"
-#include "view/utils/FullScreenWin.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+#include "view/army/ArmyHeroItem.h"
+#include "view/utils/BitmapButton.h"
 
 namespace view::worldMap {
 
-class PlayerPositionInfo : public view::utils::FullScreenWin {
+class PlayerPositionInfo : public rt::Sprite, public interfaces::IGuideWindow {
 public:
-    PlayerPositionInfo() : FullScreenWin("PlayerPositionInfo") {}
+    using NodePtr = std::shared_ptr<model::worldMap::GridNode>;
+    using ArmyPtr = std::shared_ptr<model::army::ArmyVo>;
+    static constexpr const char* SKIN = "PlayerDetailInfoSkin";
+    static constexpr double BUTTON_Y = 480, GO_X = 600, ALLOCATE_X = 450, CHOOSER_X = 452;
 
-    const std::shared_ptr<model::worldMap::GridNode>& node() const { return node_; }
-    void setNode(std::shared_ptr<model::worldMap::GridNode> value) { node_ = std::move(value); }
-    void clearHero() {}
+    PlayerPositionInfo();
+    ~PlayerPositionInfo() override;
+
+    const NodePtr& node() const { return node_; }
+    void setNode(NodePtr value);
+    const std::shared_ptr<view::army::ArmyHeroItem>& selectedArmy() const { return selectedArmy_; }
+
+    void clearHero();
+    void addHero(const std::shared_ptr<model::hero::HeroVo>& hero);
+    // (0, 0) while the row has a free slot and the target takes heroes; none otherwise.
+    std::optional<rt::Point> getNextAvailableHeroSlot() const;
+    void clearHead() {}
+
+    rt::DisplayObjectPtr getControlsByID(int32_t id) override;
+    void scrollToControls(const rt::DisplayObjectPtr&) override {}
+    void setScrollEnabled(bool) override {}
+
+    // The march time of the chosen army to the node: "0" without an army, "" with no hero present.
+    std::string getTime() const;
+
+    std::shared_ptr<rt::MovieClip> skin;
+    std::shared_ptr<rt::Sprite> mcPlayerInfo, mcPillage, mcReinforce, mcResource, mcCopyDetail;
+    std::shared_ptr<rt::DisplayObject> mcBubble, armyListContainer, pbClose, pbLeft, pbRight;
+    std::shared_ptr<rt::Bitmap> headImg, txDefenseUnit, txFood, txStone, txGold;
+    std::array<std::shared_ptr<rt::Bitmap>, 5> heroHeads;
+    std::shared_ptr<rt::Sprite> headsContainer;
+    std::shared_ptr<rt::Bitmap> icoResourceMineral, txResource, txResourceSpeed, txResourceUnit;
+    std::shared_ptr<view::utils::BitmapButton> pbGo, pbAutoAllocateUnit, pbFastArrive;
 
 private:
-    std::shared_ptr<model::worldMap::GridNode> node_;
+    void chooseArmy();
+    void updateView();
+    void matchGoToArmy();
+    void updateTimeText();
+    void onButton(rt::DisplayObject* target);
+    void setViewVisible(const rt::DisplayObjectPtr& view, bool visible);
+    bool acceptsHeroes() const;
+    void onAdded();
+    void onRemoved();
+
+    NodePtr node_;
+    std::vector<ArmyPtr> allIdleArmys_;
+    std::shared_ptr<view::army::ArmyHeroItem> selectedArmy_;
+    ArmyPtr lastArmy_;
+    std::array<std::shared_ptr<model::hero::HeroVo>, 5> heros_{};
+    // Before the end of the tutorial only the control it wired answers.
+    rt::DisplayObject* guideWired_ = nullptr;
 };
 
 }  // namespace view::worldMap

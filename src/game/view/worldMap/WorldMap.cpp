@@ -10,6 +10,7 @@
 #include "effect/BlinkEffect.h"
 #include "events/RoleDataEvent.h"
 #include "events/WorldMapEvent.h"
+#include "model/alliance/AllianceDataCache.h"
 #include "model/global/GameConst.h"
 #include "model/role/RoleDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
@@ -53,9 +54,6 @@ WorldMap::WorldMap() {
     pbMyCity = com::mirastel::components::button::pushButtonFromSkin(*skin_, "pbMyCity");
     pbSearch = com::mirastel::components::button::pushButtonFromSkin(*skin_, "pbSearch");
     playerInfo_ = std::make_shared<PlayerPositionInfo>();
-    // The panel still covers the whole layout: it must not take the map's presses.
-    playerInfo_->setMouseEnabled(false);
-    playerInfo_->setMouseChildren(false);
     gridButton_ = std::make_shared<EmptyGridButton>();
     blinkSquare_ = std::make_shared<rt::Shape>();
     blinkSquare_->setName("blinkSquare");
@@ -209,6 +207,17 @@ void WorldMap::onRelease() {
 }
 
 void WorldMap::select(const NodePtr& node) { selectedNode_ = node; }
+
+void WorldMap::goExpedition(int armyIndex) {
+    const NodePtr node = selectedNode_;
+    if (!node) return;
+    closePanel();
+    if (node->isResource)
+        wm()->attackResourceMineral(node, armyIndex);
+    else if (node->isOccupied() && !(node->allianceID != 0 &&
+                                      node->allianceID == model::alliance::AllianceDataCache::getInstance()->myAlliance()->id))
+        wm()->attackPlayer(node, armyIndex);  // a city of the own alliance is not attacked
+}
 
 void WorldMap::onGridClick(const std::shared_ptr<MapGrid>& grid) {
     const NodePtr node = grid->node();

@@ -47,6 +47,9 @@ public:
     const NodePtr& selectedNode() const { return selectedNode_; }
     void updateScrollPosition(double x, double y);
     void locateToPosition(int x, int y);
+    // Sends the army to the selection: an attack on another player's city, a march to a resource
+    // cell; the target panel closes.
+    void goExpedition(int armyIndex);
 
     double scrollX() const { return scrollX_; }
     double scrollY() const { return scrollY_; }

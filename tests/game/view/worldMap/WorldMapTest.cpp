@@ -115,8 +115,9 @@ TEST_F(WorldMapTest, TapsOnACityAndOnFreeGround) {
     EXPECT_EQ(out[0].body, (Bytes{0x29, 0x00, 0x34, 0x00, 0xB9, 0x0B, 0x00, 0x00}));
     EXPECT_EQ(page->txInputX->text(), "41");
 
+    click(page->playerInfo()->pbClose);
+    EXPECT_FALSE(page->playerInfo()->parent()) << "the panel's close button";
     clickAt(4 + 5 * 160 + 80, 50 + 160 + 80);  // map (42, 52): free ground
-    EXPECT_FALSE(page->playerInfo()->parent()) << "the press closed the panel";
     EXPECT_EQ(page->gridButton()->parent(), page.get());
     EXPECT_EQ(page->gridButton()->x(), 5 * 160 - 35 - 88);
     EXPECT_EQ(page->gridButton()->y(), 160 + 220);

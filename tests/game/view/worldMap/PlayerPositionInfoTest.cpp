@@ -1,0 +1,156 @@
+// The world map's target panel on the packaged sample map, reached by tapping cells through the
+// stage's hit test: another player's city with the detail reply's figures and the march time, the
+// refusals of go in their order, fast arrive for a marching army.
+#include <gtest/gtest.h>
+
+#include "controller/WorldMapController.h"
+#include "enum/HeroStatusEnum.h"
+#include "enum/InternalLanguageEnum.h"
+#include "managers/LanguageManager.h"
+#include "model/army/ArmyDataCache.h"
+#include "model/army/ArmyEvent.h"
+#include "model/config/StaticConfig.h"
+#include "model/login/LoginDataCache.h"
+#include "model/worldMap/WorldMapDataCache.h"
+#include "platform/display/Stage.h"
+#include "platform/skin/SkinLibrary.h"
+#include "protocol/RequestCommand.h"
+#include "support/HeroViewFixture.h"
+#include "support/PackFixture.h"
+#include "support/RoleState.h"
+#include "view/worldMap/WorldMap.h"
+
+using enums::HeroStatusEnum;
+using enums::InternalLanguageEnum;
+using model::worldMap::WorldMapDataCache;
+using view::worldMap::WorldMap;
+
+namespace {
+
+std::string lang(int32_t id) { return managers::LanguageManager::getInternalString(id).value_or(""); }
+
+class PlayerPositionInfoTest : public testsupport::HeroViewTest {
+protected:
+    void SetUp() override {
+        HeroViewTest::SetUp();
+        const std::string xml = R"(<configs><config name="distancePerGrid" type="int" value="10"/></configs>)";
+        config->staticConfig = model::config::StaticConfig::createFromByte(std::vector<uint8_t>(xml.begin(), xml.end()));
+        controller::WorldMapController::getInstance();
+        WorldMapDataCache::getInstance()->handleMapFile(
+            std::make_shared<rt::ByteArray>(testsupport::readAsset("config/velmarch_01.map")));
+        testsupport::role::setGuideStep(35);
+        testsupport::role::setWorldMapX(40);
+        testsupport::role::setWorldMapY(52);
+        model::login::LoginDataCache::getInstance()->roleID = 1001;
+        heroes = recruitHeroes(2);
+        page = std::make_shared<WorldMap>();
+        page->setX(88);
+        stage->addChild(page);
+    }
+    void city(int x, int y, int playerID, const std::string& name) {
+        protocol::worldMap::WorldMapNodeMessage r;
+        r.x = x;
+        r.y = y;
+        r.playerID = playerID;
+        r.playerName = name;
+        r.cityLevel = 12;
+        r.food = 300;
+        r.stone = 200;
+        r.gold = 100;
+        r.defenseUnitCount = 40;
+        WorldMapDataCache::getInstance()->updateSingleNode(r);
+    }
+    // Army 0 with the roster's heroes at the given speeds, in the given status.
+    void army(std::vector<int32_t> speeds, int32_t status = HeroStatusEnum::IN_ARMY, int32_t units = 10) {
+        protocol::army::ArmyDetailMessage m;
+        m.status = status;
+        for (size_t i = 0; i < speeds.size(); ++i) {
+            m.heroIDs[i] = heroes[i]->id;
+            heroes[i]->moveSpeed = speeds[i];
+            heroes[i]->setUnitCount(units);
+        }
+        model::army::ArmyDataCache::getInstance()->updateArmyList({{0, m}});
+    }
+    // Shows (x, y) in the pool's cell (3, 1) and taps it.
+    void tap(int x, int y) {
+        page->locateToPosition(x, y);
+        const rt::Point p = page->mapContainer()->localToGlobal({3 * 160 + 80, 160 + 80});
+        clickAt(p.x, p.y);
+    }
+    std::string timeText(const std::shared_ptr<rt::Sprite>& section) {
+        return rt::SkinLibrary::child<rt::TextField>(*section, "txTime")->text();
+    }
+    std::vector<std::shared_ptr<model::hero::HeroVo>> heroes;
+    std::shared_ptr<WorldMap> page;
+};
+
+TEST_F(PlayerPositionInfoTest, AnotherPlayersCityShowsThePillageFiguresAndTheMarchTime) {
+    army({7, 8});
+    city(43, 48, 3001, "abc_12");
+    tap(43, 48);
+    auto panel = page->playerInfo();
+    ASSERT_TRUE(panel->stage());
+    EXPECT_EQ(panel->node()->x, 43);
+    EXPECT_EQ(rt::SkinLibrary::child<rt::TextField>(*panel->mcPlayerInfo, "txName")->text(), "abc_12");
+    ASSERT_TRUE(panel->mcPillage->parent());
+    EXPECT_FALSE(panel->mcReinforce->parent());
+    EXPECT_FALSE(panel->mcResource->parent());
+    EXPECT_EQ(timeText(panel->mcPillage), "00:07:09");
+    EXPECT_TRUE(panel->pbGo->parent());
+    EXPECT_FALSE(panel->pbFastArrive->parent());
+    const int foodWidth = panel->txFood->bitmapData()->width();
+
+    // The detail reply brings new figures onto the shown panel.
+    protocol::worldMap::WorldMapNodeMessage r;
+    r.x = 43;
+    r.y = 48;
+    r.playerID = 3001;
+    r.playerName = "abc_12";
+    r.food = 123456;
+    WorldMapDataCache::getInstance()->updateSingleNode(r);
+    EXPECT_GT(panel->txFood->bitmapData()->width(), foodWidth);
+
+    // Browsing away from the first army lasts until the next army event.
+    army({7, 8});
+    EXPECT_EQ(panel->selectedArmy()->army(), model::army::ArmyDataCache::getInstance()->armyList().front());
+}
+
+TEST_F(PlayerPositionInfoTest, GoRefusesInItsOrder) {
+    const struct {
+        int playerID;
+        std::vector<int32_t> speeds;
+        int32_t status, units, tip;
+    } cases[] = {
+        {1001, {7}, HeroStatusEnum::IN_ARMY, 10, InternalLanguageEnum::ITS_YOURS},
+        {3001, {7, 8}, HeroStatusEnum::IN_ARMY, 0, InternalLanguageEnum::PLEASE_ALLOCATE_UNIT},
+        {3001, {7}, HeroStatusEnum::STAY_IN_WALL, 10, InternalLanguageEnum::HERO_IN_WALL},
+        {3001, {7}, HeroStatusEnum::WORLD_EXPEDITION_BATTLE, 10, InternalLanguageEnum::ARMY_IS_EXPEDITION},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        army(c.speeds, c.status, c.units);
+        city(43, 48, c.playerID, "abc");
+        tap(43, 48);
+        auto panel = page->playerInfo();
+        ASSERT_TRUE(panel->stage());
+        ASSERT_TRUE(panel->pbGo->parent()) << "go is shown while an army exists, even on the own city";
+        sent();
+        click(panel->pbGo);
+        EXPECT_EQ(floatTexts().back(), lang(c.tip));
+        EXPECT_TRUE(sent().empty());
+        EXPECT_TRUE(panel->stage()) << "a refusal keeps the panel open";
+    }
+}
+
+TEST_F(PlayerPositionInfoTest, AMarchingArmyGetsFastArrive) {
+    army({7, 8}, HeroStatusEnum::WORLD_EXPEDITION_GOING);
+    city(43, 48, 3001, "abc");
+    tap(43, 48);
+    auto panel = page->playerInfo();
+    EXPECT_TRUE(panel->pbFastArrive->parent());
+    EXPECT_FALSE(panel->pbGo->parent());
+    click(panel->pbFastArrive);
+    EXPECT_TRUE(confirmShown()) << "fast arrive asks first";
+}
+
+}  // namespace

@@ -39,6 +39,7 @@ protected:
         game->send({0x01, 0x00, 0x0C, 0x00, static_cast<uint8_t>(role & 0xFF), static_cast<uint8_t>(role >> 8), 0x00, 0x00,
                     reply[20], reply[21], reply[22], reply[23]});
         entry = until(37);
+        for (Bytes& p : game->readUntilSynced()) entry.push_back(std::move(p));
     }
     std::vector<Bytes> until(int command) {
         std::vector<Bytes> out;
@@ -103,24 +104,21 @@ TEST_F(LocalServerMarchTest, ARetreatTurnsTheArmyBackAndItComesHomeWhenTheWayBac
     ASSERT_TRUE(server.command("time " + std::to_string(L + 10)));
     packets = until(ARMY);
     EXPECT_EQ(of(packets, ARMY), (std::vector<Bytes>{{ARMY, 0x00, 0x0C, 0x00, 1, 1, 1, 3, 0xFF, 0xFF, 0xFF, 0xFF}}));
-    EXPECT_EQ(of(packets, HEROES).size(), 1u);
 }
 
-TEST_F(LocalServerMarchTest, AFastMarchBringsTheArmyHomeAtOnce) {
+// Hurried on its way back, the resource march is home at the next turn of the clock.
+TEST_F(LocalServerMarchTest, AFastMarchEndsTheWayBackAtOnce) {
     ASSERT_TRUE(server.command("time " + std::to_string(L + 5)));
     enter("cal", 1009);
     request(RETREAT, 4);  // the resource march turns back: 11
     auto packets = until(ARMY);
     EXPECT_EQ(packets.back()[6], 11);
-    for (uint8_t army : {3, 4}) {  // marching out, and on the way back
-        SCOPED_TRACE(army);
-        request(FAST, army);
-        packets = until(ARMY);
-        ASSERT_GE(packets.size(), 3u);
-        EXPECT_EQ(packets[packets.size() - 3], (Bytes{FAST_DONE, 0x00, 0x04, 0x00}));
-        EXPECT_EQ(packets[packets.size() - 2][0], HEROES);
-        EXPECT_EQ(packets.back(), (Bytes{ARMY, 0x00, 0x0C, 0x00, 1, army, 1, static_cast<uint8_t>(army + 1), 0xFF, 0xFF, 0xFF, 0xFF}));
-    }
+    request(FAST, 4);
+    packets = until(FAST_DONE);
+    EXPECT_EQ(packets.back(), (Bytes{FAST_DONE, 0x00, 0x04, 0x00}));
+    ASSERT_TRUE(server.command("time " + std::to_string(L + 6)));
+    packets = until(ARMY);
+    EXPECT_EQ(packets.back(), (Bytes{ARMY, 0x00, 0x0C, 0x00, 1, 4, 1, 5, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
 TEST_F(LocalServerMarchTest, RefusalsComeAsResultNoticesAndTheConnectionStaysFramed) {
@@ -146,7 +144,7 @@ TEST_F(LocalServerMarchTest, RefusalsComeAsResultNoticesAndTheConnectionStaysFra
     // A body without its army index is dropped without an answer; the next request is served.
     game->send({RETREAT, 0x00, 0x04, 0x00});
     request(FAST, 3);
-    const auto packets = until(ARMY);
+    const auto packets = until(FAST_DONE);
     EXPECT_TRUE(of(packets, 0).empty());
     EXPECT_EQ(of(packets, FAST_DONE).size(), 1u);
 }

@@ -4,6 +4,7 @@
 //   117 resource march (s16 x, s16 y, u8 army) → 60 and 24 (status 10)
 //   73 recall (u8 army) → 24: a marching army turns home (8 or 11), as far as it came
 //   146 hurry (u8 army) → 123, the diamonds taken (12) and the march ends now
+//   Both refuse an unknown army with PARAMETER_ERROR and one on no such march with FAILED.
 //   116 collect the port → 104 (u32 gold, u32 food, u32 stone) and the stocks (12)
 // On a clock turn: an attack that arrives turns back with 76 (u32 enemy, u8 137 protected, 136
 // moved), wins at once against a city without defenders (71: bool attacker, u32 enemy, u32 gold,
@@ -46,8 +47,27 @@ std::set<std::pair<int64_t, int64_t>> live;
 int64_t homeX(world::World& w, int64_t role) { return w.role(role) ? w.role(role)->mapX : 0; }
 int64_t homeY(world::World& w, int64_t role) { return w.role(role) ? w.role(role)->mapY : 0; }
 
+// The march time as the client counts it down (the army's heroes' speeds over the distance).
 int64_t marchOf(world::World& w, int64_t role, const world::Army& a) {
-    return marchSeconds(worldMapState(w), homeX(w, role), homeY(w, role), a.targetX, a.targetY);
+    world::Role* r = w.role(role);
+    if (!r) return marchSeconds(worldMapState(w), homeX(w, role), homeY(w, role), a.targetX, a.targetY);
+    return ForceWorld::tripSeconds(*r, ForceWorld::of(w, role), a);
+}
+
+// The armies' notice (24) after their heroes' records (19), each hero taking its army's status.
+void answerArmies(const Send& send, world::Forces& f, const std::vector<int64_t>& indexes) {
+    std::vector<int64_t> heroes;
+    for (int64_t index : indexes) {
+        auto it = f.armies.find(index);
+        if (it == f.armies.end()) continue;
+        for (int64_t id : it->second.heroes)
+            if (world::Hero* h = f.heroByID(id)) {
+                h->status = it->second.status;
+                heroes.push_back(id);
+            }
+    }
+    if (!heroes.empty()) sendHeroes(send, f, heroes);
+    sendArmies(send, f, indexes);
 }
 
 void pushStocks(const Send& send, const world::Role& r, uint32_t flags) {
@@ -75,7 +95,7 @@ void start(Context& ctx, world::Army& army, int64_t status, int64_t x, int64_t y
     army.targetID = target;
     live.insert({ctx.session.roleID, army.index});
     ctx.reply(ReplyCommand::CMD_S2C_ATTACK_BIGMAP_POS_APPLY, codec::Writer().u8(0));
-    sendArmies(replyTo(ctx), *sessionForces(ctx), {army.index});
+    answerArmies(replyTo(ctx), *sessionForces(ctx), {army.index});
     ctx.report("army " + std::to_string(army.index) + " marches to " + std::to_string(x) + "," + std::to_string(y));
 }
 
@@ -118,11 +138,18 @@ world::Army* marching(Context& ctx, int64_t index) {
     return s == GOING || s == RETURNING || s == RESOURCE_GOING || s == RESOURCE_RETURNING ? &it->second : nullptr;
 }
 
+// Whether the role has an army of that index at all (a refusal then says it is on no such march).
+bool knownArmy(Context& ctx, int64_t index) {
+    world::Forces* f = sessionForces(ctx);
+    return f && f->armies.count(index);
+}
+
 void recall(Context& ctx, codec::Reader& in) {
     const int64_t index = in.u8();
     if (!in.ok()) return;
     world::Army* army = marching(ctx, index);
-    if (!army || army->status == RETURNING || army->status == RESOURCE_RETURNING) return ctx.notice(PARAMETER_ERROR);
+    if (!army) return ctx.notice(knownArmy(ctx, index) ? FAILED : PARAMETER_ERROR);
+    if (army->status == RETURNING || army->status == RESOURCE_RETURNING) return ctx.notice(FAILED);
     const int64_t march = marchOf(ctx.world, ctx.session.roleID, *army);
     const int64_t came = std::min<int64_t>(march, ctx.now - army->leaveTime);
     army->status = army->status == GOING ? RETURNING : RESOURCE_RETURNING;
@@ -130,7 +157,7 @@ void recall(Context& ctx, codec::Reader& in) {
     army->leaveTime = ctx.now + came - march;
     gatherDue.erase({ctx.session.roleID, index});
     live.insert({ctx.session.roleID, index});
-    sendArmies(replyTo(ctx), *sessionForces(ctx), {index});
+    answerArmies(replyTo(ctx), *sessionForces(ctx), {index});
 }
 
 void hurry(Context& ctx, codec::Reader& in) {
@@ -138,7 +165,7 @@ void hurry(Context& ctx, codec::Reader& in) {
     world::Role* role = sessionRole(ctx);
     if (!in.ok() || !role) return;
     world::Army* army = marching(ctx, index);
-    if (!army) return ctx.notice(PARAMETER_ERROR);
+    if (!army) return ctx.notice(knownArmy(ctx, index) ? FAILED : PARAMETER_ERROR);
     const int64_t cost = worldMapState(ctx.world).fastArriveCost;
     if (role->diamond < cost) return ctx.notice(NO_DIAMOND);
     role->diamond -= cost;
@@ -268,7 +295,7 @@ void tick(Pusher& p) {
             }
             changed.push_back(index);
         }
-        if (!changed.empty()) sendArmies(send, f, changed);
+        if (!changed.empty()) answerArmies(send, f, changed);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "com/mirastel/components/button/PushButton.h"
 #include "com/mirastel/components/button/PushButtonFromSkin.h"
+#include "controller/AllianceController.h"
 #include "controller/WorldMapController.h"
 #include "effect/BlinkEffect.h"
 #include "events/RoleDataEvent.h"
@@ -212,11 +213,16 @@ void WorldMap::goExpedition(int armyIndex) {
     const NodePtr node = selectedNode_;
     if (!node) return;
     closePanel();
-    if (node->isResource)
+    if (node->isResource) {
         wm()->attackResourceMineral(node, armyIndex);
-    else if (node->isOccupied() && !(node->allianceID != 0 &&
-                                      node->allianceID == model::alliance::AllianceDataCache::getInstance()->myAlliance()->id))
-        wm()->attackPlayer(node, armyIndex);  // a city of the own alliance is not attacked
+    } else if (node->isOccupied()) {
+        const auto& mine = model::alliance::AllianceDataCache::getInstance()->myAlliance();
+        // A city of the own alliance gets reinforcements, never an attack.
+        if (node->allianceID != 0 && mine && node->allianceID == mine->id)
+            controller::AllianceController::getInstance()->sendReinforcement(node.get(), armyIndex);
+        else
+            wm()->attackPlayer(node, armyIndex);
+    }
 }
 
 void WorldMap::onGridClick(const std::shared_ptr<MapGrid>& grid) {

@@ -3,17 +3,20 @@
 // refusals of go in their order, fast arrive for a marching army.
 #include <gtest/gtest.h>
 
+#include "controller/AllianceController.h"
 #include "controller/WorldMapController.h"
 #include "enum/HeroStatusEnum.h"
 #include "enum/InternalLanguageEnum.h"
 #include "managers/LanguageManager.h"
 #include "model/army/ArmyDataCache.h"
+#include "model/alliance/AllianceDataCache.h"
 #include "model/army/ArmyEvent.h"
 #include "model/config/StaticConfig.h"
 #include "model/login/LoginDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
 #include "platform/display/Stage.h"
 #include "platform/skin/SkinLibrary.h"
+#include "protocol/alliance/AllianceMessage.h"
 #include "protocol/RequestCommand.h"
 #include "support/HeroViewFixture.h"
 #include "support/PackFixture.h"
@@ -23,6 +26,7 @@
 using enums::HeroStatusEnum;
 using enums::InternalLanguageEnum;
 using model::worldMap::WorldMapDataCache;
+using testsupport::Bytes;
 using view::worldMap::WorldMap;
 
 namespace {
@@ -140,6 +144,29 @@ TEST_F(PlayerPositionInfoTest, GoRefusesInItsOrder) {
         EXPECT_TRUE(sent().empty());
         EXPECT_TRUE(panel->stage()) << "a refusal keeps the panel open";
     }
+}
+
+// Go on a city of the own alliance sends the army as reinforcements (89: s16 x, s16 y, u32
+// player, u8 army), not an attack.
+TEST_F(PlayerPositionInfoTest, GoOnACityOfTheOwnAllianceSendsReinforcements) {
+    controller::AllianceController::getInstance();
+    auto mine = std::make_shared<protocol::alliance::AllianceMessage>();
+    mine->id = 7;
+    model::alliance::AllianceDataCache::getInstance()->setMyAlliance(mine);
+    army({7, 8});
+    protocol::worldMap::WorldMapNodeMessage r;
+    r.x = 43;
+    r.y = 48;
+    r.playerID = 3001;
+    r.playerName = "ally";
+    r.cityLevel = 12;
+    r.allianceID = 7;
+    WorldMapDataCache::getInstance()->updateSingleNode(r);
+    tap(43, 48);
+    ASSERT_TRUE(page->playerInfo()->stage());
+    sent();
+    page->goExpedition(0);
+    EXPECT_EQ(sent(), (Bytes{0x59, 0x00, 0x0D, 0x00, 0x2B, 0x00, 0x30, 0x00, 0xB9, 0x0B, 0x00, 0x00, 0x00}));
 }
 
 TEST_F(PlayerPositionInfoTest, AMarchingArmyGetsFastArrive) {

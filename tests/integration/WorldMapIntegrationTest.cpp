@@ -30,6 +30,7 @@
 #include "support/LocalServerProcess.h"
 #include "support/StepUntil.h"
 #include "support/TestEnv.h"
+#include "view/utils/BitmapLabel.h"
 #include "view/layers/TipLayer.h"
 #include "view/army/ExpeditionWin.h"
 #include "view/army/ExpeditionWinIphone5.h"
@@ -214,13 +215,22 @@ TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) 
     ASSERT_TRUE(until([this] { return map()->getNodeByPosition(47, 44)->playerID == 3003; }));
     ASSERT_TRUE(wm()->attackPlayer(map()->getNodeByPosition(47, 44), 0));
     ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_EXPEDITION_GOING; }));
-    frames(5);
+    // The pictures are taken once the departure's floating tip has faded out.
+    ASSERT_TRUE(until([] {
+        const auto tips = StageManager::tipLayer();
+        for (int i = 0; i < tips->numChildren(); ++i)
+            if (std::dynamic_pointer_cast<view::utils::BitmapLabel>(tips->getChildAt(i))) return false;
+        return true;
+    }));
+    // Over a second of frames on the fixed server clock, so every line's portrait has moved to
+    // where that clock puts it.
+    frames(40);
     ASSERT_EQ(page->expeditionPaths().size(), 2u);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_march_line"));
     // A tap on the stone cell (37, 50) selects it.
     tapOn(page->mapGrids()[static_cast<size_t>((50 - page->rowIndex()) * 9 + (37 - page->colIndex()))]);
     ASSERT_TRUE(until([this] { return map()->getNodeByPosition(37, 50)->remainResource == 6000; }));
-    frames(5);
+    frames(40);
     // The selection pulses: the picture is taken at its full mark.
     effect::BlinkEffect::stopAlpha(page->blinkSquare());
     page->blinkSquare()->setAlpha(0.6);

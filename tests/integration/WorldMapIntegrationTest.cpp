@@ -1,7 +1,7 @@
 // The world map against tools/localserver on 127.0.0.1, through the real client: the warnings of
 // the game entry named from the player look-ups, cells and details in the cache, an attack that
-// wins at once and ends in the result tip, a resource march whose port resources are collected,
-// and a relocation.
+// wins at once and ends in the result tip, a march line on the world tab after an attack, a
+// resource march whose port resources are collected, and a relocation.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,6 +30,7 @@
 #include "support/LocalServerProcess.h"
 #include "support/StepUntil.h"
 #include "support/TestEnv.h"
+#include "view/utils/BitmapLabel.h"
 #include "view/layers/TipLayer.h"
 #include "view/army/ExpeditionWin.h"
 #include "view/army/ExpeditionWinIphone5.h"
@@ -208,10 +209,28 @@ TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) 
     input->pointerUp(0, 600, 600);
     ASSERT_EQ(page->rowIndex(), 49);
     ASSERT_TRUE(until([this] { return map()->getNodeByPosition(41, 50)->playerID == 3001; }));
+    // Army 0 sent against the neighbour at (47, 44): its red line runs from the own city up to the
+    // right, beside the line of the sample's army 1 that is already out.
+    ASSERT_TRUE(wm()->requestNodes({map()->getNodeByPosition(47, 44)}));
+    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(47, 44)->playerID == 3003; }));
+    ASSERT_TRUE(wm()->attackPlayer(map()->getNodeByPosition(47, 44), 0));
+    ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_EXPEDITION_GOING; }));
+    // The pictures are taken once the departure's floating tip has faded out.
+    ASSERT_TRUE(until([] {
+        const auto tips = StageManager::tipLayer();
+        for (int i = 0; i < tips->numChildren(); ++i)
+            if (std::dynamic_pointer_cast<view::utils::BitmapLabel>(tips->getChildAt(i))) return false;
+        return true;
+    }));
+    // Over a second of frames on the fixed server clock, so every line's portrait has moved to
+    // where that clock puts it.
+    frames(40);
+    ASSERT_EQ(page->expeditionPaths().size(), 2u);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_march_line"));
     // A tap on the stone cell (37, 50) selects it.
     tapOn(page->mapGrids()[static_cast<size_t>((50 - page->rowIndex()) * 9 + (37 - page->colIndex()))]);
     ASSERT_TRUE(until([this] { return map()->getNodeByPosition(37, 50)->remainResource == 6000; }));
-    frames(5);
+    frames(40);
     // The selection pulses: the picture is taken at its full mark.
     effect::BlinkEffect::stopAlpha(page->blinkSquare());
     page->blinkSquare()->setAlpha(0.6);

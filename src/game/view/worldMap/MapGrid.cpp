@@ -4,6 +4,7 @@
 
 #include "com/mirastel/utils/DateTool.h"
 #include "managers/HeartbeatManager.h"
+#include "model/alliance/AllianceDataCache.h"
 #include "model/global/ServerTimeData.h"
 #include "model/worldMap/WorldMapDataCache.h"
 #include "platform/assets/AssetLibrary.h"
@@ -102,6 +103,9 @@ void MapGrid::showMarks(bool on) {
     if (!on || !node_ || !node_->isOccupied() || node_->isResource || node_->allianceID == 0) return;
     allianceIcon->setBitmapData(rt::AssetLibrary::getBitmap(std::string(EMBLEM_CLASS) + std::to_string(node_->allianceIcon)));
     addChildAt(allianceIcon, 1);
+    // A city of the player's own alliance; no alliance (0) matches nothing.
+    const int32_t mine = model::alliance::AllianceDataCache::getInstance()->myAlliance()->id;
+    if (mine != 0 && mine == node_->allianceID) addChildAt(sameAllianceIcon, 1);
 }
 
 void MapGrid::updateTime() {

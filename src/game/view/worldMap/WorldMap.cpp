@@ -9,9 +9,12 @@
 #include "controller/AllianceController.h"
 #include "controller/WorldMapController.h"
 #include "effect/BlinkEffect.h"
+#include "enum/HeroStatusEnum.h"
 #include "events/RoleDataEvent.h"
 #include "events/WorldMapEvent.h"
 #include "model/alliance/AllianceDataCache.h"
+#include "model/army/ArmyDataCache.h"
+#include "model/army/ArmyEvent.h"
 #include "model/global/GameConst.h"
 #include "model/role/RoleDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
@@ -152,6 +155,7 @@ void WorldMap::updateScrollPosition(double x, double y) {
     rowIndex_ = row;
     isDrag_ = true;
     updateGridView(false);
+    placeLines();
     if (selectedNode_) {
         blinkSquare_->setX(CELL * (selectedNode_->x - colIndex_));
         blinkSquare_->setY(CELL * (selectedNode_->y - rowIndex_));
@@ -287,6 +291,9 @@ void WorldMap::listen(bool on) {
         cache()->removeEventListener(WorldMapEvent::WORLDMAP_AREA_UPDATE, this, "WorldMap.area");
         cache()->removeEventListener(WorldMapEvent::WORLDMAP_NODE_UPDATE, this, "WorldMap.node");
         role()->removeEventListener(events::RoleDataEvent::BASE_INFO_UPDATE, this, "WorldMap.base");
+        if (model::army::ArmyDataCache::hasInstance())
+            model::army::ArmyDataCache::getInstance()->removeEventListener(model::army::ArmyEvent::ARMY_LIST_CHANGE, this,
+                                                                         "WorldMap.armies");
         return;
     }
     cache()->addEventListener(WorldMapEvent::WORLDMAP_AREA_UPDATE, this, "WorldMap.area", [this](rt::Event&) {
@@ -305,12 +312,46 @@ void WorldMap::listen(bool on) {
         myTownX_ = role()->worldMapX();
         myTownY_ = role()->worldMapY();
     });
+    model::army::ArmyDataCache::getInstance()->addEventListener(model::army::ArmyEvent::ARMY_LIST_CHANGE, this,
+                                                                "WorldMap.armies", [this](rt::Event&) { onArmyUpdate(); });
+}
+
+void WorldMap::onArmyUpdate() {
+    using enums::HeroStatusEnum;
+    size_t used = 0;
+    for (const auto& army : model::army::ArmyDataCache::getInstance()->armyList()) {
+        if (!army) continue;
+        const int32_t s = army->status;
+        if (s != HeroStatusEnum::WORLD_EXPEDITION_GOING && s != HeroStatusEnum::WORLD_EXPEDITION_RETURNING &&
+            s != HeroStatusEnum::WORLD_RESOURCE_GOING && s != HeroStatusEnum::WORLD_RESOURCE_RETURNING)
+            continue;
+        if (used == expeditionPaths_.size()) {
+            auto line = std::make_shared<WorldMapExpeditionLine>();
+            // Above the cells and the lines before it, below the blink square.
+            mapContainer_->addChildAt(line, std::min(static_cast<int>(mapGrids_.size() + used), mapContainer_->numChildren()));
+            expeditionPaths_.push_back(line);
+        }
+        expeditionPaths_[used++]->setArmy(army);
+    }
+    while (expeditionPaths_.size() > used) {
+        if (expeditionPaths_.back()->parent()) expeditionPaths_.back()->parent()->removeChild(expeditionPaths_.back());
+        expeditionPaths_.pop_back();
+    }
+    placeLines();
+}
+
+void WorldMap::placeLines() {
+    for (const auto& line : expeditionPaths_) {
+        line->setX((myTownX_ - colIndex_ + 0.5) * CELL);
+        line->setY((myTownY_ - rowIndex_ + 0.5) * CELL);
+    }
 }
 
 void WorldMap::onAdded() {
     listen(true);
     myTownX_ = role()->worldMapX();
     myTownY_ = role()->worldMapY();
+    onArmyUpdate();
     colIndex_ = rowIndex_ = -1;
     locateToPosition(myTownX_, myTownY_);
     isDrag_ = false;

@@ -18,6 +18,7 @@
 #include "view/worldMap/EmptyGridButton.h"
 #include "view/worldMap/MapGrid.h"
 #include "view/worldMap/PlayerPositionInfo.h"
+#include "view/worldMap/WorldMapExpeditionLine.h"
 
 namespace com::mirastel::components::button {
 class PushButton;
@@ -61,6 +62,7 @@ public:
     const std::shared_ptr<PlayerPositionInfo>& playerInfo() const { return playerInfo_; }
     const std::shared_ptr<EmptyGridButton>& gridButton() const { return gridButton_; }
     const std::shared_ptr<rt::Shape>& blinkSquare() const { return blinkSquare_; }
+    const std::vector<std::shared_ptr<WorldMapExpeditionLine>>& expeditionPaths() const { return expeditionPaths_; }
     std::shared_ptr<rt::TextField> txInputX, txInputY;
     std::shared_ptr<com::mirastel::components::button::PushButton> pbMyCity, pbSearch;
     int moveScreenIphone() const { return moveScreenIphone_; }
@@ -72,6 +74,9 @@ private:
     void onRelease();
     void onGridClick(const std::shared_ptr<MapGrid>& grid);
     void blinkSelectedGrid();
+    // One line per marching army, reused in the army list's order; the rest are dropped.
+    void onArmyUpdate();
+    void placeLines();
     void select(const NodePtr& node);
     void showPanel();
     void closePanel();
@@ -86,6 +91,7 @@ private:
     std::shared_ptr<PlayerPositionInfo> playerInfo_;
     std::shared_ptr<EmptyGridButton> gridButton_;
     std::shared_ptr<rt::Shape> blinkSquare_;
+    std::vector<std::shared_ptr<WorldMapExpeditionLine>> expeditionPaths_;
     int myTownX_ = 0, myTownY_ = 0;
     NodePtr selectedNode_;
     rt::Rect mapViewRect_{0, 0, VIEWPORT_WIDTH, VIEWPORT_HEIGHT};

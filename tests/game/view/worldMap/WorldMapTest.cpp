@@ -5,6 +5,7 @@
 
 #include "com/mirastel/components/button/PushButton.h"
 #include "managers/ControllerManager.h"
+#include "model/alliance/AllianceDataCache.h"
 #include "model/global/ServerTimeData.h"
 #include "model/worldMap/WorldMapDataCache.h"
 #include "platform/display/Stage.h"
@@ -172,6 +173,31 @@ TEST_F(WorldMapTest, ProtectionCountsDownToTheAllianceMarks) {
     WorldMapDataCache::getInstance()->updateSingleNode(r);
     EXPECT_FALSE(cell->shieldIcon->parent());
     EXPECT_EQ(cell->txName->text(), "");
+}
+
+TEST_F(WorldMapTest, TheOwnAllianceMarkOnlyOnCitiesOfTheOwnAlliance) {
+    const struct {
+        int mine, theirs, protectTime;
+        bool emblem, mark;
+    } cases[] = {
+        {7, 7, 0, true, true},    {7, 8, 0, true, false},  {0, 0, 0, false, false},
+        {0, 7, 0, true, false},   {7, 7, NOW + 60 - 86400, false, false},
+    };
+    for (const auto& c : cases) {
+        auto mine = std::make_shared<protocol::alliance::AllianceMessage>();
+        mine->id = c.mine;
+        model::alliance::AllianceDataCache::getInstance()->setMyAlliance(mine);
+        city(39, 52, "def_1", 8, c.protectTime, c.theirs);
+        auto cell = cellOf(39, 52);
+        const std::string what = std::to_string(c.mine) + " / " + std::to_string(c.theirs);
+        EXPECT_EQ(cell->allianceIcon->parent() == cell.get(), c.emblem) << what;
+        EXPECT_EQ(cell->sameAllianceIcon->parent() == cell.get(), c.mark) << what;
+    }
+    auto cell = cellOf(39, 52);
+    EXPECT_EQ(cell->sameAllianceIcon->x(), 160 - cell->sameAllianceIcon->width()) << "at the top-right corner";
+    // A city of the own alliance handed to the cell after a protected one gets its mark back.
+    city(39, 52, "def_1", 8, 0, 7);
+    EXPECT_EQ(cell->sameAllianceIcon->parent(), cell.get());
 }
 
 TEST_F(WorldMapTest, SearchClampsTypedCoordinatesAndWritesThemBack) {

@@ -35,6 +35,7 @@
 #include "view/hero/HeroBook.h"
 #include "view/item/EquipDetailWin.h"
 #include "view/item/EquipPage.h"
+#include "view/item/EquipStrengthenWin.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/login/ServerWin.h"
@@ -210,6 +211,35 @@ TEST_F(ItemsIntegrationTest, AWornItemTappedInTheBookGoesBackIntoTheBag) {
     ASSERT_EQ(win->equip()->id, 101);
     click(win->pbTakeOff);
     ASSERT_TRUE(until([] { return slot(28) && slot(28)->id == 101; }));
+}
+
+// The strengthening side tab: the bag's weapon chosen by a tap (the king's level 5 allows it) and strengthened with the
+// gold button; the page redraws from the server's bag and other-info replies.
+TEST_F(ItemsIntegrationTest, TheStrengtheningPageSendsAndRedrawsFromTheAnswer) {
+    ASSERT_TRUE(until([] { return StageManager::uiLayer()->cityMap() && StageManager::uiLayer()->cityMap()->stage(); }));
+    click(StageManager::uiLayer()->cityMap()->drawerButton->button());
+    settledFrames(20);
+    click(StageManager::uiLayer()->mainUI()->button("pbHero"));
+    settledFrames(20);
+    auto book = StageManager::uiLayer()->heroBook();
+    click(book->tabEquip);
+    settledFrames(10);
+    click(book->StrTab);
+    settledFrames(10);
+    const auto page = book->strengthPage();
+    ASSERT_EQ(book->selectedPage(), page);
+    EXPECT_EQ(page->equip(), nullptr);
+    click(page->pages()[0]->equipItemList()[0]);
+    settledFrames(2);
+    ASSERT_EQ(page->equip(), slot(0));
+    const int32_t level = page->equip()->strengthLevel;
+    ASSERT_LT(level, model::role::RoleDataCache::getInstance()->level());
+    const std::string before = page->txGold->text();
+    ASSERT_TRUE(server.command("roll 0", [this] { clock().advance(33); }));
+    click(page->pbGold);
+    ASSERT_TRUE(until([&] { return slot(0)->strengthLevel == level + 1; }));
+    EXPECT_TRUE(until([&] { return page->remaining() > 0; })) << "the cool-down came with the other info";
+    EXPECT_NE(page->txGold->text(), before) << "the next row's cost";
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ struct RoleStateAccess {
     static constexpr auto experience = &Cache::experience_;
     static void setHasModifyAccount(bool value) { Cache::getInstance()->hasModifyAccount_ = value; }
     static constexpr auto protectTime = &Cache::protectTime_;
+    static constexpr auto lastStrengthTime = &Cache::lastStrengthTime_;
     static void setLastRelocateTime(uint32_t value) { Cache::getInstance()->lastRelocateTime_ = value; }
 };
 
@@ -79,6 +80,7 @@ void setHeadID(int32_t value) { RoleStateAccess::set(RoleStateAccess::headID, va
 void setExperience(int32_t value) { RoleStateAccess::set(RoleStateAccess::experience, value); }
 void setProtectTime(int32_t value) { RoleStateAccess::set(RoleStateAccess::protectTime, value); }
 void setLastRelocateTime(uint32_t value) { RoleStateAccess::setLastRelocateTime(value); }
+void setLastStrengthTime(int32_t value) { RoleStateAccess::set(RoleStateAccess::lastStrengthTime, value); }
 
 }  // namespace role
 }  // namespace testsupport

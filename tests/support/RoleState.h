@@ -36,5 +36,7 @@ void setExperience(int32_t value);
 // The server second the own protection began, and that of the last relocation.
 void setProtectTime(int32_t value);
 void setLastRelocateTime(uint32_t value);
+// The server second at which the strengthening cool-down ends.
+void setLastStrengthTime(int32_t value);
 
 }  // namespace testsupport::role

@@ -72,7 +72,7 @@ HeroBook::HeroBook() {
     heroPage_ = std::make_shared<HeroPage>(this);
     equipPage_ = std::make_shared<view::item::EquipPage>(this);
     allocateUnitPage_ = std::make_shared<AllocateUnitPage>(this);
-    strengthPage_ = std::make_shared<view::item::EquipStrengthenWin>();
+    strengthPage_ = std::make_shared<view::item::EquipStrengthenWin>(this);
     inlayPage_ = std::make_shared<view::item::EquipSetStoneWin>();
     makeStonePage_ = std::make_shared<view::item::MakeStoneWin>();
     armyPage_ = std::make_shared<view::army::ArmyWin>(this);

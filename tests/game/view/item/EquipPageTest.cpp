@@ -15,6 +15,7 @@
 #include "support/RoleState.h"
 #include "view/hero/HeroBook.h"
 #include "view/item/EquipDetailWin.h"
+#include "view/item/EquipInstructionWin.h"
 #include "view/layers/UILayer.h"
 
 namespace {
@@ -218,6 +219,15 @@ TEST_F(EquipPageTest, DuringTheTutorialOnlyItsControlsRespond) {
     runFor(600);
     click(page->pbChange);
     EXPECT_EQ(book->selectedHero(), heroes[1]) << "one tap only";
+}
+
+TEST_F(EquipPageTest, TheDetailButtonOpensTheInstructionWindowAndItsCloseRemovesIt) {
+    auto page = open();
+    const auto& win = book->equipInstructionWin();
+    click(page->pbDetail);
+    ASSERT_TRUE(win->stage());
+    click(win->pbClose);
+    EXPECT_FALSE(win->stage());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/render/Png.h"
 #include "support/LocalServerProcess.h"
 #include "support/UpdateServerProcess.h"
+#include "support/WholeGameUnderSanitizers.h"
 
 namespace fs = std::filesystem;
 
@@ -143,6 +144,7 @@ TEST_F(LauncherRunIntegrationTest, InputFileTapsAServerRowThenEnterAndTheScreens
 }
 
 TEST_F(LauncherRunIntegrationTest, ANewPlayerRegistersNamesARoleSkipsTheStoryAndReachesTheGame) {
+    SKIP_WHOLE_GAME_UNDER_SANITIZERS();
     // Fresh storage: Enter, Register, an e-mail account and its password twice, Register, a role
     // name, Enter, then Skip of the story (stage coordinates of the windows' skins).
     {

@@ -30,6 +30,7 @@
 #include "support/LocalServerProcess.h"
 #include "support/StepUntil.h"
 #include "support/TestEnv.h"
+#include "support/WholeGameUnderSanitizers.h"
 #include "view/utils/BitmapLabel.h"
 #include "view/layers/TipLayer.h"
 #include "view/army/ExpeditionWin.h"
@@ -53,6 +54,7 @@ class WorldMapIntegrationTest : public testsupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
+        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         ASSERT_TRUE(server.started());
         ASSERT_TRUE(server.command("time " + std::to_string(T0)));
         app().storage().setAppRoot(VELMARCH_ASSETS);

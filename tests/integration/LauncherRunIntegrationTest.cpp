@@ -116,6 +116,7 @@ int differing(const rt::BitmapData& a, const rt::BitmapData& b, Box box) {
 }
 
 TEST_F(LauncherRunIntegrationTest, InputFileTapsAServerRowThenEnterAndTheScreenshotsShowIt) {
+    SKIP_WHOLE_GAME_UNDER_SANITIZERS();
     // The server window's layout (stage coordinates of its skin): the panel's second server, the
     // name of the chosen server, and the enter button.
     const Box secondItem{572, 174, 872, 230}, chosenName{400, 264, 740, 304}, enter{488, 480, 648, 536};

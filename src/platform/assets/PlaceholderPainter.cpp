@@ -104,26 +104,38 @@ struct Canvas {
             }
     }
 
-    // A polygon, 4 x 4 samples per pixel.
+    // A polygon, 4 x 4 samples per pixel, even-odd. Each sample row finds where the edges cross it
+    // once; a sample is inside when an odd number of crossings lie to its right.
     void polygon(const std::vector<std::pair<double, double>>& pts, Rgb c, double alpha = 1) {
         double minX = w, minY = h, maxX = 0, maxY = 0;
         for (auto [x, y] : pts) minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
-        auto inside = [&](double x, double y) {
-            bool in = false;
-            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-                auto [xi, yi] = pts[i];
-                auto [xj, yj] = pts[j];
-                if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+        const int x0 = std::max(0, int(minX)), x1 = std::min(w, int(std::ceil(maxX)));
+        const int y0 = std::max(0, int(minY)), y1 = std::min(h, int(std::ceil(maxY)));
+        if (x0 >= x1 || y0 >= y1) return;
+        std::vector<int> covered(static_cast<size_t>(x1 - x0));
+        std::vector<double> crossings;
+        for (int y = y0; y < y1; ++y) {
+            std::fill(covered.begin(), covered.end(), 0);
+            for (int sy = 0; sy < 4; ++sy) {
+                const double sampleY = y + (sy + 0.5) / 4;
+                crossings.clear();
+                for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                    auto [xi, yi] = pts[i];
+                    auto [xj, yj] = pts[j];
+                    if ((yi > sampleY) != (yj > sampleY)) crossings.push_back((xj - xi) * (sampleY - yi) / (yj - yi) + xi);
+                }
+                if (crossings.empty()) continue;
+                std::sort(crossings.begin(), crossings.end());
+                size_t passed = 0;  // crossings at or left of the sample
+                for (int x = x0; x < x1; ++x)
+                    for (int sx = 0; sx < 4; ++sx) {
+                        const double sampleX = x + (sx + 0.5) / 4;
+                        while (passed < crossings.size() && !(sampleX < crossings[passed])) ++passed;
+                        covered[static_cast<size_t>(x - x0)] += static_cast<int>((crossings.size() - passed) & 1);
+                    }
             }
-            return in;
-        };
-        for (int y = std::max(0, int(minY)); y < std::min(h, int(std::ceil(maxY))); ++y)
-            for (int x = std::max(0, int(minX)); x < std::min(w, int(std::ceil(maxX))); ++x) {
-                int n = 0;
-                for (int sy = 0; sy < 4; ++sy)
-                    for (int sx = 0; sx < 4; ++sx) n += inside(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4);
-                blend(x, y, c, alpha * n / 16);
-            }
+            for (int x = x0; x < x1; ++x) blend(x, y, c, alpha * covered[static_cast<size_t>(x - x0)] / 16);
+        }
     }
 
     // A mask's alpha scaled into a size x size square at (x0, y0), 4 x 4 samples per pixel.

@@ -19,22 +19,7 @@ constexpr double BAR_X = -7, BAR_Y = 76;
 constexpr int SUMMON_FPS = 18;
 }  // namespace
 
-// The number the life tween animates.
-class HeroSlot::Count : public rt::TweenTarget {
-public:
-    double count = 0;
-    std::optional<double> getTweenProperty(const std::string& name) const override {
-        if (name == "count") return count;
-        return std::nullopt;
-    }
-    bool setTweenProperty(const std::string& name, double value) override {
-        if (name != "count") return false;
-        count = value;
-        return true;
-    }
-};
-
-HeroSlot::HeroSlot() : tweenObj_(std::make_shared<Count>()) {
+HeroSlot::HeroSlot() : tweenObj_(std::make_shared<TweenCount>()) {
     setName("HeroSlot");
     setMouseChildren(false);
     container_ = std::make_shared<rt::Sprite>();

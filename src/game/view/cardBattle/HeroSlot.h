@@ -13,6 +13,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/Tween.h"
+#include "view/cardBattle/TweenCount.h"
 
 namespace view::cardBattle {
 
@@ -64,8 +65,6 @@ public:
     bool isFading() const { return static_cast<bool>(dieTween_); }
 
 private:
-    class Count;
-
     void updateView();
     void clear();
     void clearParts();
@@ -84,7 +83,7 @@ private:
     bool _isBlue = false;
     bool _isEmptySlot = false;
     int32_t _lifeCount = 0;
-    std::shared_ptr<Count> tweenObj_;
+    std::shared_ptr<TweenCount> tweenObj_;
     std::shared_ptr<com::mirastel::components::progressBar::ProgressBar> lifeProgress_;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/tween/Tweener.h"
 #include "view/hero/AttributeItem.h"
 #include "view/hero/HeroCard.h"
+#include "view/cardBattle/TweenCount.h"
 #include "view/utils/BitmapLabel.h"
 
 namespace view::cardBattle {
@@ -31,21 +32,6 @@ constexpr double LINE_BELOW = 2;
 constexpr int EFFECT_FPS = 18;
 constexpr uint32_t GROWTH_COLOR = 0x00FF00;
 rt::BitmapDataPtr label;
-
-// The number the experience line counts.
-class ExpCount : public rt::TweenTarget {
-public:
-    double count = 0;
-    std::optional<double> getTweenProperty(const std::string& name) const override {
-        if (name == "count") return count;
-        return std::nullopt;
-    }
-    bool setTweenProperty(const std::string& name, double value) override {
-        if (name != "count") return false;
-        count = value;
-        return true;
-    }
-};
 
 void removeAtComplete(const std::weak_ptr<rt::DisplayObject>& weak) {
     if (auto obj = weak.lock(); obj && obj->parent()) obj->parent()->removeChild(obj.get());
@@ -84,7 +70,7 @@ void LevelupEffect::playAddExpAndLevelupEffect(const std::shared_ptr<rt::Display
     line->setColorTransform(GameConst::GREEN_COLOR);
     container->addChild(line);
 
-    auto counter = std::make_shared<ExpCount>();
+    auto counter = std::make_shared<TweenCount>();
     std::weak_ptr<rt::Bitmap> weakNumber = number;
     number->setBitmapData(BitmapNumeric::generate("+0"));
     rt::Tweener::to(counter, COUNT_TIME,

@@ -66,8 +66,7 @@ void BattleCard::startAction(int32_t attackType, const std::vector<CardPtr>& tar
     targetDamages_ = damages;
     targetDead_ = std::move(dead);
     for (size_t i = 0; i < targets_.size(); ++i) targetHurt(i);
-    managers::HeartbeatManager::addTimeCall(ACTION_TIME, rt::Callback::of(this, kActionEnd, [this] { endAction(); }),
-                                            1);
+    managers::HeartbeatManager::addTimeCall(ACTION_TIME, rt::Callback::of(this, kActionEnd, [this] { endAction(); }), 0);
 }
 
 void BattleCard::targetHurt(size_t index) {

@@ -211,7 +211,7 @@ private:
     void nextOrder();
     void enableLater();
     bool belongs(const protocol::cardBattle::BattleEndMessage& result) const;
-    void showEndWin(const ResultPtr& result);
+    void showEndWin(ResultPtr result);
     void onDamageResult(const BattlePtr& battle);
     void onEnemyCardInit(const BattlePtr& battle);
     void onBattleEnd();

@@ -282,7 +282,7 @@ void CardBattleWin::onBattleEnd() {
     if (!isPlayingFight_ && !CardBattleDataCache::getInstance()->hasNextBattle) showEndWin(result);
 }
 
-void CardBattleWin::showEndWin(const ResultPtr& result) {
+void CardBattleWin::showEndWin(ResultPtr result) {
     battleEndResult_.reset();
     battleEndWin()->setBattleResult(result);
     addOnTop(battleEndWin_);
@@ -305,7 +305,7 @@ void CardBattleWin::onCopyLevelStart(const BattlePtr& battle) {
     nextLevelReady_ = false;
     playingBattle = battle;
     if (isAutoFighting_)
-        HeartbeatManager::addTimeCall(NEXT_STEP_DELAY, rt::Callback::of(this, kNextOrder, [this] { nextOrder(); }), 1);
+        HeartbeatManager::addTimeCall(NEXT_STEP_DELAY, rt::Callback::of(this, kNextOrder, [this] { nextOrder(); }), 0);
     else
         buttonRow_->setVisible(true);
 }
@@ -358,7 +358,7 @@ void CardBattleWin::playRound(const RoundPtr& round) {
         }
     }
     if (isReplay_) playingBattle->updateHeroStatus();
-    HeartbeatManager::addTimeCall(ROUND_START_DELAY, rt::Callback::of(this, kRoundStart, [this] { roundStart(); }), 1);
+    HeartbeatManager::addTimeCall(ROUND_START_DELAY, rt::Callback::of(this, kRoundStart, [this] { roundStart(); }), 0);
 }
 
 void CardBattleWin::roundStart() {
@@ -454,7 +454,7 @@ void CardBattleWin::completionCheck() {
     for (const auto* list : {&myPlayedCards_, &enemyPlayedCards_})
         for (const auto& card : *list)
             if (card->isPlayingAnimation) return;
-    HeartbeatManager::addTimeCall(END_STEP_DELAY, rt::Callback::of(this, kEndStep, [this] { endStep(); }), 1);
+    HeartbeatManager::addTimeCall(END_STEP_DELAY, rt::Callback::of(this, kEndStep, [this] { endStep(); }), 0);
 }
 
 void CardBattleWin::endStep() {
@@ -491,11 +491,11 @@ void CardBattleWin::endStep() {
         }
     } else if (isReplay_) {
         HeartbeatManager::addTimeCall(NEXT_STEP_DELAY,
-                                      rt::Callback::of(this, kNextReplayRound, [this] { nextReplayRound(); }), 1);
+                                      rt::Callback::of(this, kNextReplayRound, [this] { nextReplayRound(); }), 0);
     } else if (isAutoFighting_) {
-        HeartbeatManager::addTimeCall(NEXT_STEP_DELAY, rt::Callback::of(this, kNextOrder, [this] { nextOrder(); }), 1);
+        HeartbeatManager::addTimeCall(NEXT_STEP_DELAY, rt::Callback::of(this, kNextOrder, [this] { nextOrder(); }), 0);
     } else {
-        HeartbeatManager::addTimeCall(NEXT_STEP_DELAY, rt::Callback::of(this, kEnable, [this] { enableLater(); }), 1);
+        HeartbeatManager::addTimeCall(NEXT_STEP_DELAY, rt::Callback::of(this, kEnable, [this] { enableLater(); }), 0);
     }
 }
 

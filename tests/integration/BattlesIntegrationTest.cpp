@@ -35,6 +35,7 @@
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
 #include "support/WholeGameUnderSanitizers.h"
+#include "com/mirastel/components/button/PushButton.h"
 #include "view/cardBattle/BattleEndWin.h"
 #include "view/cardBattle/CardBattleWin.h"
 #include "view/layers/TipLayer.h"
@@ -112,7 +113,9 @@ protected:
     // Fight in the battle window until the battle shown has `rounds` rounds.
     void fight(size_t rounds) {
         auto battle = window()->battle();
-        click(window()->fightButton());
+        // The previous round has played back and control is the player's again.
+        ASSERT_TRUE(until([] { return !window()->isPlayingFight() && window()->buttonRow()->mouseChildren(); }));
+        click(window()->pbFight());
         ASSERT_TRUE(until([&] { return battle->roundList.size() == rounds; }));
     }
 
@@ -175,7 +178,7 @@ TEST_F(BattlesIntegrationTest, ATwoLevelCopyIsFoughtInTheBattleWindowToItsDrops)
     EXPECT_EQ((*run)->battleIDs.size(), 2u);
     EXPECT_EQ((*run)->goldCoins, 1000) << "the run's gold once";
 
-    click(window()->battleEndWin()->okButton());
+    click(window()->battleEndWin()->pbHome());
     ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::uiLayer(); })) << "the drops taken, back home";
     std::vector<int32_t> ids;
     for (const auto& equip : model::item::ItemDataCache::getInstance()->allEquips()) ids.push_back(equip->id);
@@ -202,8 +205,9 @@ TEST_F(BattlesIntegrationTest, ASurrenderEndsTheCopyAsAFailAndAQuickBattleFights
     EXPECT_EQ(lastResult()->result, enums::BattleResultEnum::FAIL);
     EXPECT_EQ(lastResult()->gold, 0);
     EXPECT_TRUE(lastResult()->dropList && lastResult()->dropList->empty());
-    EXPECT_EQ(window()->battleEndWin()->parent(), window().get());
-    click(window()->battleEndWin()->okButton());
+    // The end window opens once the round under way has played back.
+    ASSERT_TRUE(until([] { return window()->battleEndWin()->parent() == window().get(); }));
+    click(window()->battleEndWin()->pbHome());
     ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::uiLayer(); }));
 
     auto* role = model::role::RoleDataCache::getInstance();

@@ -122,6 +122,8 @@ void HeroSlot::clear() {
 }
 
 void HeroSlot::clearParts() {
+    // A life count still running would show the bar again.
+    rt::Tweener::killTweensOf(tweenObj_.get());
     icoSkill_->setBitmapData(nullptr);
     unitIcon_->setBitmapData(nullptr);
     heroImg_->setBitmapData(nullptr);

@@ -31,6 +31,7 @@
 #include "platform/input/InputManager.h"
 #include "protocol/login/LoginMessage.h"
 #include "support/LocalServerProcess.h"
+#include "support/Golden.h"
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
@@ -38,6 +39,7 @@
 #include "com/mirastel/components/button/PushButton.h"
 #include "view/cardBattle/BattleEndWin.h"
 #include "view/cardBattle/CardBattleWin.h"
+#include "view/cardBattle/SceneEffectLayer.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/login/ServerWin.h"
@@ -117,6 +119,17 @@ protected:
         ASSERT_TRUE(until([] { return !window()->isPlayingFight() && window()->buttonRow()->mouseChildren(); }));
         click(window()->pbFight());
         ASSERT_TRUE(until([&] { return battle->roundList.size() == rounds; }));
+    }
+
+    // Frames of the fake clock for `ms`.
+    void wait(int ms) {
+        int frames = ms / 33;
+        ASSERT_TRUE(until([&] { return --frames <= 0; }));
+    }
+    // What moves with the number of frames waited for the server goes: leaves and the light's turn.
+    static void still() {
+        window()->sceneEffectLayer()->setTerrain(0);
+        window()->battleEndWin()->bgLight()->setRotation(0);
     }
 
     testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
@@ -286,6 +299,41 @@ TEST_F(BattlesIntegrationTest, AnArmyJoinsTheArenaFightsWhenItOpensIsRewardedAnd
     click(tips->confirmWin()->pbOK);
     ASSERT_TRUE(until([] { return armyStatus(0) == 1; }));
     EXPECT_EQ(hero(2)->status, 1);
+}
+
+TEST_F(BattlesIntegrationTest, GoldenTheBattleWindowAndTheEndWindowsOfAWonAndALostCopy) {
+    ASSERT_TRUE(CardBattleController::getInstance()->startCopy(0, 2));
+    ASSERT_TRUE(until([] { return showing() && window()->battle()->hasEnemyCards(); }));
+    auto first = window()->battle();
+    ASSERT_TRUE(until([] { return window()->buttonRow()->mouseChildren(); }));
+    click(window()->pbFight());
+    // The round's cards on their lines with the badges, before the skills begin.
+    ASSERT_TRUE(until([] { return window()->isPlayingFight() && window()->badgeContainer()->visible(); }));
+    wait(1000);  // the slots' fades end; the skills begin 2000 ms after the round came
+    ASSERT_TRUE(window()->badgeContainer()->visible());
+    still();
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "battle_window_round"));
+
+    fight(2);
+    ASSERT_TRUE(until([&] { return window()->battle() != first && window()->battle()->hasEnemyCards(); }));
+    fight(1);
+    ASSERT_TRUE(until([] { return window()->battleEndWin()->parent() == window().get(); }));
+    auto end = window()->battleEndWin();
+    ASSERT_TRUE(until([&] { return end->resShown()[0] == end->battleResult()->gold; }));
+    wait(5000);  // level-ups and their rising attributes
+    still();
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "battle_end_won_copy"));
+    click(end->pbHome());
+    ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::uiLayer(); }));
+
+    ASSERT_TRUE(CardBattleController::getInstance()->startCopy(0, 1));
+    ASSERT_TRUE(until([] { return showing() && window()->battle()->hasEnemyCards(); }));
+    ASSERT_TRUE(until([] { return window()->buttonRow()->mouseChildren(); }));
+    click(window()->pbRetreat());
+    ASSERT_TRUE(until([] { return window()->battleEndWin()->parent() == window().get(); }));
+    wait(3000);
+    still();
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "battle_end_lost_copy"));
 }
 
 }  // namespace

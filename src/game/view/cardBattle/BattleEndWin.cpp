@@ -97,6 +97,7 @@ BattleEndWin::BattleEndWin() {
     bgLight_->setMouseEnabled(false);
     bgLight_->setMouseChildren(false);
     bgLight_->addChild(light);
+    bgLight_->setAlpha(LIGHT_ALPHA);
     bgLight_->setX(LIGHT_X);
     bgLight_->setY(LIGHT_Y);
     skin_->addChildAt(bgLight_, std::min(1, skin_->numChildren()));

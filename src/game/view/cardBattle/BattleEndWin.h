@@ -46,6 +46,7 @@ public:
     static constexpr double LIGHT_PIVOT = 400;
     static constexpr double LIGHT_X = 563;
     static constexpr double LIGHT_Y = 56;
+    static constexpr double LIGHT_ALPHA = 0.35;
     static constexpr const char* COMING_SOON = "敬请期待";
     static constexpr uint32_t COMING_SOON_COLOR = 0x00FF00;
 

@@ -80,11 +80,12 @@ void HeroSlot::updateView() {
         clear();
         return;
     }
+    // A hero shown again stops its death fade; a summon's fade-in goes on.
     if (dieTween_) {
         dieTween_->kill();
         dieTween_.reset();
+        container_->setAlpha(1);
     }
-    container_->setAlpha(1);
     const char* back = _isBlue ? BLUE_BACKGROUND : (_hero->isBoss ? GREEN_BACKGROUND : RED_BACKGROUND);
     background_->setBitmapData(GameResource::getBitmapResource(std::string(back)));
     background_->setX(0);

@@ -51,6 +51,15 @@ TEST_F(BattleSceneViewsTest, SlotBackgroundsBySideAndTheFirstHeroFillsTheBarInAS
     fresh->setLifeCount(-5);
     EXPECT_EQ(fresh->lifeCount(), 0);
 
+    // A summon fades the slot in over half a second, also when a re-layout redraws it meanwhile.
+    fresh->playSummonEffect();
+    fresh->setHero(fresh->hero());
+    runFor(240);
+    EXPECT_GT(fresh->container()->alpha(), 0.3);
+    EXPECT_LT(fresh->container()->alpha(), 0.7);
+    runFor(300);
+    EXPECT_DOUBLE_EQ(fresh->container()->alpha(), 1);
+
     auto boss = slot(false);
     boss->setHero(enemy(5));
     EXPECT_EQ(boss->background()->bitmapData(), picture(HeroSlot::GREEN_BACKGROUND));

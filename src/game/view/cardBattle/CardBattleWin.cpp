@@ -95,7 +95,7 @@ void CardBattleWin::build() {
     terrainPicture_->setY(TERRAIN_Y);
     skin_->addChildAt(terrainPicture_, std::min(1, skin_->numChildren()));
 
-    auto layer = [this](const char* name, bool input) {
+    auto layer = [](const char* name, bool input) {
         auto s = std::make_shared<rt::Sprite>();
         s->setName(name);
         s->setMouseEnabled(input);

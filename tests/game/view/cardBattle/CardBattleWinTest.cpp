@@ -514,4 +514,24 @@ TEST_F(CardBattleWinTest, AReplayFollowsTheRecordedLineUpToTheDimmedEnd) {
     EXPECT_EQ(managers::StageManager::currentLayer(), std::static_pointer_cast<rt::DisplayObject>(managers::StageManager::uiLayer()));
 }
 
+TEST_F(CardBattleWinTest, ScriptedHeroesReplaceAppendAndStopAtFivePerSide) {
+    auto win = show(battle(BattleTypeEnum::SIMULATE, {5, 5, 5, 5}), false, true);
+    auto oldCard = win->myPlayedCards()[0];
+    auto newcomer = enemy(9), extra = enemy(7), sixth = enemy(3);
+    // Own position 0 replaced with a new card; an enemy past the four appended as card 4.
+    win->changeHeros({newcomer, extra}, {0, 7}, {true, false});
+    EXPECT_EQ(win->myHeros()[0], newcomer);
+    EXPECT_NE(win->myPlayedCards()[0], oldCard);
+    EXPECT_EQ(win->myPlayedCards()[0]->hero(), newcomer);
+    ASSERT_EQ(win->enemyHeros().size(), 5u);
+    EXPECT_EQ(win->enemyHeros()[4], extra);
+    EXPECT_EQ(win->enemyPlayedCards()[4]->hero(), extra);
+    EXPECT_TRUE(win->enemyPlayedCards()[4]->isMirror());
+    EXPECT_EQ(win->numAvailableSlot(), 5);
+    // Both sides hold five: a further hero is ignored.
+    win->changeHeros({sixth, sixth}, {9, 9}, {true, false});
+    EXPECT_EQ(win->myHeros().size(), 5u);
+    EXPECT_EQ(win->enemyHeros().size(), 5u);
+}
+
 }  // namespace

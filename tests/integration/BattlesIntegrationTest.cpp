@@ -31,12 +31,15 @@
 #include "platform/input/InputManager.h"
 #include "protocol/login/LoginMessage.h"
 #include "support/LocalServerProcess.h"
+#include "support/Golden.h"
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
 #include "support/WholeGameUnderSanitizers.h"
+#include "com/mirastel/components/button/PushButton.h"
 #include "view/cardBattle/BattleEndWin.h"
 #include "view/cardBattle/CardBattleWin.h"
+#include "view/cardBattle/SceneEffectLayer.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/login/ServerWin.h"
@@ -112,8 +115,21 @@ protected:
     // Fight in the battle window until the battle shown has `rounds` rounds.
     void fight(size_t rounds) {
         auto battle = window()->battle();
-        click(window()->fightButton());
+        // The previous round has played back and control is the player's again.
+        ASSERT_TRUE(until([] { return !window()->isPlayingFight() && window()->buttonRow()->mouseChildren(); }));
+        click(window()->pbFight());
         ASSERT_TRUE(until([&] { return battle->roundList.size() == rounds; }));
+    }
+
+    // Frames of the fake clock for `ms`.
+    void wait(int ms) {
+        int frames = ms / 33;
+        ASSERT_TRUE(until([&] { return --frames <= 0; }));
+    }
+    // What moves with the number of frames waited for the server goes: leaves and the light's turn.
+    static void still() {
+        window()->sceneEffectLayer()->setTerrain(0);
+        window()->battleEndWin()->bgLight()->setRotation(0);
     }
 
     testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
@@ -175,7 +191,7 @@ TEST_F(BattlesIntegrationTest, ATwoLevelCopyIsFoughtInTheBattleWindowToItsDrops)
     EXPECT_EQ((*run)->battleIDs.size(), 2u);
     EXPECT_EQ((*run)->goldCoins, 1000) << "the run's gold once";
 
-    click(window()->battleEndWin()->okButton());
+    click(window()->battleEndWin()->pbHome());
     ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::uiLayer(); })) << "the drops taken, back home";
     std::vector<int32_t> ids;
     for (const auto& equip : model::item::ItemDataCache::getInstance()->allEquips()) ids.push_back(equip->id);
@@ -202,8 +218,9 @@ TEST_F(BattlesIntegrationTest, ASurrenderEndsTheCopyAsAFailAndAQuickBattleFights
     EXPECT_EQ(lastResult()->result, enums::BattleResultEnum::FAIL);
     EXPECT_EQ(lastResult()->gold, 0);
     EXPECT_TRUE(lastResult()->dropList && lastResult()->dropList->empty());
-    EXPECT_EQ(window()->battleEndWin()->parent(), window().get());
-    click(window()->battleEndWin()->okButton());
+    // The end window opens once the round under way has played back.
+    ASSERT_TRUE(until([] { return window()->battleEndWin()->parent() == window().get(); }));
+    click(window()->battleEndWin()->pbHome());
     ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::uiLayer(); }));
 
     auto* role = model::role::RoleDataCache::getInstance();
@@ -282,6 +299,41 @@ TEST_F(BattlesIntegrationTest, AnArmyJoinsTheArenaFightsWhenItOpensIsRewardedAnd
     click(tips->confirmWin()->pbOK);
     ASSERT_TRUE(until([] { return armyStatus(0) == 1; }));
     EXPECT_EQ(hero(2)->status, 1);
+}
+
+TEST_F(BattlesIntegrationTest, GoldenTheBattleWindowAndTheEndWindowsOfAWonAndALostCopy) {
+    ASSERT_TRUE(CardBattleController::getInstance()->startCopy(0, 2));
+    ASSERT_TRUE(until([] { return showing() && window()->battle()->hasEnemyCards(); }));
+    auto first = window()->battle();
+    ASSERT_TRUE(until([] { return window()->buttonRow()->mouseChildren(); }));
+    click(window()->pbFight());
+    // The round's cards on their lines with the badges, before the skills begin.
+    ASSERT_TRUE(until([] { return window()->isPlayingFight() && window()->badgeContainer()->visible(); }));
+    wait(1000);  // the slots' fades end; the skills begin 2000 ms after the round came
+    ASSERT_TRUE(window()->badgeContainer()->visible());
+    still();
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "battle_window_round"));
+
+    fight(2);
+    ASSERT_TRUE(until([&] { return window()->battle() != first && window()->battle()->hasEnemyCards(); }));
+    fight(1);
+    ASSERT_TRUE(until([] { return window()->battleEndWin()->parent() == window().get(); }));
+    auto end = window()->battleEndWin();
+    ASSERT_TRUE(until([&] { return end->resShown()[0] == end->battleResult()->gold; }));
+    wait(5000);  // level-ups and their rising attributes
+    still();
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "battle_end_won_copy"));
+    click(end->pbHome());
+    ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::uiLayer(); }));
+
+    ASSERT_TRUE(CardBattleController::getInstance()->startCopy(0, 1));
+    ASSERT_TRUE(until([] { return showing() && window()->battle()->hasEnemyCards(); }));
+    ASSERT_TRUE(until([] { return window()->buttonRow()->mouseChildren(); }));
+    click(window()->pbRetreat());
+    ASSERT_TRUE(until([] { return window()->battleEndWin()->parent() == window().get(); }));
+    wait(3000);
+    still();
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "battle_end_lost_copy"));
 }
 
 }  // namespace

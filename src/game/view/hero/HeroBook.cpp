@@ -73,7 +73,7 @@ HeroBook::HeroBook() {
     equipPage_ = std::make_shared<view::item::EquipPage>(this);
     allocateUnitPage_ = std::make_shared<AllocateUnitPage>(this);
     strengthPage_ = std::make_shared<view::item::EquipStrengthenWin>(this);
-    inlayPage_ = std::make_shared<view::item::EquipSetStoneWin>();
+    inlayPage_ = std::make_shared<view::item::EquipSetStoneWin>(this);
     makeStonePage_ = std::make_shared<view::item::MakeStoneWin>();
     armyPage_ = std::make_shared<view::army::ArmyWin>(this);
     // Worn items in item requests belong to the book's selected hero.

@@ -325,6 +325,7 @@ void EquipDetailWin::onClick(const rt::DisplayObject* target) {
         b->changeTab(strengthen ? view::hero::HeroBook::TAB_STRENGTH : view::hero::HeroBook::TAB_INLAY);
         tips->removeWin();
     } else if (target == pbUseStone.get()) {
+        if (b) b->inlayPage()->setStone(equip_);
         tips->removeWin();
     } else if (target == pbUseGoods.get()) {
         useGoods();
@@ -337,7 +338,10 @@ void EquipDetailWin::useGoods() {
     const int32_t id = equip_->id, slot = equip_->index;
     auto* items = controller::ItemController::getInstance();
     auto* stats = controller::StatisticsController::getInstance();
-    if (id >= GoodsTypeEnum::BOX_START && id <= GoodsTypeEnum::BOX_FINISH) {
+    if (id < GoodsTypeEnum::BOX_START) {
+        // Hammers open a hole of the equipment chosen on the inlay page; other kinds do nothing there.
+        if (auto* b = book()) b->inlayPage()->makeHole(id, slot);
+    } else if (id >= GoodsTypeEnum::BOX_START && id <= GoodsTypeEnum::BOX_FINISH) {
         // The reward listener waits only for a request that went out.
         if (items->openPandola(slot)) {
             stats->itemUse(id);

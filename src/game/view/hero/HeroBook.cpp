@@ -74,7 +74,7 @@ HeroBook::HeroBook() {
     allocateUnitPage_ = std::make_shared<AllocateUnitPage>(this);
     strengthPage_ = std::make_shared<view::item::EquipStrengthenWin>(this);
     inlayPage_ = std::make_shared<view::item::EquipSetStoneWin>(this);
-    makeStonePage_ = std::make_shared<view::item::MakeStoneWin>();
+    makeStonePage_ = std::make_shared<view::item::MakeStoneWin>(this);
     armyPage_ = std::make_shared<view::army::ArmyWin>(this);
     // Worn items in item requests belong to the book's selected hero.
     latestBook = this;

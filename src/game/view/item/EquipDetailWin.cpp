@@ -24,8 +24,10 @@
 #include "model/role/RoleDataCache.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
+#include "utils/GameResource.h"
 #include "view/hero/HeroBook.h"
 #include "view/item/EquipSetStoneWin.h"
+#include "view/item/StoneEffect.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 
@@ -61,6 +63,7 @@ EquipDetailWin::EquipDetailWin() {
     setY(60);
     skin = rt::SkinLibrary::build(SKIN);
     addChild(skin);
+    boxIcon = std::make_shared<rt::Bitmap>(::utils::GameResource::getBitmapResource(std::string(BOX_ICON_CLASS)), true);
     auto field = [this](const std::string& name) {
         auto t = rt::SkinLibrary::child<rt::TextField>(*skin, name);
         t->setMouseEnabled(false);
@@ -346,6 +349,7 @@ void EquipDetailWin::useGoods() {
         if (items->openPandola(slot)) {
             stats->itemUse(id);
             openBox(true);
+            StoneEffect::start(boxIcon, shared_from_this(), GoodsTypeEnum::getBoxType(id), BOX_RESOURCES_X, BOX_RESOURCES_Y);
         }
     } else if (id >= GoodsTypeEnum::GIFT_START && id < GoodsTypeEnum::CARD_START) {
         const auto gift = managers::ConfigDataCache::getInstance()->getGiftReward(id);

@@ -247,13 +247,7 @@ void EquipSetStoneWin::refreshHoles() {
 
 void EquipSetStoneWin::refresh() {
     const auto all = ItemDataCache::getInstance()->allEquips();
-    for (int p = 0; p < EquipBagPage::BAG_PAGE_MAX; ++p) {
-        std::vector<std::shared_ptr<model::item::EquipVo>> list(EquipBagPage::BAG_MAX_SIZE);
-        for (const auto& item : all)
-            if (item->index / EquipBagPage::BAG_MAX_SIZE == p)
-                list[static_cast<size_t>(item->index % EquipBagPage::BAG_MAX_SIZE)] = item;
-        pages_[static_cast<size_t>(p)]->setEquipItemVO(list, true);
-    }
+    EquipBagPage::fillPages(pages_, all);
     if (!bagPane->itemList() || bagPane->itemList()->size() != pages_.size())
         bagPane->setItemList(std::make_shared<view::utils::ItemList>(pages_.begin(), pages_.end()));
     pageIndex->setText(std::to_string(all.size()) + "/" + std::to_string(RoleDataCache::getInstance()->bagCount()));

@@ -11,14 +11,19 @@
 #include "support/ItemsGameFixture.h"
 #include "view/hero/HeroBook.h"
 #include "view/item/EquipDetailWin.h"
+#include "view/item/EquipPage.h"
 #include "view/item/EquipSetStoneWin.h"
+#include "view/item/MakeStoneWin.h"
+#include "view/item/StoneEffect.h"
 #include "view/layers/TipLayer.h"
+#include "view/layers/UILayer.h"
 
 namespace {
 
 using enums::HoleTypeEnum;
 using managers::StageManager;
 using model::role::RoleDataCache;
+using view::item::StoneEffect;
 
 class ItemPagesIntegrationTest : public testsupport::ItemsGameTest {
 protected:
@@ -81,6 +86,70 @@ TEST_F(ItemPagesIntegrationTest, AGemIsSetIntoTheBagWeaponAndTakenOutAgain) {
     EXPECT_FALSE(page->makeHole1->visible());
     EXPECT_TRUE(page->makeHole2->visible());
     EXPECT_FALSE(slot(15) && slot(15)->id == 1002);
+}
+
+// The smelting side tab: a smelt for 1000 stone whose rolled 40 % fills the sample's 60 % to a
+// hundred, so the server hands out a gem, which the page announces and flies into the bag.
+TEST_F(ItemPagesIntegrationTest, ASmeltPaysStoneAndTheGemItGivesFlies) {
+    book = openBookOnEquipment();
+    ASSERT_TRUE(book);
+    click(book->MSTab);
+    settledFrames(10);
+    const auto page = book->makeStonePage();
+    ASSERT_EQ(book->selectedPage(), page);
+    EXPECT_EQ(page->txCurrentStone->text(), "2500");
+    EXPECT_EQ(page->progress->txPercent->text(), "60%");
+    EXPECT_EQ(page->pageIndex->text(), std::to_string(SAMPLE_BAG_ITEMS));
+    // Step 5 + 15, doubled; the gem is 501 + 2.
+    ASSERT_TRUE(server.command("roll 15 0 2", [this] { clock().advance(33); }));
+    click(page->pbMakeStone);
+    ASSERT_TRUE(until([&] { return page->txCurrentStone->text() == "1500"; }));
+    ASSERT_TRUE(until([&] { return page->progress->txPercent->text() == "0%"; }));
+    ASSERT_TRUE(until([&] { return slot(28) && slot(28)->id == 503; }));
+    EXPECT_TRUE(StoneEffect::copy()) << "the new gem flies";
+    EXPECT_EQ(page->pageIndex->text(), std::to_string(SAMPLE_BAG_ITEMS + 1));
+}
+
+// The equipment page's bag: a gold chest opened with its effect (the city takes no taps meanwhile)
+// and the hero card, which recruits its hero.
+TEST_F(ItemPagesIntegrationTest, AChestOpensWithItsEffectAndTheHeroCardRecruits) {
+    book = openBookOnEquipment();
+    ASSERT_TRUE(book);
+    auto cell = [this](size_t i) { return book->equipPage()->pages()[i / 20]->equipItemList()[i % 20]; };
+    const auto win = book->equipDetailWin();
+    ASSERT_EQ(slot(17)->id, 1004);
+    const int64_t gold = RoleDataCache::getInstance()->goldCoins();
+    click(cell(17));
+    settledFrames(2);
+    ASSERT_TRUE(win->stage());
+    click(win->pbUseGoods);
+    ASSERT_TRUE(until([&] { return RoleDataCache::getInstance()->goldCoins() > gold; }));
+    EXPECT_FALSE(slot(17));
+    ASSERT_TRUE(StoneEffect::light());
+    EXPECT_FALSE(StageManager::uiLayer()->mouseChildren());
+    ASSERT_TRUE(until([] { return StageManager::uiLayer()->mouseChildren(); }));
+    EXPECT_FALSE(StoneEffect::light());
+
+    ASSERT_EQ(slot(27)->id, 1404);
+    ASSERT_TRUE(hero(4));
+    ASSERT_FALSE(hero(4)->recruit);
+    // The card lies on the bag's second page: a swipe up moves there.
+    const rt::Rect pane = book->equipPage()->bagPane->getBounds(nullptr);
+    const double x = pane.x + pane.width / 2, y = pane.y + pane.height * 0.8;
+    input->pointerDown(0, x, y);
+    for (int i = 1; i <= 10; ++i) {
+        input->pointerMove(0, x, y - 30 * i);
+        settledFrames(1);
+    }
+    input->pointerUp(0, x, y - 300);
+    settledFrames(40);
+    click(cell(27));
+    settledFrames(2);
+    ASSERT_TRUE(win->stage());
+    ASSERT_TRUE(win->pbUseGoods->visible());
+    click(win->pbUseGoods);
+    ASSERT_TRUE(until([] { return hero(4)->recruit; }));
+    EXPECT_FALSE(slot(27));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/input/InputManager.h"
 #include "protocol/login/LoginMessage.h"
 #include "support/Golden.h"
+#include "support/ItemsGameFixture.h"
 #include "support/LocalServerProcess.h"
 #include "support/QuietCity.h"
 #include "support/StepUntil.h"
@@ -48,85 +49,7 @@ using controller::ItemController;
 using model::hero::HeroDataCache;
 using model::item::ItemDataCache;
 
-class ItemsIntegrationTest : public testsupport::RuntimeTest {
-protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
-        ASSERT_TRUE(server.started());
-        roots = std::make_unique<testsupport::TempRoots>();
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName("ann");
-        account.setPassword("pw");
-        managers::LocalSaveManager::saveAccount(account);
-        const rt::Rect b = StageManager::serverWin()->pbEnterGame->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
-        ASSERT_TRUE(until([this] { return main->inGame(); }));
-        // The bag follows the heroes at the entry.
-        ASSERT_TRUE(until([] { return ItemDataCache::getInstance()->allEquips().size() == 28; }));
-    }
-    void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        roots.reset();
-    }
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            clock().advance(33);
-            return done();
-        }, 10000);
-    }
-    // Frames until the server refuses `request` with result code `code`.
-    bool refused(int code, const std::function<void()>& request) {
-        bool came = false;
-        const auto listener = rt::Callback::of(this, "refused", [&came] { came = true; });
-        controller::ResultController::addResultNotify(code, listener);
-        request();
-        const bool ok = until([&] { return came; });
-        controller::ResultController::removeResultNotify(code, listener);
-        return ok;
-    }
-    void click(const rt::DisplayObjectPtr& obj) {
-        ASSERT_TRUE(obj);
-        const rt::Rect b = obj->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
-    }
-    // Frames with the server clock held, no more snow and the city's tweens run out.
-    void settledFrames(int n) {
-        testsupport::quietCity(*StageManager::uiLayer()->cityMap());
-        const int64_t now = model::global::ServerTimeData::currentSeverSeconds();
-        for (int i = 0; i < n; ++i) {
-            model::global::ServerTimeData::updateServerTime(static_cast<uint32_t>(now));
-            frameAfter(33);
-        }
-    }
-    static HeroDataCache::HeroPtr hero(int32_t id) { return HeroDataCache::getInstance()->getHeroByID(id); }
-    static std::shared_ptr<model::item::EquipVo> slot(int32_t index) {
-        for (const auto& e : ItemDataCache::getInstance()->allEquips())
-            if (e->index == index) return e;
-        return nullptr;
-    }
-
-    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
-    std::unique_ptr<testsupport::TempRoots> roots;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
-};
+class ItemsIntegrationTest : public testsupport::ItemsGameTest {};
 
 TEST_F(ItemsIntegrationTest, WearingStrengtheningAndSortingRefillTheSameItems) {
     auto first = hero(1);

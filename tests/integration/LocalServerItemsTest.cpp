@@ -240,14 +240,14 @@ TEST_F(SampleItems, HammersOpenHolesGemsGoInAndComeOutForTheirGold) {
 
 TEST_F(SampleItems, SmeltingChestsGiftsSortingAndExpanding) {
     entered();
-    // Step 5 + 10, a critical x2: 30 % (stone 2500 - 1000).
+    // Step 5 + 10, a critical x2: 30 % on top of the sample's 60 (stone 2500 - 1000).
     ASSERT_TRUE(server.command("roll 10 0"));
     game->send({0x82, 0x00, 0x06, 0x00, 0, 0});
     auto packets = until(10);
     ASSERT_EQ(packets.size(), 3u);
     EXPECT_EQ(packets[0], resources(0x04, 1500));
     EXPECT_EQ(packets[1], (Bytes{0x6E, 0x00, 0x0C, 0x00, 15, 0, 0, 0, 2, 0, 0, 0}));
-    EXPECT_EQ(packets[2][25], 30) << "the smelting value";
+    EXPECT_EQ(packets[2][25], 90) << "the smelting value";
 
     // A gold chest (slot 17): 1000 gold.
     game->send({0x86, 0x00, 0x05, 0x00, 17});
@@ -274,9 +274,12 @@ TEST_F(SampleItems, SmeltingChestsGiftsSortingAndExpanding) {
     Bytes first = record(1004, 201, 0, 1, 0, 0);
     first.insert(first.begin(), 0);
     EXPECT_EQ(Bytes(sorted.begin() + 5, sorted.begin() + 32), first) << "type 0, lowest id";
-    Bytes last = record(1024, 1303, 0, 0, 0, 0);
+    Bytes last = record(1027, 1404, 0, 0, 0, 0);
     last.insert(last.begin(), 28);
-    EXPECT_EQ(Bytes(sorted.end() - 27, sorted.end()), last) << "a gift pack (type 7) last";
+    EXPECT_EQ(Bytes(sorted.end() - 27, sorted.end()), last) << "the hero card (type 8) last";
+    Bytes gift = record(1024, 1303, 0, 0, 0, 0);
+    gift.insert(gift.begin(), 27);
+    EXPECT_EQ(Bytes(sorted.end() - 54, sorted.end() - 27), gift) << "after the gift packs (type 7)";
 
     // Expanding from 40: price row 1, 20 diamonds (500 - 20) and no gold (6000); 60 slots.
     game->send({0x32, 0x00, 0x05, 0x00, 40});

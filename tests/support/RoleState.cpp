@@ -29,6 +29,7 @@ struct RoleStateAccess {
     static constexpr auto maxStar = &Cache::maxStar_;
     static constexpr auto maxPopulation = &Cache::maxPopulation_;
     static constexpr auto headID = &Cache::headID_;
+    static constexpr auto stonePercent = &Cache::stonePercent_;
     static constexpr auto experience = &Cache::experience_;
     static void setHasModifyAccount(bool value) { Cache::getInstance()->hasModifyAccount_ = value; }
     static constexpr auto protectTime = &Cache::protectTime_;
@@ -83,6 +84,7 @@ void setExperience(int32_t value) { RoleStateAccess::set(RoleStateAccess::experi
 void setProtectTime(int32_t value) { RoleStateAccess::set(RoleStateAccess::protectTime, value); }
 void setLastRelocateTime(uint32_t value) { RoleStateAccess::setLastRelocateTime(value); }
 void setLastStrengthTime(int32_t value) { RoleStateAccess::set(RoleStateAccess::lastStrengthTime, value); }
+void setStonePercent(int32_t value) { RoleStateAccess::set(RoleStateAccess::stonePercent, value); }
 
 }  // namespace role
 }  // namespace testsupport

@@ -40,5 +40,7 @@ void setProtectTime(int32_t value);
 void setLastRelocateTime(uint32_t value);
 // The server second at which the strengthening cool-down ends.
 void setLastStrengthTime(int32_t value);
+// The smelting value in percent, without an event.
+void setStonePercent(int32_t value);
 
 }  // namespace testsupport::role

@@ -73,8 +73,8 @@ HeroBook::HeroBook() {
     equipPage_ = std::make_shared<view::item::EquipPage>(this);
     allocateUnitPage_ = std::make_shared<AllocateUnitPage>(this);
     strengthPage_ = std::make_shared<view::item::EquipStrengthenWin>(this);
-    inlayPage_ = std::make_shared<view::item::EquipSetStoneWin>();
-    makeStonePage_ = std::make_shared<view::item::MakeStoneWin>();
+    inlayPage_ = std::make_shared<view::item::EquipSetStoneWin>(this);
+    makeStonePage_ = std::make_shared<view::item::MakeStoneWin>(this);
     armyPage_ = std::make_shared<view::army::ArmyWin>(this);
     // Worn items in item requests belong to the book's selected hero.
     latestBook = this;

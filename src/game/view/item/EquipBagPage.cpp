@@ -59,4 +59,14 @@ void EquipBagPage::setEquipItem(int position, const std::shared_ptr<EquipItem>& 
     else if ((!view || !view->equip()) && item->parent()) removeChild(item);
 }
 
+void EquipBagPage::fillPages(const std::array<std::shared_ptr<EquipBagPage>, BAG_PAGE_MAX>& pages,
+                             const std::vector<std::shared_ptr<model::item::EquipVo>>& items) {
+    for (int p = 0; p < BAG_PAGE_MAX; ++p) {
+        std::vector<std::shared_ptr<model::item::EquipVo>> list(BAG_MAX_SIZE);
+        for (const auto& item : items)
+            if (item->index >= 0 && item->index / BAG_MAX_SIZE == p) list[static_cast<size_t>(item->index % BAG_MAX_SIZE)] = item;
+        pages[static_cast<size_t>(p)]->setEquipItemVO(list, true);
+    }
+}
+
 }  // namespace view::item

@@ -31,6 +31,9 @@ public:
     // 20 entries, an item or none per position. A position that keeps its item object is redrawn
     // only with `redrawAll` (items refilled in place redraw through their own update).
     void setEquipItemVO(const std::vector<std::shared_ptr<model::item::EquipVo>>& list, bool redrawAll = true);
+    // Every page of `pages` redrawn from the bag's items, each on the page and position of its slot.
+    static void fillPages(const std::array<std::shared_ptr<EquipBagPage>, BAG_PAGE_MAX>& pages,
+                          const std::vector<std::shared_ptr<model::item::EquipVo>>& items);
     const std::array<std::shared_ptr<EquipItem>, BAG_MAX_SIZE>& equipItemList() const { return items_; }
     // None: the position is emptied and taken off the page; a view: the position shows its item.
     void setEquipItem(int position, const std::shared_ptr<EquipItem>& view = nullptr);

@@ -24,8 +24,10 @@
 #include "model/role/RoleDataCache.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
+#include "utils/GameResource.h"
 #include "view/hero/HeroBook.h"
 #include "view/item/EquipSetStoneWin.h"
+#include "view/item/StoneEffect.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 
@@ -61,6 +63,7 @@ EquipDetailWin::EquipDetailWin() {
     setY(60);
     skin = rt::SkinLibrary::build(SKIN);
     addChild(skin);
+    boxIcon = std::make_shared<rt::Bitmap>(::utils::GameResource::getBitmapResource(std::string(BOX_ICON_CLASS)), true);
     auto field = [this](const std::string& name) {
         auto t = rt::SkinLibrary::child<rt::TextField>(*skin, name);
         t->setMouseEnabled(false);
@@ -325,6 +328,7 @@ void EquipDetailWin::onClick(const rt::DisplayObject* target) {
         b->changeTab(strengthen ? view::hero::HeroBook::TAB_STRENGTH : view::hero::HeroBook::TAB_INLAY);
         tips->removeWin();
     } else if (target == pbUseStone.get()) {
+        if (b) b->inlayPage()->setStone(equip_);
         tips->removeWin();
     } else if (target == pbUseGoods.get()) {
         useGoods();
@@ -337,11 +341,15 @@ void EquipDetailWin::useGoods() {
     const int32_t id = equip_->id, slot = equip_->index;
     auto* items = controller::ItemController::getInstance();
     auto* stats = controller::StatisticsController::getInstance();
-    if (id >= GoodsTypeEnum::BOX_START && id <= GoodsTypeEnum::BOX_FINISH) {
+    if (id < GoodsTypeEnum::BOX_START) {
+        // Hammers open a hole of the equipment chosen on the inlay page; other kinds do nothing there.
+        if (auto* b = book()) b->inlayPage()->makeHole(id, slot);
+    } else if (id >= GoodsTypeEnum::BOX_START && id <= GoodsTypeEnum::BOX_FINISH) {
         // The reward listener waits only for a request that went out.
         if (items->openPandola(slot)) {
             stats->itemUse(id);
             openBox(true);
+            StoneEffect::start(boxIcon, shared_from_this(), GoodsTypeEnum::getBoxType(id), BOX_RESOURCES_X, BOX_RESOURCES_Y);
         }
     } else if (id >= GoodsTypeEnum::GIFT_START && id < GoodsTypeEnum::CARD_START) {
         const auto gift = managers::ConfigDataCache::getInstance()->getGiftReward(id);

@@ -9,6 +9,7 @@
 
 #include "interfaces/IGuideWindow.h"
 #include "model/item/EquipVo.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -28,6 +29,9 @@ public:
     static constexpr const char* SKIN = "EquipDetailSkin";
     static constexpr double BUTTON_SCALE = 0.8, BUTTON_Y = 452, PIECE_SPACE = 110;
     static constexpr std::array<double, 4> PLACES{8, 140, 272, 404};
+    static constexpr const char* BOX_ICON_CLASS = "EffectBox";
+    // Where an opened box's resources start flying.
+    static constexpr double BOX_RESOURCES_X = 415, BOX_RESOURCES_Y = 306;
 
     EquipDetailWin();
     ~EquipDetailWin() override;
@@ -50,6 +54,8 @@ public:
     std::array<std::shared_ptr<rt::TextField>, 3> txStone, txSNum, txSetsEquip, setAttr, setNum;
     rt::DisplayObjectPtr pbClose;
     Button pbPutOn, pbTakeOff, pbStrengthen, pbSell, pbInlay, pbUseStone, pbUseGoods;
+    // The box picture the box-opening effect flies; never on the window.
+    std::shared_ptr<rt::Bitmap> boxIcon;
 
 private:
     view::hero::HeroBook* book() const;

@@ -26,6 +26,7 @@
 #include "view/hero/HeroBook.h"
 #include "view/hero/SkillText.h"
 #include "view/item/EquipDetailWin.h"
+#include "view/item/GreenButton.h"
 #include "view/item/EquipInstructionWin.h"
 #include "view/layers/TipLayer.h"
 
@@ -46,18 +47,6 @@ void setColour(rt::TextField& field, uint32_t colour) {
     format.color = colour;
     field.setDefaultTextFormat(format);
     field.setTextFormat(format);
-}
-
-std::string text(int32_t id) { return managers::LanguageManager::getInternalString(id).value_or(""); }
-
-std::shared_ptr<view::utils::BitmapButton> greenButton(int32_t label) {
-    auto b = com::mirastel::components::core::create<view::utils::BitmapButton>(GameConst::COMMON_GREEN_BUTTON);
-    b->setOverStatus(std::string(GameConst::COMMON_GREEN_BUTTON));
-    b->setDownStatus(std::string(GameConst::COMMON_GREEN_BUTTON_DOWN));
-    b->setTextSize(16);
-    b->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
-    b->setLabel(text(label));
-    return b;
 }
 
 // Worn slots: helmet (1) above weapon (0) left of the picture, armour (2) above boots (3) right.

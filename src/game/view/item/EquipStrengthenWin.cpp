@@ -28,6 +28,7 @@
 #include "utils/GameResource.h"
 #include "view/hero/HeroBook.h"
 #include "view/item/EquipDetailWin.h"
+#include "view/item/GreenButton.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/shop/ShopWin.h"
@@ -56,16 +57,6 @@ void setColour(rt::TextField& field, uint32_t colour) {
 }
 
 std::string text(int32_t id) { return managers::LanguageManager::getInternalString(id).value_or(""); }
-
-std::shared_ptr<view::utils::BitmapButton> greenButton(int32_t label) {
-    auto b = com::mirastel::components::core::create<view::utils::BitmapButton>(GameConst::COMMON_GREEN_BUTTON);
-    b->setOverStatus(std::string(GameConst::COMMON_GREEN_BUTTON));
-    b->setDownStatus(std::string(GameConst::COMMON_GREEN_BUTTON_DOWN));
-    b->setTextSize(16);
-    b->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
-    b->setLabel(text(label));
-    return b;
-}
 
 bool guideDone() { return RoleDataCache::getInstance()->guideStep() >= enums::GuideStepEnum::BACK_CITY; }
 

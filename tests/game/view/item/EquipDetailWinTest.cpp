@@ -16,6 +16,7 @@
 #include "view/hero/HeroBook.h"
 #include "view/item/EquipPage.h"
 #include "view/item/EquipSetStoneWin.h"
+#include "view/item/StoneEffect.h"
 #include "view/layers/UILayer.h"
 
 namespace {
@@ -176,15 +177,23 @@ TEST_F(EquipDetailWinTest, OpeningAChestListensOnlyOnceTheRequestWentOut) {
     click(win->pbUseGoods);
     EXPECT_EQ(sent(), gamePacket(134, {3}));
     EXPECT_TRUE(model::item::ItemDataCache::getInstance()->hasEventListener(model::item::ItemEvent::BOX_OPEN));
+    // The box effect of the chest's kind runs: the copy grows from its 0.3-scale start.
+    ASSERT_TRUE(view::item::StoneEffect::copy());
+    EXPECT_DOUBLE_EQ(view::item::StoneEffect::copy()->scaleX(), 0.3);
+    runFor(3600);
+    EXPECT_FALSE(view::item::StoneEffect::copy());
     model::item::ItemDataCache::getInstance()->dispatchBoxOpen(1000);
     EXPECT_FALSE(model::item::ItemDataCache::getInstance()->hasEventListener(model::item::ItemEvent::BOX_OPEN));
     ASSERT_FALSE(floatTexts().empty());
     EXPECT_NE(floatTexts().back().find("1000"), std::string::npos);
     // Without a connection nothing waits.
     sm().disconnect();
-    show(bagItem(4));
-    click(win->pbUseGoods);
-    EXPECT_FALSE(model::item::ItemDataCache::getInstance()->hasEventListener(model::item::ItemEvent::BOX_OPEN));
+    for (int32_t slot : {3, 4}) {
+        show(bagItem(slot));
+        click(win->pbUseGoods);
+        EXPECT_FALSE(model::item::ItemDataCache::getInstance()->hasEventListener(model::item::ItemEvent::BOX_OPEN)) << slot;
+        EXPECT_FALSE(view::item::StoneEffect::copy()) << slot;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "controller/ItemController.h"
 #include "managers/StageManager.h"
 #include "model/hero/HeroDataCache.h"
@@ -226,6 +228,11 @@ TEST_F(EquipPageTest, TheDetailButtonOpensTheInstructionWindowAndItsCloseRemoves
     const auto& win = book->equipInstructionWin();
     click(page->pbDetail);
     ASSERT_TRUE(win->stage());
+    // The help text from the pack, each "\n" pair a line of its own.
+    const std::string help = win->txContent->text();
+    EXPECT_EQ(help.find("\\n"), std::string::npos);
+    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 4);
+    EXPECT_NE(help.find("熔炼"), std::string::npos);
     click(win->pbClose);
     EXPECT_FALSE(win->stage());
 }

@@ -24,6 +24,8 @@
 #include "model/worldMap/WorldMapDataCache.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputManager.h"
+#include "platform/skin/SkinLibrary.h"
+#include "platform/text/TextField.h"
 #include "protocol/login/LoginMessage.h"
 #include "com/mirastel/components/button/PushButton.h"
 #include "support/Golden.h"
@@ -41,6 +43,8 @@
 #include "view/layers/UILayer.h"
 #include "view/login/ServerWin.h"
 #include "view/worldMap/EarlyWarningWin.h"
+#include "view/worldMap/MapGrid.h"
+#include "view/worldMap/PlayerPositionInfo.h"
 #include "view/worldMap/WorldMap.h"
 
 namespace {
@@ -112,6 +116,33 @@ protected:
             model::global::ServerTimeData::updateServerTime(T0);
             frameAfter(33);
         }
+    }
+    // The city's drawer opens the main buttons; their world button opens the expedition window's
+    // world tab, which fetches the cells in view. Dragged two rows down, the neighbours above the
+    // own city come into view and are fetched.
+    void openWorldTab(std::shared_ptr<view::worldMap::WorldMap>& page) {
+        auto layer = StageManager::uiLayer();
+        auto city = layer->cityMap();
+        ASSERT_TRUE(city);
+        tapOn(city->drawerButton->button());
+        frames(20);
+        tapOn(layer->mainUI()->button("pbWorld"));
+        frames(20);
+        if (auto wide = std::dynamic_pointer_cast<view::army::ExpeditionWinIphone5>(layer->expeditionWin()))
+            page = wide->worldMapPage;
+        else if (auto narrow = std::dynamic_pointer_cast<view::army::ExpeditionWin>(layer->expeditionWin()))
+            page = narrow->worldMapPage;
+        ASSERT_TRUE(page && page->stage());
+        ASSERT_TRUE(until([this] { return map()->getNodeByPosition(43, 52)->isResource; }));
+        input->pointerDown(0, 600, 280);
+        input->pointerMove(0, 600, 440);
+        input->pointerMove(0, 600, 600);
+        input->pointerUp(0, 600, 600);
+        ASSERT_EQ(page->rowIndex(), 49);
+        ASSERT_TRUE(until([this] { return map()->getNodeByPosition(41, 50)->playerID == 3001; }));
+    }
+    std::shared_ptr<view::worldMap::MapGrid> gridAt(const view::worldMap::WorldMap& page, int x, int y) {
+        return page.mapGrids()[static_cast<size_t>((y - page.rowIndex()) * 9 + (x - page.colIndex()))];
     }
     WorldMapDataCache* map() { return WorldMapDataCache::getInstance(); }
     controller::WorldMapController* wm() { return controller::WorldMapController::getInstance(); }
@@ -190,27 +221,8 @@ TEST_F(WorldMapIntegrationTest, GatheringFillsThePortAndRelocationMovesTheCity) 
 TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) {
     auto layer = StageManager::uiLayer();
     auto city = layer->cityMap();
-    ASSERT_TRUE(city);
-    // The city's drawer opens the main buttons; their world button opens the expedition window's
-    // world tab, which fetches the cells in view.
-    tapOn(city->drawerButton->button());
-    frames(20);
-    tapOn(layer->mainUI()->button("pbWorld"));
-    frames(20);
     std::shared_ptr<view::worldMap::WorldMap> page;
-    if (auto wide = std::dynamic_pointer_cast<view::army::ExpeditionWinIphone5>(layer->expeditionWin()))
-        page = wide->worldMapPage;
-    else if (auto narrow = std::dynamic_pointer_cast<view::army::ExpeditionWin>(layer->expeditionWin()))
-        page = narrow->worldMapPage;
-    ASSERT_TRUE(page && page->stage());
-    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(43, 52)->isResource; }));
-    // Dragged two rows down: the neighbours above the own city come into view and are fetched.
-    input->pointerDown(0, 600, 280);
-    input->pointerMove(0, 600, 440);
-    input->pointerMove(0, 600, 600);
-    input->pointerUp(0, 600, 600);
-    ASSERT_EQ(page->rowIndex(), 49);
-    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(41, 50)->playerID == 3001; }));
+    ASSERT_NO_FATAL_FAILURE(openWorldTab(page));
     // Army 0 sent against the neighbour at (47, 44): its red line runs from the own city up to the
     // right, beside the line of the sample's army 1 that is already out.
     ASSERT_TRUE(wm()->requestNodes({map()->getNodeByPosition(47, 44)}));
@@ -230,7 +242,7 @@ TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) 
     ASSERT_EQ(page->expeditionPaths().size(), 2u);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_march_line"));
     // A tap on the stone cell (37, 50) selects it.
-    tapOn(page->mapGrids()[static_cast<size_t>((50 - page->rowIndex()) * 9 + (37 - page->colIndex()))]);
+    tapOn(gridAt(*page, 37, 50));
     ASSERT_TRUE(until([this] { return map()->getNodeByPosition(37, 50)->remainResource == 6000; }));
     frames(40);
     // The selection pulses: the picture is taken at its full mark.
@@ -249,6 +261,27 @@ TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) 
     ASSERT_TRUE(layer->earlyWarningWin()->stage());
     ASSERT_EQ(layer->earlyWarningWin()->itemList().size(), 1u);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_early_warning"));
+}
+
+TEST_F(WorldMapIntegrationTest, GoldenTargetPanelOnAnotherPlayersCity) {
+    std::shared_ptr<view::worldMap::WorldMap> page;
+    ASSERT_NO_FATAL_FAILURE(openWorldTab(page));
+    // A tap on Brand's city (41, 50), of an alliance that is not the player's: the panel shows
+    // his card, his name whole, and what an attack could pillage once his details have come.
+    auto brand = map()->getNodeByPosition(41, 50);
+    tapOn(gridAt(*page, 41, 50));
+    ASSERT_TRUE(until([&] { return brand->gold == 3000; }));
+    const auto panel = page->playerInfo();
+    ASSERT_TRUE(panel->stage());
+    EXPECT_EQ(panel->node(), brand);
+    EXPECT_TRUE(panel->mcPillage->parent());
+    EXPECT_FALSE(panel->mcReinforce->parent());
+    EXPECT_TRUE(panel->pbGo->parent());
+    EXPECT_EQ(rt::SkinLibrary::child<rt::TextField>(*panel->mcPlayerInfo, "txName")->text(), "Brand_3001");
+    frames(40);
+    effect::BlinkEffect::stopAlpha(page->blinkSquare());
+    page->blinkSquare()->setAlpha(0.6);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_target_panel"));
 }
 
 }  // namespace

@@ -35,6 +35,9 @@
 #include "support/WholeGameUnderSanitizers.h"
 #include "view/utils/BitmapLabel.h"
 #include "view/layers/TipLayer.h"
+#include "com/mirastel/window/StandardTipWin.h"
+#include "view/cardBattle/CardBattleWin.h"
+#include "view/army/ArmyHeroItem.h"
 #include "view/army/ExpeditionWin.h"
 #include "view/army/ExpeditionWinIphone5.h"
 #include "view/city/CityMap.h"
@@ -110,6 +113,22 @@ protected:
         const rt::Rect b = obj->getBounds(nullptr);
         input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
         input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+    }
+    void answer(bool yes) {
+        auto tips = StageManager::tipLayer();
+        ASSERT_TRUE(tips->confirmWin() && tips->confirmWin()->parent());
+        tapOn(yes ? tips->confirmWin()->pbOK : tips->confirmWin()->pbCancel);
+    }
+    std::string question() {
+        auto tips = StageManager::tipLayer();
+        return tips->confirmWin() && tips->confirmWin()->parent() ? tips->confirmWin()->content() : std::string();
+    }
+    // The question whether to command a world-map battle oneself (its seconds count down).
+    bool asksToWatch() {
+        const std::string ask =
+            managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::KINGDOM_BATTLE_CONTROL_CONFIRM).value_or("");
+        const std::string lead = ask.substr(0, ask.find("{time}"));
+        return !lead.empty() && question().rfind(lead, 0) == 0;
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -282,6 +301,88 @@ TEST_F(WorldMapIntegrationTest, GoldenTargetPanelOnAnotherPlayersCity) {
     effect::BlinkEffect::stopAlpha(page->blinkSquare());
     page->blinkSquare()->setAlpha(0.6);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_target_panel"));
+}
+
+TEST_F(WorldMapIntegrationTest, AnAttackSentAndHurriedFromThePanelEndsInTheWatchedBattle) {
+    std::shared_ptr<view::worldMap::WorldMap> page;
+    ASSERT_NO_FATAL_FAILURE(openWorldTab(page));
+    const auto panel = page->playerInfo();
+    auto brand = map()->getNodeByPosition(41, 50);
+    tapOn(gridAt(*page, 41, 50));
+    ASSERT_TRUE(until([&] { return brand->gold == 3000 && panel->stage(); }));
+    // The chooser starts on the idle army 0: Go sends it, and its line joins army 1's.
+    tapOn(panel->pbGo);
+    ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_EXPEDITION_GOING; }));
+    ASSERT_TRUE(until([&] { return page->expeditionPaths().size() == 2u; }));
+    EXPECT_FALSE(panel->stage()) << "Go closes the panel";
+    // On the panel again, the marching army offers fast arrival in Go's place.
+    tapOn(gridAt(*page, 41, 50));
+    ASSERT_TRUE(until([&] { return panel->stage() != nullptr; }));
+    ASSERT_TRUE(panel->pbFastArrive->parent());
+    EXPECT_FALSE(panel->pbGo->parent());
+    tapOn(panel->pbFastArrive);
+    answer(true);
+    // Brand has defenders: a battle, and the question whether to watch it.
+    ASSERT_TRUE(until([this] { return asksToWatch(); }));
+    // A player's second tap comes after the OK button's click cool-down.
+    frames(30);
+    answer(true);
+    ASSERT_TRUE(until([] { return StageManager::cardBattleWin() && StageManager::cardBattleWin()->stage(); }));
+}
+
+TEST_F(WorldMapIntegrationTest, GatheringHurryingAndRelocationFromTheMapAndTheCollectionAtThePort) {
+    auto* role = model::role::RoleDataCache::getInstance();
+    const int food = role->food();
+    std::shared_ptr<view::worldMap::WorldMap> page;
+    ASSERT_NO_FATAL_FAILURE(openWorldTab(page));
+    const auto panel = page->playerInfo();
+    // Army 0 to the food cell (43, 52).
+    auto cell = map()->getNodeByPosition(43, 52);
+    tapOn(gridAt(*page, 43, 52));
+    ASSERT_TRUE(until([&] { return panel->stage() && cell->remainResource == 8000; }));
+    tapOn(panel->pbGo);
+    ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_RESOURCE_GOING; }));
+    // The sample's army 1 marches on Brand: chosen with the right arrow and hurried there, its
+    // battle left to the server (the result tip), then hurried home.
+    for (int status : {enums::HeroStatusEnum::WORLD_EXPEDITION_RETURNING, enums::HeroStatusEnum::IN_ARMY}) {
+        tapOn(gridAt(*page, 41, 50));
+        ASSERT_TRUE(until([&] { return panel->stage() != nullptr; }));
+        tapOn(panel->pbRight);
+        ASSERT_EQ(panel->selectedArmy()->army()->index(), 1);
+        tapOn(panel->pbFastArrive);
+        answer(true);
+        if (status == enums::HeroStatusEnum::WORLD_EXPEDITION_RETURNING) {
+            ASSERT_TRUE(until([this] { return asksToWatch(); }));
+            frames(30);
+            answer(false);
+            ASSERT_TRUE(until([&] { return tipText().find("Brand") != std::string::npos; }));
+            tapOn(StageManager::tipLayer()->tipWin()->pbOK);
+            ASSERT_TRUE(until([&] { return tipText().empty(); }));
+        }
+        ASSERT_TRUE(until([status] { return armyStatus(1) == status; }));
+    }
+    // The panel closed, a free cell offers relocation.
+    tapOn(panel->pbClose);
+    ASSERT_FALSE(panel->stage());
+    auto free = map()->getNodeByPosition(42, 50);
+    ASSERT_FALSE(free->isOccupied());
+    tapOn(gridAt(*page, 42, 50));
+    ASSERT_TRUE(page->gridButton()->stage());
+    tapOn(page->gridButton()->pbRelocate);
+    answer(true);
+    ASSERT_TRUE(until([role] { return role->worldMapX() == 42 && role->worldMapY() == 50; }));
+    // Gathered: the port's icons in the city collect the food.
+    at(T0 + 30);
+    ASSERT_TRUE(server.waitFor("army 0 gathers"));
+    at(T0 + 90);
+    ASSERT_TRUE(until([this] { return map()->mineralCollectable[0]; }));
+    auto layer = StageManager::uiLayer();
+    layer->close(layer->expeditionWin());
+    frames(20);
+    auto city = layer->cityMap();
+    ASSERT_TRUE(city->boatCollectIcons()[0]);
+    tapOn(city->boatCollectIcons()[0]);
+    ASSERT_TRUE(until([&] { return role->food() == food + 500; }));
 }
 
 }  // namespace

@@ -187,6 +187,13 @@ TEST_F(LocalServerWorldMapTest, WarningLinesReachTheRole) {
     ASSERT_TRUE(server.command("unwarn 1001 3001 1420070500"));
     EXPECT_EQ(next(62), packet(62, {0x64, 0x8E, 0xA4, 0x54, 0xB9, 0x0B, 0x00, 0x00}));
     EXPECT_FALSE(server.command("warn 1001"));
+    // "now" leaves at the server clock's second.
+    ASSERT_TRUE(server.command("warn 1001 3003 now 30 47 44 X_3003"));
+    EXPECT_EQ(next(61), packet(61, {0x00, 0x8E, 0xA4, 0x54, 0x1E, 0x00, 0x00, 0x00, 0xBB, 0x0B, 0x00, 0x00, 0x2F, 0x00, 0x00,
+                                    0x00, 0x2C, 0x00, 0x00, 0x00, 0x06, 'X', '_', '3', '0', '0', '3'}));
+    ASSERT_TRUE(server.command("unwarn 1001 3003 now"));
+    EXPECT_EQ(next(62), packet(62, {0x00, 0x8E, 0xA4, 0x54, 0xBB, 0x0B, 0x00, 0x00}));
+    EXPECT_FALSE(server.command("warn 1001 3003 soon 30 47 44 X_3003"));
 }
 
 }  // namespace

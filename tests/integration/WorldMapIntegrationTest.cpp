@@ -19,6 +19,7 @@
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/army/ArmyVo.h"
+#include "model/cardBattle/BattleVo.h"
 #include "model/global/ServerTimeData.h"
 #include "model/role/RoleDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
@@ -328,6 +329,11 @@ TEST_F(WorldMapIntegrationTest, AnAttackSentAndHurriedFromThePanelEndsInTheWatch
     frames(30);
     answer(true);
     ASSERT_TRUE(until([] { return StageManager::cardBattleWin() && StageManager::cardBattleWin()->stage(); }));
+    // Brand's defenders, from the server's battle script, face the army in the window.
+    ASSERT_TRUE(until([] {
+        const auto& battle = StageManager::cardBattleWin()->battle();
+        return battle && battle->enemyCardsNums() == 2;
+    }));
 }
 
 TEST_F(WorldMapIntegrationTest, GatheringHurryingAndRelocationFromTheMapAndTheCollectionAtThePort) {

@@ -1,7 +1,10 @@
 // The world map against tools/localserver on 127.0.0.1, through the real client: the warnings of
 // the game entry named from the player look-ups, cells and details in the cache, an attack that
 // wins at once and ends in the result tip, a march line on the world tab after an attack, a
-// resource march whose port resources are collected, and a relocation.
+// resource march whose port resources are collected, and a relocation; then the same by taps
+// through the hit test: an attack sent and hurried from the target panel into the battle window,
+// a gathering, the sample's march hurried and its battle left to the server, relocation from a
+// free cell and the port's icon; goldens of the world tab, the target panel and the warnings.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -4,6 +4,7 @@
 // Vectors written from the layout tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -152,14 +153,24 @@ TEST_F(LocalServerWorldMapTest, ADefendedCityIsABattleAndRelocationWaitsForTheAr
     // The sample's army 1 marches on 3001, who has defenders: no relocation meanwhile.
     game->send(packet(88, {0x2D, 0x00, 0x32, 0x00}));
     EXPECT_EQ(next(0), (Bytes{0x00, 0x0C, 0x04, 0x00}));
-    game->send(packet(146, {0x01}));  // hurried there: the scripted battle, then home
+    game->send(packet(146, {0x01}));  // hurried there: the battle, the army turning home meanwhile
     next(123);
     EXPECT_EQ(next(63), packet(63, {0x01, 0x29, 0x23, 0x00, 0x00, 0x00, 0x8E, 0xA4, 0x54, 0x01, 0x00, 0x00, 0x00, 0x00}));
-    const Bytes end = next(64);
-    ASSERT_GE(end.size(), 15u);
-    EXPECT_EQ(Bytes(end.begin() + 4, end.begin() + 15),
-              (Bytes{0x01, 0xB9, 0x0B, 0x00, 0x00, 0x01, 0x29, 0x23, 0x00, 0x00, 0x00}));  // attacker, 3001, army 1, battle 9001, lost
+    const Bytes cards = next(27);
+    ASSERT_GE(cards.size(), 11u);
+    EXPECT_EQ(Bytes(cards.begin() + 4, cards.begin() + 10), (Bytes{0x00, 0x01, 0x29, 0x23, 0x00, 0x00})) << "army 1, battle 9001";
     EXPECT_EQ(next(24)[6], 8);
+    // Left to the server: the rounds at once, then the end.
+    game->send(packet(42, {0x01}));
+    auto fought = until(64);
+    EXPECT_EQ(std::count_if(fought.begin(), fought.end(), [](const Bytes& p) { return p[0] == 23; }), 2);
+    const Bytes end = fought.back();
+    ASSERT_GE(end.size(), 20u);
+    EXPECT_EQ(Bytes(end.begin() + 4, end.begin() + 20),
+              (Bytes{0x01, 0xB9, 0x0B, 0x00, 0x00, 0x01, 0x29, 0x23, 0x00, 0x00, 0x00,  // attacker, 3001, army 1, battle 9001, lost
+                     0x03, 0xFF, 0xFF, 0xFF, 0xFF}));                                    // hero 3 in the first slot
+    game->send(packet(42, {0x01}));
+    EXPECT_EQ(next(0), (Bytes{0x00, 0x02, 0x04, 0x00})) << "the battle is over";
     game->send(packet(146, {0x01}));
     next(123);
     EXPECT_EQ(next(24), packet(24, {0x01, 0x01, 0x01, 0x03, 0xFF, 0xFF, 0xFF, 0xFF}));
@@ -187,6 +198,13 @@ TEST_F(LocalServerWorldMapTest, WarningLinesReachTheRole) {
     ASSERT_TRUE(server.command("unwarn 1001 3001 1420070500"));
     EXPECT_EQ(next(62), packet(62, {0x64, 0x8E, 0xA4, 0x54, 0xB9, 0x0B, 0x00, 0x00}));
     EXPECT_FALSE(server.command("warn 1001"));
+    // "now" leaves at the server clock's second.
+    ASSERT_TRUE(server.command("warn 1001 3003 now 30 47 44 X_3003"));
+    EXPECT_EQ(next(61), packet(61, {0x00, 0x8E, 0xA4, 0x54, 0x1E, 0x00, 0x00, 0x00, 0xBB, 0x0B, 0x00, 0x00, 0x2F, 0x00, 0x00,
+                                    0x00, 0x2C, 0x00, 0x00, 0x00, 0x06, 'X', '_', '3', '0', '0', '3'}));
+    ASSERT_TRUE(server.command("unwarn 1001 3003 now"));
+    EXPECT_EQ(next(62), packet(62, {0x00, 0x8E, 0xA4, 0x54, 0xBB, 0x0B, 0x00, 0x00}));
+    EXPECT_FALSE(server.command("warn 1001 3003 soon 30 47 44 X_3003"));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The world map against tools/localserver on 127.0.0.1, through the real client: the warnings of
 // the game entry named from the player look-ups, cells and details in the cache, an attack that
 // wins at once and ends in the result tip, a march line on the world tab after an attack, a
-// resource march whose port resources are collected, and a relocation.
+// resource march whose port resources are collected, and a relocation; then the same by taps
+// through the hit test: an attack sent and hurried from the target panel into the battle window,
+// a gathering, the sample's march hurried and its battle left to the server, relocation from a
+// free cell and the port's icon; goldens of the world tab, the target panel and the warnings.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,11 +22,14 @@
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/army/ArmyVo.h"
+#include "model/cardBattle/BattleVo.h"
 #include "model/global/ServerTimeData.h"
 #include "model/role/RoleDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputManager.h"
+#include "platform/skin/SkinLibrary.h"
+#include "platform/text/TextField.h"
 #include "protocol/login/LoginMessage.h"
 #include "com/mirastel/components/button/PushButton.h"
 #include "support/Golden.h"
@@ -33,6 +39,9 @@
 #include "support/WholeGameUnderSanitizers.h"
 #include "view/utils/BitmapLabel.h"
 #include "view/layers/TipLayer.h"
+#include "com/mirastel/window/StandardTipWin.h"
+#include "view/cardBattle/CardBattleWin.h"
+#include "view/army/ArmyHeroItem.h"
 #include "view/army/ExpeditionWin.h"
 #include "view/army/ExpeditionWinIphone5.h"
 #include "view/city/CityMap.h"
@@ -41,6 +50,8 @@
 #include "view/layers/UILayer.h"
 #include "view/login/ServerWin.h"
 #include "view/worldMap/EarlyWarningWin.h"
+#include "view/worldMap/MapGrid.h"
+#include "view/worldMap/PlayerPositionInfo.h"
 #include "view/worldMap/WorldMap.h"
 
 namespace {
@@ -107,11 +118,54 @@ protected:
         input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
         input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
     }
+    void answer(bool yes) {
+        auto tips = StageManager::tipLayer();
+        ASSERT_TRUE(tips->confirmWin() && tips->confirmWin()->parent());
+        tapOn(yes ? tips->confirmWin()->pbOK : tips->confirmWin()->pbCancel);
+    }
+    std::string question() {
+        auto tips = StageManager::tipLayer();
+        return tips->confirmWin() && tips->confirmWin()->parent() ? tips->confirmWin()->content() : std::string();
+    }
+    // The question whether to command a world-map battle oneself (its seconds count down).
+    bool asksToWatch() {
+        const std::string ask =
+            managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::KINGDOM_BATTLE_CONTROL_CONFIRM).value_or("");
+        const std::string lead = ask.substr(0, ask.find("{time}"));
+        return !lead.empty() && question().rfind(lead, 0) == 0;
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             model::global::ServerTimeData::updateServerTime(T0);
             frameAfter(33);
         }
+    }
+    // The city's drawer opens the main buttons; their world button opens the expedition window's
+    // world tab, which fetches the cells in view. Dragged two rows down, the neighbours above the
+    // own city come into view and are fetched.
+    void openWorldTab(std::shared_ptr<view::worldMap::WorldMap>& page) {
+        auto layer = StageManager::uiLayer();
+        auto city = layer->cityMap();
+        ASSERT_TRUE(city);
+        tapOn(city->drawerButton->button());
+        frames(20);
+        tapOn(layer->mainUI()->button("pbWorld"));
+        frames(20);
+        if (auto wide = std::dynamic_pointer_cast<view::army::ExpeditionWinIphone5>(layer->expeditionWin()))
+            page = wide->worldMapPage;
+        else if (auto narrow = std::dynamic_pointer_cast<view::army::ExpeditionWin>(layer->expeditionWin()))
+            page = narrow->worldMapPage;
+        ASSERT_TRUE(page && page->stage());
+        ASSERT_TRUE(until([this] { return map()->getNodeByPosition(43, 52)->isResource; }));
+        input->pointerDown(0, 600, 280);
+        input->pointerMove(0, 600, 440);
+        input->pointerMove(0, 600, 600);
+        input->pointerUp(0, 600, 600);
+        ASSERT_EQ(page->rowIndex(), 49);
+        ASSERT_TRUE(until([this] { return map()->getNodeByPosition(41, 50)->playerID == 3001; }));
+    }
+    std::shared_ptr<view::worldMap::MapGrid> gridAt(const view::worldMap::WorldMap& page, int x, int y) {
+        return page.mapGrids()[static_cast<size_t>((y - page.rowIndex()) * 9 + (x - page.colIndex()))];
     }
     WorldMapDataCache* map() { return WorldMapDataCache::getInstance(); }
     controller::WorldMapController* wm() { return controller::WorldMapController::getInstance(); }
@@ -190,27 +244,8 @@ TEST_F(WorldMapIntegrationTest, GatheringFillsThePortAndRelocationMovesTheCity) 
 TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) {
     auto layer = StageManager::uiLayer();
     auto city = layer->cityMap();
-    ASSERT_TRUE(city);
-    // The city's drawer opens the main buttons; their world button opens the expedition window's
-    // world tab, which fetches the cells in view.
-    tapOn(city->drawerButton->button());
-    frames(20);
-    tapOn(layer->mainUI()->button("pbWorld"));
-    frames(20);
     std::shared_ptr<view::worldMap::WorldMap> page;
-    if (auto wide = std::dynamic_pointer_cast<view::army::ExpeditionWinIphone5>(layer->expeditionWin()))
-        page = wide->worldMapPage;
-    else if (auto narrow = std::dynamic_pointer_cast<view::army::ExpeditionWin>(layer->expeditionWin()))
-        page = narrow->worldMapPage;
-    ASSERT_TRUE(page && page->stage());
-    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(43, 52)->isResource; }));
-    // Dragged two rows down: the neighbours above the own city come into view and are fetched.
-    input->pointerDown(0, 600, 280);
-    input->pointerMove(0, 600, 440);
-    input->pointerMove(0, 600, 600);
-    input->pointerUp(0, 600, 600);
-    ASSERT_EQ(page->rowIndex(), 49);
-    ASSERT_TRUE(until([this] { return map()->getNodeByPosition(41, 50)->playerID == 3001; }));
+    ASSERT_NO_FATAL_FAILURE(openWorldTab(page));
     // Army 0 sent against the neighbour at (47, 44): its red line runs from the own city up to the
     // right, beside the line of the sample's army 1 that is already out.
     ASSERT_TRUE(wm()->requestNodes({map()->getNodeByPosition(47, 44)}));
@@ -230,7 +265,7 @@ TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) 
     ASSERT_EQ(page->expeditionPaths().size(), 2u);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_march_line"));
     // A tap on the stone cell (37, 50) selects it.
-    tapOn(page->mapGrids()[static_cast<size_t>((50 - page->rowIndex()) * 9 + (37 - page->colIndex()))]);
+    tapOn(gridAt(*page, 37, 50));
     ASSERT_TRUE(until([this] { return map()->getNodeByPosition(37, 50)->remainResource == 6000; }));
     frames(40);
     // The selection pulses: the picture is taken at its full mark.
@@ -249,6 +284,114 @@ TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) 
     ASSERT_TRUE(layer->earlyWarningWin()->stage());
     ASSERT_EQ(layer->earlyWarningWin()->itemList().size(), 1u);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_early_warning"));
+}
+
+TEST_F(WorldMapIntegrationTest, GoldenTargetPanelOnAnotherPlayersCity) {
+    std::shared_ptr<view::worldMap::WorldMap> page;
+    ASSERT_NO_FATAL_FAILURE(openWorldTab(page));
+    // A tap on Brand's city (41, 50), of an alliance that is not the player's: the panel shows
+    // his card, his name whole, and what an attack could pillage once his details have come.
+    auto brand = map()->getNodeByPosition(41, 50);
+    tapOn(gridAt(*page, 41, 50));
+    ASSERT_TRUE(until([&] { return brand->gold == 3000; }));
+    const auto panel = page->playerInfo();
+    ASSERT_TRUE(panel->stage());
+    EXPECT_EQ(panel->node(), brand);
+    EXPECT_TRUE(panel->mcPillage->parent());
+    EXPECT_FALSE(panel->mcReinforce->parent());
+    EXPECT_TRUE(panel->pbGo->parent());
+    EXPECT_EQ(rt::SkinLibrary::child<rt::TextField>(*panel->mcPlayerInfo, "txName")->text(), "Brand_3001");
+    frames(40);
+    effect::BlinkEffect::stopAlpha(page->blinkSquare());
+    page->blinkSquare()->setAlpha(0.6);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_target_panel"));
+}
+
+TEST_F(WorldMapIntegrationTest, AnAttackSentAndHurriedFromThePanelEndsInTheWatchedBattle) {
+    std::shared_ptr<view::worldMap::WorldMap> page;
+    ASSERT_NO_FATAL_FAILURE(openWorldTab(page));
+    const auto panel = page->playerInfo();
+    auto brand = map()->getNodeByPosition(41, 50);
+    tapOn(gridAt(*page, 41, 50));
+    ASSERT_TRUE(until([&] { return brand->gold == 3000 && panel->stage(); }));
+    // The chooser starts on the idle army 0: Go sends it, and its line joins army 1's.
+    tapOn(panel->pbGo);
+    ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_EXPEDITION_GOING; }));
+    ASSERT_TRUE(until([&] { return page->expeditionPaths().size() == 2u; }));
+    EXPECT_FALSE(panel->stage()) << "Go closes the panel";
+    // On the panel again, the marching army offers fast arrival in Go's place.
+    tapOn(gridAt(*page, 41, 50));
+    ASSERT_TRUE(until([&] { return panel->stage() != nullptr; }));
+    ASSERT_TRUE(panel->pbFastArrive->parent());
+    EXPECT_FALSE(panel->pbGo->parent());
+    tapOn(panel->pbFastArrive);
+    answer(true);
+    // Brand has defenders: a battle, and the question whether to watch it.
+    ASSERT_TRUE(until([this] { return asksToWatch(); }));
+    // A player's second tap comes after the OK button's click cool-down.
+    frames(30);
+    answer(true);
+    ASSERT_TRUE(until([] { return StageManager::cardBattleWin() && StageManager::cardBattleWin()->stage(); }));
+    // Brand's defenders, from the server's battle script, face the army in the window.
+    ASSERT_TRUE(until([] {
+        const auto& battle = StageManager::cardBattleWin()->battle();
+        return battle && battle->enemyCardsNums() == 2;
+    }));
+}
+
+TEST_F(WorldMapIntegrationTest, GatheringHurryingAndRelocationFromTheMapAndTheCollectionAtThePort) {
+    auto* role = model::role::RoleDataCache::getInstance();
+    const int food = role->food();
+    std::shared_ptr<view::worldMap::WorldMap> page;
+    ASSERT_NO_FATAL_FAILURE(openWorldTab(page));
+    const auto panel = page->playerInfo();
+    // Army 0 to the food cell (43, 52).
+    auto cell = map()->getNodeByPosition(43, 52);
+    tapOn(gridAt(*page, 43, 52));
+    ASSERT_TRUE(until([&] { return panel->stage() && cell->remainResource == 8000; }));
+    tapOn(panel->pbGo);
+    ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_RESOURCE_GOING; }));
+    // The sample's army 1 marches on Brand: chosen with the right arrow and hurried there, its
+    // battle left to the server (the result tip), then hurried home.
+    for (int status : {enums::HeroStatusEnum::WORLD_EXPEDITION_RETURNING, enums::HeroStatusEnum::IN_ARMY}) {
+        tapOn(gridAt(*page, 41, 50));
+        ASSERT_TRUE(until([&] { return panel->stage() != nullptr; }));
+        tapOn(panel->pbRight);
+        ASSERT_EQ(panel->selectedArmy()->army()->index(), 1);
+        tapOn(panel->pbFastArrive);
+        answer(true);
+        if (status == enums::HeroStatusEnum::WORLD_EXPEDITION_RETURNING) {
+            ASSERT_TRUE(until([this] { return asksToWatch(); }));
+            frames(30);
+            answer(false);
+            ASSERT_TRUE(until([&] { return tipText().find("Brand") != std::string::npos; }));
+            tapOn(StageManager::tipLayer()->tipWin()->pbOK);
+            ASSERT_TRUE(until([&] { return tipText().empty(); }));
+        }
+        ASSERT_TRUE(until([status] { return armyStatus(1) == status; }));
+    }
+    // The panel closed, a free cell offers relocation.
+    tapOn(panel->pbClose);
+    ASSERT_FALSE(panel->stage());
+    auto free = map()->getNodeByPosition(42, 50);
+    ASSERT_FALSE(free->isOccupied());
+    tapOn(gridAt(*page, 42, 50));
+    ASSERT_TRUE(page->gridButton()->stage());
+    tapOn(page->gridButton()->pbRelocate);
+    answer(true);
+    ASSERT_TRUE(until([role] { return role->worldMapX() == 42 && role->worldMapY() == 50; }));
+    // Gathered: the port's icons in the city collect the food.
+    at(T0 + 30);
+    ASSERT_TRUE(server.waitFor("army 0 gathers"));
+    at(T0 + 90);
+    ASSERT_TRUE(until([this] { return map()->mineralCollectable[0]; }));
+    auto layer = StageManager::uiLayer();
+    layer->close(layer->expeditionWin());
+    frames(20);
+    auto city = layer->cityMap();
+    ASSERT_TRUE(city->boatCollectIcons()[0]);
+    tapOn(city->boatCollectIcons()[0]);
+    ASSERT_TRUE(until([&] { return role->food() == food + 500; }));
 }
 
 }  // namespace

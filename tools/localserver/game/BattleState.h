@@ -20,6 +20,9 @@ constexpr size_t MAX_REPORTS = 30;
 
 struct RunningBattle {
     bool arena = false;
+    // A world-map attack on a defended city: fought with the arena script's cards and rounds.
+    bool worldMap = false;
+    int64_t enemyID = 0;
     int64_t armyIndex = 0, copyID = 0, instanceID = 0, level = 0, battleID = 0, nextRound = 0;
     // A copy level whose rounds are all played waits for the next level's request.
     bool levelDone = false;
@@ -51,8 +54,8 @@ public:
     static bool arenaOpen;
 };
 
-// The script rounds of the battle's current level (copies) or of the arena opponent; none when
-// the world file has no script for it.
+// The script rounds of the battle's current level (copies) or of the arena opponent (the arena and
+// world-map battles); none when the world file has no script for it.
 const std::vector<world::Round>* scriptRounds(world::World& world, const RunningBattle& battle);
 // Sends the battle's next round (23); `played` fills a played list the script leaves out for the
 // player's side (the attacker).
@@ -75,5 +78,7 @@ void addReport(std::vector<Report>& list, Report report) {
 // The arena fight of a queued army: 38 and the opponent's cards (27); ends with 75, 55 and 50.
 void startArenaFight(world::World& world, const Send& send, int64_t roleID, world::Army& army, uint32_t now);
 void endArenaFight(world::World& world, const Send& send, int64_t roleID, RunningBattle battle, uint32_t now);
+// The end of a world-map battle: 64 with the army's heroes.
+void endWorldMapFight(world::World& world, const Send& send, int64_t roleID, RunningBattle battle, uint32_t now);
 
 }  // namespace localserver::game

@@ -6,8 +6,8 @@
 //      the level end 32, after the last level's the copy end (below)
 //   43 next level (u8 army): 33 and the level's monsters (27)
 //   41 cancel (u8 army): the copy end with FAIL and nothing won
-//   42 manage (u8 army): the remaining rounds of the level at once, then the end (an arena fight
-//      left to the server ends the same way)
+//   42 manage (u8 army): the remaining rounds of the level at once, then the end (an arena or
+//      world-map fight left to the server ends the same way)
 //   36 drops (u8 run, u32 battle, u8 n, n x u8 position): the kept drops go into the bag (17) → 31;
 //      keeping none is answered with 31 also after an end without drops
 // The copy end: 29; on a win the resources (12), the copy's progress (37); the run's new reports (34);
@@ -156,6 +156,7 @@ void finishCopy(Context& ctx, world::Forces& f, RunningBattle b, bool cancelled)
 void afterRound(Context& ctx, world::Forces& f, RunningBattle& b) {
     const auto* rounds = scriptRounds(ctx.world, b);
     if (rounds && b.nextRound < static_cast<int64_t>(rounds->size())) return;
+    if (b.worldMap) return endWorldMapFight(ctx.world, replyTo(ctx), ctx.session.roleID, b, ctx.now);
     if (b.arena) return endArenaFight(ctx.world, replyTo(ctx), ctx.session.roleID, b, ctx.now);
     const world::CopyScript* script = world::Battles::scripts(ctx.world).copy(b.copyID);
     if (script && b.level + 1 < static_cast<int64_t>(script->levels.size())) {
@@ -218,7 +219,7 @@ void nextLevel(Context& ctx, codec::Reader& in) {
     world::Forces* f = nullptr;
     RunningBattle* b = in.ok() ? runningOf(ctx, index, &f) : nullptr;
     if (!b) return;
-    if (b->arena || !b->levelDone) return ctx.notice(PARAMETER_ERROR);
+    if (b->arena || b->worldMap || !b->levelDone) return ctx.notice(PARAMETER_ERROR);
     b->levelDone = false;
     ++b->level;
     b->nextRound = 0;
@@ -232,7 +233,7 @@ void cancel(Context& ctx, codec::Reader& in) {
     world::Forces* f = nullptr;
     RunningBattle* b = in.ok() ? runningOf(ctx, index, &f) : nullptr;
     if (!b) return;
-    if (b->arena) return ctx.notice(PARAMETER_ERROR);
+    if (b->arena || b->worldMap) return ctx.notice(PARAMETER_ERROR);
     finishCopy(ctx, *f, *b, true);
 }
 
@@ -244,6 +245,7 @@ void manage(Context& ctx, codec::Reader& in) {
     const auto* rounds = scriptRounds(ctx.world, *b);
     while (!b->levelDone && rounds && b->nextRound < static_cast<int64_t>(rounds->size()))
         sendNextRound(ctx.world, replyTo(ctx), *b, nullptr);
+    if (b->worldMap) return endWorldMapFight(ctx.world, replyTo(ctx), ctx.session.roleID, *b, ctx.now);
     if (b->arena) return endArenaFight(ctx.world, replyTo(ctx), ctx.session.roleID, *b, ctx.now);
     finishCopy(ctx, *f, *b, false);
 }

@@ -7,6 +7,10 @@
 // Control lines:
 //   warn <role> <attacker> <leave time> <seconds to arrival> <x> <y> <name>  → 61 to the role
 //   unwarn <role> <attacker> <leave time>                                    → 62 to the role
+//   A leave time of "now" is the server clock's.
+#include <sstream>
+#include <string>
+
 #include "Registry.h"
 #include "game/ForceReplies.h"
 #include "game/RoleReplies.h"
@@ -70,11 +74,23 @@ void sendWarnings(Context& ctx) {
     ctx.reply(ReplyCommand::CMD_S2C_WARNING_LIST, out);
 }
 
+// A leave time: seconds, or "now" for the server clock.
+bool readLeaveTime(const Pusher& p, std::istream& args, unsigned long& leave) {
+    std::string word;
+    if (!(args >> word)) return false;
+    if (word == "now") {
+        leave = p.now;
+        return true;
+    }
+    std::istringstream number(word);
+    return static_cast<bool>(number >> leave) && number.peek() == std::char_traits<char>::eof();
+}
+
 bool warnLine(Pusher& p, std::istream& args) {
     long long role = 0, attacker = 0;
     unsigned long leave = 0, arriveIn = 0, x = 0, y = 0;
     std::string name;
-    if (!(args >> role >> attacker >> leave >> arriveIn >> x >> y >> name)) return false;
+    if (!(args >> role >> attacker) || !readLeaveTime(p, args, leave) || !(args >> arriveIn >> x >> y >> name)) return false;
     codec::Writer w;
     w.u32(static_cast<uint32_t>(leave)).u32(static_cast<uint32_t>(arriveIn)).u32(static_cast<uint32_t>(attacker));
     w.u32(static_cast<uint32_t>(x)).u32(static_cast<uint32_t>(y)).text(name);
@@ -85,7 +101,7 @@ bool warnLine(Pusher& p, std::istream& args) {
 bool unwarnLine(Pusher& p, std::istream& args) {
     long long role = 0, attacker = 0;
     unsigned long leave = 0;
-    if (!(args >> role >> attacker >> leave)) return false;
+    if (!(args >> role >> attacker) || !readLeaveTime(p, args, leave)) return false;
     p.toRole(role, ReplyCommand::CMD_S2C_ATTACK_BIGMAP_CANCEL,
              codec::Writer().u32(static_cast<uint32_t>(leave)).u32(static_cast<uint32_t>(attacker)));
     return true;

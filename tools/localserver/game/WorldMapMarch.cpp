@@ -8,7 +8,8 @@
 //   116 collect the port → 104 (u32 gold, u32 food, u32 stone) and the stocks (12)
 // On a clock turn: an attack that arrives turns back with 76 (u32 enemy, u8 137 protected, 136
 // moved), wins at once against a city without defenders (71: bool attacker, u32 enemy, u32 gold,
-// stone, food robbed) or fights the scripted battle (63 then 64); then it marches home (8). A
+// stone, food robbed) or fights the arena script's battle (63, the defenders' cards 27; the rounds
+// follow the card requests 32, or all at once on 42; then 64); then it marches home (8). A
 // resource march occupies its cell, gathers for the section's time, fills the port (102: bool
 // food, stone, gold) and marches home (11). Home again, the army is at rest (1). Marches of the
 // world file wait as written until they are recalled or hurried.
@@ -17,6 +18,8 @@
 #include <set>
 
 #include "Registry.h"
+#include "codec/BattleRecords.h"
+#include "game/BattleState.h"
 #include "game/ForceReplies.h"
 #include "game/RoleReplies.h"
 #include "game/WorldMapState.h"
@@ -224,20 +227,45 @@ void arrive(Pusher& p, const Send& send, world::Role& me, world::Army& a) {
                                                               .u32(static_cast<uint32_t>(food)));
         pushStocks(send, me, FOOD_BIT | STONE_BIT | GOLD_BIT);
     } else {
-        const auto battle = static_cast<uint32_t>(++nextBattleID);
+        RunningBattle b;
+        b.worldMap = true;
+        b.armyIndex = a.index;
+        b.enemyID = a.targetID;
+        b.battleID = ++nextBattleID;
         send(ReplyCommand::CMD_S2C_START_PVP_BIGMAP,
-             codec::Writer().u8(static_cast<uint32_t>(a.index)).u32(battle).u32(p.now).u8(1).u32(0));
-        codec::Writer end;
-        end.u8(1).u32(static_cast<uint32_t>(a.targetID)).u8(static_cast<uint32_t>(a.index)).u32(battle).u8(0);  // lost
-        for (size_t i = 0; i < 5; ++i) end.u8(i < a.heroes.size() ? static_cast<uint32_t>(a.heroes[i]) : 0xFF);
-        for (int i = 0; i < 5; ++i) end.u32(10);  // experience
-        end.u32(0).u32(0).u32(0);                 // nothing robbed
-        for (int i = 0; i < 10; ++i) end.u32(0);  // no soldiers lost
-        send(ReplyCommand::CMD_S2C_END_PVP_BIGMAP, end);
+             codec::Writer().u8(static_cast<uint32_t>(a.index)).u32(static_cast<uint32_t>(b.battleID)).u32(p.now).u8(1).u32(0));
+        const auto& script = world::Battles::scripts(p.world).arena;
+        auto& running = BattleState::of(p.world, me.id).running;
+        if (script && !running.count(a.index)) {
+            // The defenders' cards; the rounds follow the player's card requests or the hand-over.
+            send(ReplyCommand::CMD_S2C_SEND_ENEMY_HERO_DATA, codec::enemyCards(0, a.index, b.battleID, 0, script->cards));
+            running[a.index] = b;
+        } else {
+            endWorldMapFight(p.world, send, me.id, b, p.now);
+        }
     }
     p.report("army " + std::to_string(a.index) + " arrived at " + std::to_string(a.targetX) + "," + std::to_string(a.targetY));
     turnHome(a, RETURNING, p.now);
 }
+
+}  // namespace
+
+void endWorldMapFight(world::World& world, const Send& send, int64_t roleID, RunningBattle battle, uint32_t) {
+    BattleState::of(world, roleID).running.erase(battle.armyIndex);
+    world::Forces& f = world::ForceWorld::of(world, roleID);
+    auto army = f.armies.find(battle.armyIndex);
+    const world::Five slots = army == f.armies.end() ? world::Five{0xFF, 0xFF, 0xFF, 0xFF, 0xFF} : heroSlots(army->second);
+    codec::Writer end;
+    end.u8(1).u32(static_cast<uint32_t>(battle.enemyID)).u8(static_cast<uint32_t>(battle.armyIndex));
+    end.u32(static_cast<uint32_t>(battle.battleID)).u8(0);  // lost
+    for (int64_t slot : slots) end.u8(static_cast<uint32_t>(slot));
+    for (int i = 0; i < 5; ++i) end.u32(10);  // experience
+    end.u32(0).u32(0).u32(0);                 // nothing robbed
+    for (int i = 0; i < 10; ++i) end.u32(0);  // no soldiers lost
+    send(ReplyCommand::CMD_S2C_END_PVP_BIGMAP, end);
+}
+
+namespace {
 
 void tick(Pusher& p) {
     WorldMapState& s = worldMapState(p.world);

@@ -59,12 +59,13 @@ WorldMap::WorldMap() {
     pbSearch = com::mirastel::components::button::pushButtonFromSkin(*skin_, "pbSearch");
     playerInfo_ = std::make_shared<PlayerPositionInfo>();
     gridButton_ = std::make_shared<EmptyGridButton>();
-    blinkSquare_ = std::make_shared<rt::Shape>();
+    blinkSquare_ = std::make_shared<rt::Sprite>();
     blinkSquare_->setName("blinkSquare");
     blinkSquare_->graphics().beginFill(0xFFFFFF, 0.6);
     blinkSquare_->graphics().drawRect(0, 0, CELL, CELL);
     blinkSquare_->graphics().endFill();
     blinkSquare_->setMouseEnabled(false);
+    blinkSquare_->setMouseChildren(false);
 
     maxScrollX_ = cache()->width() - VIEWPORT_WIDTH;
     maxScrollY_ = cache()->height() - VIEWPORT_HEIGHT;

@@ -11,7 +11,6 @@
 
 #include "model/worldMap/GridNode.h"
 #include "platform/display/MovieClip.h"
-#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/Geometry.h"
 #include "platform/text/TextField.h"
@@ -61,7 +60,7 @@ public:
     const std::vector<std::shared_ptr<MapGrid>>& mapGrids() const { return mapGrids_; }
     const std::shared_ptr<PlayerPositionInfo>& playerInfo() const { return playerInfo_; }
     const std::shared_ptr<EmptyGridButton>& gridButton() const { return gridButton_; }
-    const std::shared_ptr<rt::Shape>& blinkSquare() const { return blinkSquare_; }
+    const std::shared_ptr<rt::Sprite>& blinkSquare() const { return blinkSquare_; }
     const std::vector<std::shared_ptr<WorldMapExpeditionLine>>& expeditionPaths() const { return expeditionPaths_; }
     std::shared_ptr<rt::TextField> txInputX, txInputY;
     std::shared_ptr<com::mirastel::components::button::PushButton> pbMyCity, pbSearch;
@@ -90,7 +89,9 @@ private:
     std::vector<std::shared_ptr<MapGrid>> mapGrids_;
     std::shared_ptr<PlayerPositionInfo> playerInfo_;
     std::shared_ptr<EmptyGridButton> gridButton_;
-    std::shared_ptr<rt::Shape> blinkSquare_;
+    // A sprite that takes no mouse at all: a shape would be drawing of the container and turn a
+    // tap on the selected cell into one on the container.
+    std::shared_ptr<rt::Sprite> blinkSquare_;
     std::vector<std::shared_ptr<WorldMapExpeditionLine>> expeditionPaths_;
     int myTownX_ = 0, myTownY_ = 0;
     NodePtr selectedNode_;

@@ -118,6 +118,12 @@ TEST_F(WorldMapTest, TapsOnACityAndOnFreeGround) {
 
     click(page->playerInfo()->pbClose);
     EXPECT_FALSE(page->playerInfo()->parent()) << "the panel's close button";
+    // The selection's square lies over the city now; a tap there still reaches the cell.
+    ASSERT_EQ(page->blinkSquare()->x(), 4 * 160);
+    clickAt(4 + 4 * 160 + 80, 50 + 160 + 80);
+    EXPECT_TRUE(page->playerInfo()->stage()) << "the selected city opens its panel again";
+    EXPECT_EQ(sent().size(), 1u);
+    click(page->playerInfo()->pbClose);
     clickAt(4 + 5 * 160 + 80, 50 + 160 + 80);  // map (42, 52): free ground
     EXPECT_EQ(page->gridButton()->parent(), page.get());
     EXPECT_EQ(page->gridButton()->x(), 5 * 160 - 35 - 88);

@@ -33,8 +33,7 @@
 #include "support/WholeGameUnderSanitizers.h"
 #include "view/utils/BitmapLabel.h"
 #include "view/layers/TipLayer.h"
-#include "view/army/ExpeditionWin.h"
-#include "view/army/ExpeditionWinIphone5.h"
+#include "interfaces/IExpeditionWin.h"
 #include "view/city/CityMap.h"
 #include "view/city/LeftPushButton.h"
 #include "view/city/MainUI.h"
@@ -198,10 +197,8 @@ TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) 
     tapOn(layer->mainUI()->button("pbWorld"));
     frames(20);
     std::shared_ptr<view::worldMap::WorldMap> page;
-    if (auto wide = std::dynamic_pointer_cast<view::army::ExpeditionWinIphone5>(layer->expeditionWin()))
-        page = wide->worldMapPage;
-    else if (auto narrow = std::dynamic_pointer_cast<view::army::ExpeditionWin>(layer->expeditionWin()))
-        page = narrow->worldMapPage;
+    if (auto win = std::dynamic_pointer_cast<interfaces::IExpeditionWin>(layer->expeditionWin()))
+        page = win->worldConquerPage();
     ASSERT_TRUE(page && page->stage());
     ASSERT_TRUE(until([this] { return map()->getNodeByPosition(43, 52)->isResource; }));
     // Dragged two rows down: the neighbours above the own city come into view and are fetched.

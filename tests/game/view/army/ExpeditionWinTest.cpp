@@ -12,7 +12,11 @@
 #include "model/hero/HeroDataCache.h"
 #include "support/ExpeditionFixture.h"
 #include "support/RoleState.h"
-#include "view/arena/ArenaPageBase.h"
+#include "platform/skin/SkinLibrary.h"
+#include "view/arena/ArenaPage.h"
+#include "view/arena/ArenaPageIphone5.h"
+#include "view/army/ExpeditionWin.h"
+#include "view/army/ExpeditionWinIphone5.h"
 #include "view/layers/UILayer.h"
 #include "view/loading/LoadingLayer.h"
 #include "view/shop/ShopWin.h"
@@ -69,6 +73,15 @@ TEST_F(ExpeditionWinTest, TabsShowTheirPageAndParts) {
     window().changeTab(7);
     EXPECT_FALSE(window().arenaPageView()->parent());
     EXPECT_EQ(window().currentTab(), 0);
+}
+
+TEST_F(ExpeditionWinTest, EachLayoutBuildsOnItsSkinWithItsArenaPage) {
+    rt::SkinLibrary::clearErrors();
+    auto narrow = std::make_shared<view::army::ExpeditionWin>();
+    auto wide = std::make_shared<view::army::ExpeditionWinIphone5>();
+    EXPECT_EQ(rt::SkinLibrary::errors(), std::vector<std::string>{});
+    EXPECT_TRUE(std::dynamic_pointer_cast<view::arena::ArenaPage>(narrow->arenaPage()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<view::arena::ArenaPageIphone5>(wide->arenaPage()));
 }
 
 TEST_F(ExpeditionWinTest, StaminaCounterShowsStaminaOverTheKingsMaximum) {

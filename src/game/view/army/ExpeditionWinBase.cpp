@@ -170,6 +170,8 @@ void ExpeditionWinBase::changeTab(int32_t tab) {
     }
     currentTab_ = tab;
     currentPage_ = page;
+    // The world page has its own strip along the top.
+    if (auto bar = rt::SkinLibrary::find(*skin, "bgTop")) bar->setVisible(tab != TAB_WORLDCONQUER);
     for (const auto& t : tbCopy) t->setVisible(tab == TAB_STORYCOPY);
     pbRank->setVisible(tab == TAB_ARENA);
     staminaIcon->setVisible(tab == TAB_STORYCOPY);

@@ -15,6 +15,7 @@
 #include "platform/skin/SkinLibrary.h"
 #include "view/arena/ArenaPage.h"
 #include "view/arena/ArenaPageIphone5.h"
+#include "view/arena/ArenaRankWin.h"
 #include "view/army/ExpeditionWin.h"
 #include "view/army/ExpeditionWinIphone5.h"
 #include "view/layers/UILayer.h"
@@ -68,6 +69,10 @@ TEST_F(ExpeditionWinTest, TabsShowTheirPageAndParts) {
     EXPECT_TRUE(window().pbRank->visible());
     EXPECT_FALSE(window().tbCopy[0]->visible());
     EXPECT_FALSE(window().staminaCounter->visible());
+    click(window().pbRank);
+    EXPECT_EQ(tips()->otherTipWin(), std::static_pointer_cast<rt::DisplayObject>(managers::StageManager::uiLayer()->arenaRankWin()))
+        << "the rank button shows the arena ranking on the tip layer";
+    tips()->removeWin();
 
     // Another value shows no page.
     window().changeTab(7);

@@ -150,7 +150,8 @@ TEST_F(ForcesIntegrationTest, HeroesTroopsArmiesAndCopyProgressArriveWithTheGame
     EXPECT_EQ(marching->targetName, "Brand_3001");
     EXPECT_EQ(hero(3)->status, 7);
     EXPECT_TRUE(armies->copyIsFinished(1));
-    EXPECT_FALSE(armies->copyIsFinished(2));
+    EXPECT_TRUE(armies->copyIsFinished(10));
+    EXPECT_FALSE(armies->copyIsFinished(11));
 }
 
 TEST_F(ForcesIntegrationTest, GoldVisitsAddProgressAndADiamondVisitRecruits) {

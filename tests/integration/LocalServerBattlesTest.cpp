@@ -181,7 +181,7 @@ TEST_F(LocalServerBattlesTest, RefusalsComeAsResultNoticesAndTheConnectionStaysF
         int code;
     };
     const Case cases[] = {
-        {"a copy without a design row", {0x27, 0x00, 0x07, 0x00, 9, 0, 0}, 2},
+        {"a copy without a design row", {0x27, 0x00, 0x07, 0x00, 99, 0, 0}, 2},
         {"an army that is not there", {0x27, 0x00, 0x07, 0x00, 2, 9, 0}, 2},
         {"a marching army", {0x27, 0x00, 0x07, 0x00, 2, 1, 0}, 12},
         {"cards without a battle", {0x20, 0x00, 0x0A, 0x00, 0, 0, 1, NO_CARD, NO_CARD, NO_CARD}, 2},
@@ -232,6 +232,22 @@ TEST_F(LocalServerBattlesTest, StaminaAndTheCopyBeforeMustBeThere) {
     EXPECT_EQ(until(0).back(), notice(23)) << "copy 1 is not finished";
     game->send({0x27, 0x00, 0x07, 0x00, 1, 0, 0});
     EXPECT_EQ(until(0).back(), notice(13)) << "4 stamina, the copy takes 5";
+}
+
+TEST_F(LocalServerBattlesTest, ACopyNeedsFiveFreeBagSlots) {
+    // The sample role carries 28 items.
+    for (const auto& [bag, starts] : {std::pair{32, false}, std::pair{33, true}}) {
+        SCOPED_TRACE(bag);
+        testsupport::TempRoots roots;
+        testsupport::LocalServerProcess changed(
+            changedWorld(roots, [bag = bag](nlohmann::json& w) { w["roles"][0]["resources"]["bag"] = bag; }));
+        enter(changed);
+        game->send({0x27, 0x00, 0x07, 0x00, 11, 0, 0});  // copy 11, open after the ten finished
+        if (starts)
+            EXPECT_EQ(commands(until(27)), (std::vector<int>{101, 24, 19, 25, 27}));
+        else
+            EXPECT_EQ(until(0).back(), notice(11));
+    }
 }
 
 TEST(LocalServerBattlesWorldFile, ABattlesSectionOfTheWrongShapeIsRefusedWhole) {

@@ -42,8 +42,7 @@
 #include "com/mirastel/window/StandardTipWin.h"
 #include "view/cardBattle/CardBattleWin.h"
 #include "view/army/ArmyHeroItem.h"
-#include "view/army/ExpeditionWin.h"
-#include "view/army/ExpeditionWinIphone5.h"
+#include "interfaces/IExpeditionWin.h"
 #include "view/city/CityMap.h"
 #include "view/city/LeftPushButton.h"
 #include "view/city/MainUI.h"
@@ -151,10 +150,8 @@ protected:
         frames(20);
         tapOn(layer->mainUI()->button("pbWorld"));
         frames(20);
-        if (auto wide = std::dynamic_pointer_cast<view::army::ExpeditionWinIphone5>(layer->expeditionWin()))
-            page = wide->worldMapPage;
-        else if (auto narrow = std::dynamic_pointer_cast<view::army::ExpeditionWin>(layer->expeditionWin()))
-            page = narrow->worldMapPage;
+        if (auto win = std::dynamic_pointer_cast<interfaces::IExpeditionWin>(layer->expeditionWin()))
+            page = win->worldConquerPage();
         ASSERT_TRUE(page && page->stage());
         ASSERT_TRUE(until([this] { return map()->getNodeByPosition(43, 52)->isResource; }));
         input->pointerDown(0, 600, 280);

@@ -13,11 +13,21 @@ void ResultController::receiveResult(int code) {
     if (tip && !tip->empty()) {
         if (auto tips = managers::StageManager::tipLayer()) tips->addFloatTip(*tip);
     }
+    // A listener may add or remove listeners: run the lists as they were.
     auto it = RESULT_LISTENERS.find(code);
-    if (it == RESULT_LISTENERS.end()) return;
-    // A listener may add or remove listeners: run the list as it was.
-    const std::vector<rt::Callback> listeners = it->second;
+    std::vector<rt::Callback> listeners = it == RESULT_LISTENERS.end() ? std::vector<rt::Callback>{} : it->second;
+    listeners.insert(listeners.end(), ANY_LISTENERS.begin(), ANY_LISTENERS.end());
     for (const rt::Callback& listener : listeners) listener();
+}
+
+void ResultController::addAnyResultNotify(const rt::Callback& listener) {
+    if (!listener) return;
+    if (std::none_of(ANY_LISTENERS.begin(), ANY_LISTENERS.end(), [&](const rt::Callback& c) { return c.sameAs(listener); }))
+        ANY_LISTENERS.push_back(listener);
+}
+
+void ResultController::removeAnyResultNotify(const rt::Callback& listener) {
+    std::erase_if(ANY_LISTENERS, [&](const rt::Callback& c) { return c.sameAs(listener); });
 }
 
 void ResultController::addResultNotify(int code, const rt::Callback& listener) {
@@ -48,6 +58,7 @@ void ResultController::setTipSource(TipSource source) { tipSource_ = std::move(s
 
 void ResultController::resetForTests() {
     RESULT_LISTENERS.clear();
+    ANY_LISTENERS.clear();
     tipSource_ = nullptr;
 }
 

@@ -19,6 +19,9 @@ public:
     static void addResultNotify(int code, const rt::Callback& listener);
     static void removeResultNotify(int code, const rt::Callback& listener);
     static bool hasResultNotify(int code, const rt::Callback& listener);
+    // Listeners for every code; they run after those of the code itself.
+    static void addAnyResultNotify(const rt::Callback& listener);
+    static void removeAnyResultNotify(const rt::Callback& listener);
 
     // Where the texts of result codes come from: the language pack.
     using TipSource = std::function<std::optional<std::string>(int32_t)>;
@@ -27,6 +30,7 @@ public:
 
 private:
     static inline std::map<int, std::vector<rt::Callback>> RESULT_LISTENERS;
+    static inline std::vector<rt::Callback> ANY_LISTENERS;
     static inline TipSource tipSource_;
 };
 

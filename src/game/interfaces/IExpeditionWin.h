@@ -1,6 +1,18 @@
 #pragma once
-// The expedition window's two layouts: the tab to show when it opens.
+// The expedition window as other windows see it, whichever layout was built: its tabs, its pages,
+// the chapter switch of the story map and the dispatch of an army by the page shown.
 #include <cstdint>
+#include <memory>
+
+namespace interfaces {
+class IArenaPage;
+}
+namespace view::army {
+class StoryCopyPage;
+}
+namespace view::worldMap {
+class WorldMap;
+}
 
 namespace interfaces {
 
@@ -12,7 +24,13 @@ public:
 
     virtual ~IExpeditionWin() = default;
     virtual void changeTab(int32_t tab) = 0;
-    // Sends the army by the current page: on the world tab to the map's selection.
+    virtual void clearSelectedHero() = 0;
+    virtual const std::shared_ptr<view::army::StoryCopyPage>& storyCopyPage() const = 0;
+    virtual std::shared_ptr<IArenaPage> arenaPage() const = 0;
+    // None until the map file has been read.
+    virtual const std::shared_ptr<view::worldMap::WorldMap>& worldConquerPage() = 0;
+    virtual void changeCopyTab(int32_t chapter) = 0;
+    // Sends the army to the target of the page shown.
     virtual void goExpedition(int32_t armyIndex) = 0;
 };
 

@@ -148,7 +148,7 @@ TEST_F(SampleConfigTest, ArenaMineralKingStarsGroundAndVip) {
     ASSERT_TRUE(first);
     EXPECT_EQ(c->getArenaRewardByScore(first->minScore), first);
     EXPECT_EQ(c->getArenaRewardByScore(first->maxScore), first);
-    EXPECT_FALSE(c->getArenaRewardByScore(-1));
+    EXPECT_EQ(c->getArenaRewardByScore(-1), first) << "the sample rewards cover every score";
     EXPECT_FALSE(c->getArenaRewardById(0));
     ASSERT_TRUE(c->getMineralByLevel(1));
     EXPECT_FALSE(c->getMineralByLevel(0));

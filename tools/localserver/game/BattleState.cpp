@@ -34,7 +34,7 @@ int64_t BattleState::nextInstanceID() {
 const std::vector<world::Round>* scriptRounds(world::World& world, const RunningBattle& battle) {
     const world::BattleScripts& scripts = world::Battles::scripts(world);
     if (battle.arena || battle.worldMap) return scripts.arena ? &scripts.arena->rounds : nullptr;
-    const world::CopyScript* copy = scripts.copy(battle.copyID);
+    const world::CopyScript* copy = scripts.forCopy(battle.copyID);
     if (!copy || battle.level < 0 || static_cast<size_t>(battle.level) >= copy->levels.size()) return nullptr;
     return &copy->levels[static_cast<size_t>(battle.level)].rounds;
 }

@@ -1,5 +1,6 @@
 // Story copies, fought from the world file's scripts:
-//   39 start (u8 copy, u8 army, bool buy power): takes the copy's stamina (101), the army and its
+//   39 start (u8 copy, u8 army, bool buy power): refused short of stamina (13) or with fewer than
+//      five free bag slots (11); takes the copy's stamina (101), the army and its
 //      heroes go into the copy (24, 19 with buff lists), then the level start 25 and the level's
 //      monsters from the copy's design-table row (27)
 //   32 cards (u8 army, 5 x s8): the level's next scripted round (23); after a level's last round
@@ -33,6 +34,7 @@ using protocol::RequestCommand;
 using world::ForceWorld;
 
 constexpr int64_t FAIL = 0;
+constexpr int64_t BAG_ROOM = 5;
 // Replays kept of the copies fought in this run, three levels for each report kept.
 constexpr size_t MAX_REPLAYS = 3 * MAX_REPORTS;
 
@@ -56,7 +58,7 @@ std::vector<world::Hero> monsters(int64_t copyID, int64_t level) {
 }
 
 void startLevel(Context& ctx, const RunningBattle& b, int command) {
-    const world::CopyScript* script = world::Battles::scripts(ctx.world).copy(b.copyID);
+    const world::CopyScript* script = world::Battles::scripts(ctx.world).forCopy(b.copyID);
     const int64_t time = script ? script->levels[static_cast<size_t>(b.level)].time : 0;
     ctx.reply(command, codec::levelStart({b.instanceID, b.armyIndex, b.level, b.copyID, b.battleID, time, true}));
     ctx.reply(ReplyCommand::CMD_S2C_SEND_ENEMY_HERO_DATA,
@@ -78,7 +80,7 @@ RunningBattle* runningOf(Context& ctx, int64_t index, world::Forces** forces) {
 
 void finishCopy(Context& ctx, world::Forces& f, RunningBattle b, bool cancelled) {
     world::Role* role = sessionRole(ctx);
-    const world::CopyScript* script = world::Battles::scripts(ctx.world).copy(b.copyID);
+    const world::CopyScript* script = world::Battles::scripts(ctx.world).forCopy(b.copyID);
     world::BattleEnd end = script && !cancelled ? script->end : world::BattleEnd{};
     if (cancelled) end.result = FAIL;
     const bool won = end.result != FAIL;
@@ -158,7 +160,7 @@ void afterRound(Context& ctx, world::Forces& f, RunningBattle& b) {
     if (rounds && b.nextRound < static_cast<int64_t>(rounds->size())) return;
     if (b.worldMap) return endWorldMapFight(ctx.world, replyTo(ctx), ctx.session.roleID, b, ctx.now);
     if (b.arena) return endArenaFight(ctx.world, replyTo(ctx), ctx.session.roleID, b, ctx.now);
-    const world::CopyScript* script = world::Battles::scripts(ctx.world).copy(b.copyID);
+    const world::CopyScript* script = world::Battles::scripts(ctx.world).forCopy(b.copyID);
     if (script && b.level + 1 < static_cast<int64_t>(script->levels.size())) {
         b.levelDone = true;
         ctx.reply(ReplyCommand::CMD_S2C_END_GUANQIA, codec::levelEnd(b.armyIndex, b.battleID));
@@ -174,7 +176,7 @@ void startCopy(Context& ctx, codec::Reader& in) {
     world::Forces* f = sessionForces(ctx);
     if (!in.ok() || !role || !f) return;
     const auto* row = ForceWorld::copyScenes().row(copyID);
-    if (!row || !world::Battles::scripts(ctx.world).copy(copyID)) return ctx.notice(PARAMETER_ERROR);
+    if (!row || !world::Battles::scripts(ctx.world).forCopy(copyID)) return ctx.notice(PARAMETER_ERROR);
     auto armyIt = f->armies.find(index);
     if (armyIt == f->armies.end()) return ctx.notice(PARAMETER_ERROR);
     if (armyIt->second.status != world::IN_ARMY) return ctx.notice(HERO_NOT_IDLE);
@@ -184,6 +186,8 @@ void startCopy(Context& ctx, codec::Reader& in) {
     }
     const int64_t cost = world::ConfigTable::get(*row, "costPhysicalPower");
     if (role->physicalPower < cost) return ctx.notice(NO_POWER);
+    // The copy's drops need room: five bag slots free.
+    if (static_cast<int64_t>(f->bag.size()) + BAG_ROOM > role->bag) return ctx.notice(BAG_FULL);
     role->physicalPower -= cost;
     sendBigmapOtherData(ctx, *role);
     setArmyStatus(replyTo(ctx), *f, armyIt->second, IN_COPYSCENE);

@@ -249,6 +249,11 @@ const CopyScript* BattleScripts::copy(int64_t copyID) const {
     return nullptr;
 }
 
+const CopyScript* BattleScripts::forCopy(int64_t copyID) const {
+    if (const CopyScript* own = copy(copyID)) return own;
+    return copies.empty() ? nullptr : &copies.front();
+}
+
 std::optional<BattleScripts> Battles::parse(const json* section, std::string* error) {
     if (!section) return BattleScripts{};
     try {

@@ -110,6 +110,9 @@ struct BattleScripts {
     std::vector<Replay> replays;
     std::optional<ArenaScript> arena;
     const CopyScript* copy(int64_t copyID) const;
+    // The copy's own script, else the first one listed (a copy of the design table that the world
+    // file has no script for plays that one); none without any script.
+    const CopyScript* forCopy(int64_t copyID) const;
 };
 
 struct RoleReports {

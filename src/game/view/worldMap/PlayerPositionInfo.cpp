@@ -30,6 +30,8 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
 #include "utils/GameResource.h"
+#include "view/hero/HeroCard.h"
+#include "view/item/EquipIcon.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 
@@ -125,6 +127,10 @@ PlayerPositionInfo::PlayerPositionInfo() {
     pbAutoAllocateUnit = green("pbAutoAllocateUnit", InternalLanguageEnum::AUTO_ALLOCATE_UNIT, ALLOCATE_X);
     pbAutoAllocateUnit->setCooldownTime(500);
     addChild(pbAutoAllocateUnit);
+    monster = std::make_shared<view::hero::HeroCard>();
+    monster->setName("monster");
+    monster->setX(MONSTER_X);
+    monster->setY(MONSTER_Y);
     selectedArmy_ = std::make_shared<view::army::ArmyHeroItem>();
     selectedArmy_->setName("selectedArmy");
     selectedArmy_->setX(CHOOSER_X);
@@ -172,6 +178,56 @@ void PlayerPositionInfo::setNode(NodePtr value) {
     updateView();
 }
 
+void PlayerPositionInfo::setCopy(CopyPtr value) {
+    copy_ = std::move(value);
+    updateView();
+}
+
+std::shared_ptr<rt::TextField> PlayerPositionInfo::costText() const {
+    return part<rt::TextField>(*mcCopyDetail, "txCostPhysicalPower");
+}
+
+void PlayerPositionInfo::showCopy() {
+    using model::global::GameConst;
+    setViewVisible(mcCopyDetail, true);
+    setViewVisible(pbGo, true);
+    for (const auto& s : {mcPlayerInfo, mcPillage, mcReinforce, mcResource}) setViewVisible(s, false);
+    setViewVisible(pbFastArrive, false);
+    auto field = [this](const char* name, const std::string& value) { part<rt::TextField>(*mcCopyDetail, name)->setText(value); };
+    field("txName", copy_->name);
+    field("txCostPhysicalPower", "-" + std::to_string(copy_->costPhysicalPower));
+    field("txGold", std::to_string(copy_->bonusGoldcoins));
+    field("txFood", std::to_string(copy_->bonusFood));
+    field("txStone", std::to_string(copy_->bonusStone));
+    const bool enough = model::role::RoleDataCache::getInstance()->physicalPower() >= copy_->costPhysicalPower;
+    costText()->setColorTransform(enough ? GameConst::NORMAL_COLOR : GameConst::RED_COLOR);
+
+    const auto* config = managers::ConfigDataCache::getInstance();
+    const auto boss = config->getMonsterByID(copy_->isBoss);
+    // Must-drops replace maybe-drops; a boss without a row has neither card nor drops.
+    std::vector<int32_t> drops;
+    if (boss) drops = boss->dropMust != "0" ? boss->getDropMust() : boss->dropMaybe != "0" ? boss->getDropMaybe() : drops;
+    monster->setHero(boss);
+    if (boss) addChild(monster);
+    else setViewVisible(monster, false);
+    if (!EquipSwipePane) {
+        EquipSwipePane = com::mirastel::components::core::create<view::utils::HSwipePane>();
+        EquipSwipePane->setName("EquipSwipePane");
+        EquipSwipePane->setPageSize(rt::Point{DROPS_WIDTH, DROPS_HEIGHT});
+        EquipSwipePane->setSpace(DROP_SPACE);
+        EquipSwipePane->setX(DROPS_X);
+        EquipSwipePane->setY(DROPS_Y);
+        addChild(EquipSwipePane);
+    }
+    auto items = std::make_shared<view::utils::ItemList>();
+    for (int32_t id : drops) {
+        auto icon = std::make_shared<view::item::EquipIcon>();
+        icon->setEquip(config->getEquipByID(id));
+        items->push_back(icon);
+    }
+    EquipSwipePane->setItemList(items);
+}
+
 void PlayerPositionInfo::setViewVisible(const rt::DisplayObjectPtr& view, bool visible) {
     if (!view) return;
     if (visible) {
@@ -212,6 +268,7 @@ void PlayerPositionInfo::updateTimeText() {
 
 void PlayerPositionInfo::updateView() {
     chooseArmy();
+    if (copy_) return showCopy();
     if (!node_) return;
     setViewVisible(mcCopyDetail, false);
     if (node_->isResource) {

@@ -1,9 +1,11 @@
 #pragma once
-// The target panel of a world-map cell: what the target is (a player's card with the pillage or
-// reinforcement section, or a resource cell's section), the march time of the chosen army, the
-// army chooser and go / fast arrive / auto-allocate. Go hands the chosen army to the expedition
-// window, which acts on the map's selection. Every redraw puts the chooser back on the first army
-// (or on the one chosen when auto-allocation was last pressed).
+// The target panel of a world-map cell or of a story copy: what the target is (a player's card with
+// the pillage or reinforcement section, a resource cell's section, or a copy's name, stamina cost,
+// rewards, boss card and drops), the march time of the chosen army, the army chooser and go / fast
+// arrive / auto-allocate. Go hands the chosen army to the expedition window, which acts by its
+// page: the map's selection or the copy selected on the story page. Every redraw puts the chooser
+// back on the first army (or on the one chosen when auto-allocation was last pressed). One
+// instance serves one kind of target only.
 #include <array>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "interfaces/IGuideWindow.h"
 #include "model/army/ArmyVo.h"
+#include "model/config/copy/CopyVo.h"
 #include "model/worldMap/GridNode.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -18,6 +21,11 @@
 #include "platform/text/TextField.h"
 #include "view/army/ArmyHeroItem.h"
 #include "view/utils/BitmapButton.h"
+#include "view/utils/HSwipePane.h"
+
+namespace view::hero {
+class HeroCard;
+}
 
 namespace view::worldMap {
 
@@ -25,14 +33,21 @@ class PlayerPositionInfo : public rt::Sprite, public interfaces::IGuideWindow {
 public:
     using NodePtr = std::shared_ptr<model::worldMap::GridNode>;
     using ArmyPtr = std::shared_ptr<model::army::ArmyVo>;
+    using CopyPtr = std::shared_ptr<model::config::copy::CopyVo>;
     static constexpr const char* SKIN = "PlayerDetailInfoSkin";
     static constexpr double BUTTON_Y = 480, GO_X = 600, ALLOCATE_X = 450, CHOOSER_X = 452;
+    static constexpr double MONSTER_X = 366, MONSTER_Y = 160, DROPS_X = 390, DROPS_Y = 320;
+    static constexpr double DROP_SPACE = 60, DROPS_WIDTH = 412, DROPS_HEIGHT = 46;
 
     PlayerPositionInfo();
     ~PlayerPositionInfo() override;
 
     const NodePtr& node() const { return node_; }
     void setNode(NodePtr value);
+    const CopyPtr& copy() const { return copy_; }
+    void setCopy(CopyPtr value);
+    // The copy section's stamina cost.
+    std::shared_ptr<rt::TextField> costText() const;
     const std::shared_ptr<view::army::ArmyHeroItem>& selectedArmy() const { return selectedArmy_; }
 
     void clearHero();
@@ -56,10 +71,14 @@ public:
     std::shared_ptr<rt::Sprite> headsContainer;
     std::shared_ptr<rt::Bitmap> icoResourceMineral, txResource, txResourceSpeed, txResourceUnit;
     std::shared_ptr<view::utils::BitmapButton> pbGo, pbAutoAllocateUnit, pbFastArrive;
+    // The copy's boss and the strip of its drops (made with the first copy shown).
+    std::shared_ptr<view::hero::HeroCard> monster;
+    std::shared_ptr<view::utils::HSwipePane> EquipSwipePane;
 
 private:
     void chooseArmy();
     void updateView();
+    void showCopy();
     void matchGoToArmy();
     void updateTimeText();
     void onButton(rt::DisplayObject* target);
@@ -69,6 +88,7 @@ private:
     void onRemoved();
 
     NodePtr node_;
+    CopyPtr copy_;
     std::vector<ArmyPtr> allIdleArmys_;
     std::shared_ptr<view::army::ArmyHeroItem> selectedArmy_;
     ArmyPtr lastArmy_;

@@ -140,7 +140,7 @@ TEST_F(MainUITest, ButtonsOpenTheirWindows) {
         press(c.button);
         auto win = std::dynamic_pointer_cast<interfaces::IExpeditionWin>(layer->expeditionWin());
         EXPECT_TRUE(layer->expeditionWin()->stage()) << c.button;
-        EXPECT_EQ(dynamic_cast<view::army::ExpeditionWinIphone5&>(*win).currentTab, c.tab) << c.button;
+        EXPECT_EQ(dynamic_cast<view::army::ExpeditionWinIphone5&>(*win).currentTab(), c.tab) << c.button;
     }
     layer->open(ui);
     press("pbShop");

@@ -1,0 +1,7 @@
+#include "view/arena/ArenaPage.h"
+
+namespace view::arena {
+
+ArenaPage::ArenaPage() : ArenaPageBase("ArenaPage", SKIN) {}
+
+}  // namespace view::arena

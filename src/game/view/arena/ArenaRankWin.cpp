@@ -13,6 +13,7 @@
 #include "platform/skin/SkinLibrary.h"
 #include "view/arena/ArenaRankItem.h"
 #include "view/layers/TipLayer.h"
+#include "view/utils/FullScreenWin.h"
 #include "view/utils/VScrollPane.h"
 
 namespace view::arena {
@@ -27,6 +28,10 @@ using com::mirastel::components::events::ScrollEvent;
 
 ArenaRankWin::ArenaRankWin() {
     setName("ArenaRankWin");
+    // An invisible area over the whole layout: presses beside the window do not reach the city.
+    graphics().beginFill(0x000000, 0);
+    graphics().drawRect(0, 0, view::utils::FullScreenWin::LAYOUT_WIDTH, view::utils::FullScreenWin::LAYOUT_HEIGHT);
+    graphics().endFill();
     skin_ = rt::SkinLibrary::build(SKIN);
     addChild(skin_);
 

@@ -13,6 +13,7 @@
 #include "view/cardBattle/PVEBattleResultDetailItem.h"
 #include "view/cardBattle/WorldMapBattleResultItem.h"
 #include "view/layers/UILayer.h"
+#include "view/utils/FullScreenWin.h"
 #include "view/utils/VSwipePane.h"
 
 namespace view::cardBattle {
@@ -64,6 +65,10 @@ constexpr const char* EVENT_KEYS[][2] = {
 
 BattleResultListWin::BattleResultListWin() {
     setName("BattleResultListWin");
+    // An invisible area over the whole layout: presses beside the window do not reach the city.
+    graphics().beginFill(0x000000, 0);
+    graphics().drawRect(0, 0, view::utils::FullScreenWin::LAYOUT_WIDTH, view::utils::FullScreenWin::LAYOUT_HEIGHT);
+    graphics().endFill();
     skin_ = rt::SkinLibrary::build(SKIN);
     addChild(skin_);
     tabCopy_ = tabFromSkin(*skin_, "tabCopy", "副本");

@@ -9,6 +9,7 @@
 //      a type without a list, no rows or more than 100, or a first row below 0 is refused with 2
 #include "game/Ranking.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>

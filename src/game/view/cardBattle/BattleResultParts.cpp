@@ -1,5 +1,7 @@
 #include "view/cardBattle/BattleResultParts.h"
 
+#include <algorithm>
+
 #include "com/mirastel/utils/BitmapNumeric.h"
 #include "com/mirastel/utils/DateTool.h"
 #include "enum/BattleResultEnum.h"

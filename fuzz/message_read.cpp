@@ -57,6 +57,9 @@
 #include "protocol/item/SerialMessage.h"
 #include "protocol/item/StoneMessage.h"
 #include "protocol/login/LoginMessage.h"
+#include "protocol/rank/RankListDetailMessage.h"
+#include "protocol/rank/RankListMessage.h"
+#include "protocol/rank/RankMessage.h"
 #include "protocol/role/BigmapOtherDataMessage.h"
 #include "protocol/role/RoleMessage.h"
 #include "protocol/social/ChatMessage.h"
@@ -172,6 +175,10 @@ const std::vector<Reader>& classes() {
         reader<protocol::cardBattle::WorldMapBattleHistoryMessage>(ReplyCommand::CMD_S2C_BATTLEREPORTLIST_PVP_BIGMAP),
         reader<protocol::cardBattle::BattleReplayListMessage>(ReplyCommand::CMD_S2C_BATTLEREPORT),
         reader<protocol::arena::ArenaMessage>(ReplyCommand::CMD_S2C_ARENA_END),
+        reader<protocol::rank::RankListMessage>(ReplyCommand::CMD_S2C_TOPLIS_INFO),
+        reader<protocol::rank::RankListDetailMessage>(ReplyCommand::CMD_S2C_TOPLIS),
+        reader<protocol::rank::RankListDetailMessage>(ReplyCommand::CMD_S2C_TOPLIS_INFO),
+        reader<protocol::rank::RankMessage>(),
         reader<protocol::cardBattle::SkillResultMessage>(),
         reader<protocol::cardBattle::TargetMessage>(),
         reader<protocol::cardBattle::FightResultMessage>(),

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -241,8 +242,10 @@ TEST_F(BattlesIntegrationTest, TheEntryBringsTheReportListsAndAReplayAskedTwiceI
     ASSERT_EQ(cache->pveBattleReportList().size(), 1u) << "the two levels of run 7 in one report";
     EXPECT_EQ(cache->pveBattleReportList()[0]->instanceID, 7);
     EXPECT_EQ(cache->arenaBattleReportList()[0]->arenaScore, -12);
-    ASSERT_TRUE(until([&] { return cache->worldMapBattleReportList().size() == 1; })) << "after its enemy's name too";
-    EXPECT_EQ(cache->worldMapBattleReportList()[0]->enemyID, 3002);
+    ASSERT_TRUE(until([&] { return cache->worldMapBattleReportList().size() == 2; })) << "after their enemies' names too";
+    std::set<int32_t> enemies;
+    for (const auto& r : cache->worldMapBattleReportList()) enemies.insert(r->enemyID);
+    EXPECT_EQ(enemies, (std::set<int32_t>{3002, 3004}));
 
     auto* controller = CardBattleController::getInstance();
     controller->requestPVEBattleReplay(7);

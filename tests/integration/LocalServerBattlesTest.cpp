@@ -88,10 +88,14 @@ TEST_F(LocalServerBattlesTest, TheEntrySendsTheThreeReportListsOfTheWorldFile) {
                             0xF4, 0xFF, 0xFF, 0xFF,   // score -12
                             0xB9, 0x0B, 0x00, 0x00}));  // enemy 3001
     const Bytes& worldMap = entry[at + 2];
-    EXPECT_EQ(worldMap.size(), 4u + 1 + 75);
+    ASSERT_EQ(worldMap.size(), 4u + 1 + 2 * 75);
+    EXPECT_EQ(worldMap[4], 2);
     EXPECT_EQ(Bytes(worldMap.begin() + 13, worldMap.begin() + 32),
               (Bytes{1, 0, 41, 0, 0, 0, 50, 0, 0, 0, 0xBA, 0x0B, 0, 0, 1, 0xFA, 0, 0, 0}))
         << "attacker, no direct win, cell 41/50, enemy 3002, WIN, gold 250 first";
+    EXPECT_EQ(Bytes(worldMap.begin() + 88, worldMap.begin() + 107),
+              (Bytes{1, 1, 38, 0, 0, 0, 47, 0, 0, 0, 0xBC, 0x0B, 0, 0, 2, 0x90, 0x01, 0, 0}))
+        << "then an attack won without a battle: cell 38/47, enemy 3004, BIG_WIN, gold 400";
 }
 
 TEST_F(LocalServerBattlesTest, ATwoLevelCopyFromItsStartToItsDrops) {

@@ -15,6 +15,7 @@
 #include "controller/LoginController.h"
 #include "controller/PushNotificationController.h"
 #include "controller/QHPlatformController.h"
+#include "controller/RankController.h"
 #include "controller/RoleController.h"
 #include "controller/ShopController.h"
 #include "controller/SocialController.h"
@@ -51,6 +52,7 @@ void ControllerManager::init() {
     if (!_socialController) _socialController = controller::SocialController::getInstance();
     if (!_itemController) _itemController = controller::ItemController::getInstance();
     if (!_guideController) _guideController = controller::GuideController::getInstance();
+    if (!_rankController) _rankController = controller::RankController::getInstance();
     if (!_arenaController) _arenaController = controller::ArenaController::getInstance();
     if (!_worldMapController) _worldMapController = controller::WorldMapController::getInstance();
     if (!_allianceController) _allianceController = controller::AllianceController::getInstance();
@@ -77,6 +79,7 @@ void ControllerManager::resetForTests() {
     _shopController = nullptr;
     _armyController = nullptr;
     _socialController = nullptr;
+    _rankController = nullptr;
     _arenaController = nullptr;
     _worldMapController = nullptr;
     _itemController = nullptr;

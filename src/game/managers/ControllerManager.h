@@ -21,6 +21,7 @@ class LengjingController;
 class LoginController;
 class PushNotificationController;
 class QHPlatformController;
+class RankController;
 class RoleController;
 class ShopController;
 class SocialController;
@@ -55,6 +56,7 @@ public:
     static controller::ArmyController* armyController() { return _armyController; }
     static controller::SocialController* socialController() { return _socialController; }
     static controller::AllianceController* allianceController() { return _allianceController; }
+    static controller::RankController* rankController() { return _rankController; }
     static controller::ArenaController* arenaController() { return _arenaController; }
     static controller::WorldMapController* worldMapController() { return _worldMapController; }
     static controller::ItemController* itemController() { return _itemController; }
@@ -84,6 +86,7 @@ private:
     static inline controller::ArmyController* _armyController = nullptr;
     static inline controller::SocialController* _socialController = nullptr;
     static inline controller::AllianceController* _allianceController = nullptr;
+    static inline controller::RankController* _rankController = nullptr;
     static inline controller::ArenaController* _arenaController = nullptr;
     static inline controller::WorldMapController* _worldMapController = nullptr;
     static inline controller::ItemController* _itemController = nullptr;

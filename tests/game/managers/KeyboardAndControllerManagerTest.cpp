@@ -3,6 +3,7 @@
 
 #include "controller/AZPlatformController.h"
 #include "controller/LoginController.h"
+#include "controller/RankController.h"
 #include "controller/RoleController.h"
 #include "controller/UCPlatformController.h"
 #include "controller/VipController.h"
@@ -104,6 +105,7 @@ TEST_F(ControllerManagerTest, SdkControllersComeFirstTheOthersWithInit) {
     EXPECT_EQ(ControllerManager::loginController(), controller::LoginController::getInstance());
     EXPECT_EQ(ControllerManager::roleController(), controller::RoleController::getInstance());
     EXPECT_EQ(ControllerManager::vipController(), controller::VipController::getInstance());
+    EXPECT_EQ(ControllerManager::rankController(), controller::RankController::getInstance());
     auto* first = ControllerManager::heartbeatController();
     ControllerManager::init();
     EXPECT_EQ(ControllerManager::heartbeatController(), first);

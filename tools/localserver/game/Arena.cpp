@@ -4,13 +4,14 @@
 //   38 leave: the army in the arena, not fighting → 74 (0), status 1 (24, 19)
 // Control lines: "arena open" sends 54 to every connection and starts the fight of each queued
 // army (38, the opponent's cards 27; its rounds follow the card requests 32, or all at once on 42;
-// then 75, the reward 55 and the new arena report 50); "arena close" sends 90; "wait <battle id>"
-// sends 80.
+// then 75, the reward 55, the new arena report 50 and the rank summary 45); "arena close" sends
+// 90; "wait <battle id>" sends 80.
 #include <sstream>
 
 #include "Registry.h"
 #include "codec/BattleRecords.h"
 #include "game/BattleState.h"
+#include "game/Ranking.h"
 #include "game/RoleReplies.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/RequestCommand.h"
@@ -49,6 +50,7 @@ void endArenaFight(world::World& world, const Send& send, int64_t roleID, Runnin
     addReport(state.reports.arena, report);
     // Only the new report: the client lists a report that comes twice twice.
     send(ReplyCommand::CMD_S2C_BATTLEREPORTLIST_PVP, codec::arenaReports({report}));
+    sendRankSummary(world, send, roleID);
 }
 
 namespace {

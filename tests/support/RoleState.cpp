@@ -20,6 +20,7 @@ struct RoleStateAccess {
     static constexpr auto numWorkers = &Cache::numWorkers_;
     static constexpr auto numBusyWorkers = &Cache::numBusyWorkers_;
     static constexpr auto vipLevel = &Cache::vipLevel_;
+    static constexpr auto vipExp = &Cache::vipExp_;
     static constexpr auto worldMapX = &Cache::worldMapX_;
     static constexpr auto worldMapY = &Cache::worldMapY_;
     static constexpr auto todayCanBuyPotionTimes = &Cache::todayCanBuyPotionTimes_;
@@ -68,6 +69,7 @@ void setGuideStep(int32_t value) { RoleStateAccess::set(RoleStateAccess::guideSt
 void setNumWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numWorkers, value); }
 void setNumBusyWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numBusyWorkers, value); }
 void setVipLevel(int32_t value) { RoleStateAccess::set(RoleStateAccess::vipLevel, value); }
+void setVipExp(int32_t value) { RoleStateAccess::set(RoleStateAccess::vipExp, value); }
 void setWorldMapX(int32_t value) { RoleStateAccess::set(RoleStateAccess::worldMapX, value); }
 void setWorldMapY(int32_t value) { RoleStateAccess::set(RoleStateAccess::worldMapY, value); }
 void setTodayCanBuyPotionTimes(int32_t value) { RoleStateAccess::set(RoleStateAccess::todayCanBuyPotionTimes, value); }

@@ -22,6 +22,7 @@ void setGuideStep(int32_t value);
 void setNumWorkers(int32_t value);
 void setNumBusyWorkers(int32_t value);
 void setVipLevel(int32_t value);
+void setVipExp(int32_t value);
 void setWorldMapX(int32_t value);
 void setWorldMapY(int32_t value);
 void setTodayCanBuyPotionTimes(int32_t value);

@@ -62,9 +62,8 @@ DiamondShopItem::DiamondShopItem() {
     pbBuyItem->setTextSize(16);
     pbBuyItem->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
     pbBuyItem->setLabel(text(enums::InternalLanguageEnum::BUY));
-    // The button is centred on its image's centre.
-    pbBuyItem->setX(410);
-    pbBuyItem->setY(38);
+    pbBuyItem->setX(326);
+    pbBuyItem->setY(10);
     pbBuyItem->addEventListener(rt::MouseEvent::CLICK, this, "DiamondShopItem.buy", [this](rt::Event&) { onBuy(); });
     addChild(pbBuyItem);
 }

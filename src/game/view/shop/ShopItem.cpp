@@ -46,8 +46,11 @@ ShopItem::ShopItem() {
     pbBuyItem->setTextSize(16);
     pbBuyItem->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
     pbBuyItem->setLabel(text(enums::InternalLanguageEnum::FIRST_PURCHASE));
-    pbBuyItem->setX(222);
-    pbBuyItem->setY(70);
+    // Smaller than the goods rows' button, below the price text.
+    pbBuyItem->setScaleX(0.8);
+    pbBuyItem->setScaleY(0.8);
+    pbBuyItem->setX(172);
+    pbBuyItem->setY(52);
     pbBuyItem->addEventListener(rt::MouseEvent::CLICK, this, "ShopItem.buy", [this](rt::Event&) {
         if (shopVo_) controller::ShopController::getInstance()->buyProduct(*shopVo_);
     });

@@ -35,7 +35,7 @@ constexpr double kLevelCentreX = 130, kLevelY = 24;
 constexpr double kPictureX = 30, kPictureY = 90;
 constexpr double kHeroX = 330, kHeroY = 150;
 constexpr double kCurrentX = 420, kCurrentY = 30;
-constexpr double kClaimX = 261, kClaimY = 440;
+constexpr double kClaimX = 181, kClaimY = 420;
 }  // namespace
 
 VipDetailCard::VipDetailCard(std::function<bool()> dragging) : dragging_(std::move(dragging)) {

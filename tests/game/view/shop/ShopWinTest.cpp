@@ -64,7 +64,7 @@ protected:
     }
     // A tap on a control of the card on the VIP book's current page (one card fills a page).
     void clickOnBook(const rt::DisplayObjectPtr& control) {
-        const rt::Point at = control->localToGlobal({0, 0});  // the claim button is centred on its origin
+        const rt::Point at = control->localToGlobal({control->width() / 2, control->height() / 2});
         clickAt(at.x, at.y);
     }
     void clickYes() { click(managers::StageManager::tipLayer()->confirmWin()->pbOK); }

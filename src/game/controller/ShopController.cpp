@@ -18,6 +18,7 @@
 #include "model/config/item/EquipTypeVo.h"
 #include "model/config/shop/ShopVo.h"
 #include "model/global/GameConst.h"
+#include "model/login/LoginDataCache.h"
 #include "model/role/RoleDataCache.h"
 #include "platform/services/AppStore.h"
 #include "platform/services/ServiceEvent.h"
@@ -77,9 +78,15 @@ ShopController::ShopController() {
     sm.registerMessage<protocol::EmptyMessage>(ReplyCommand::CMD_S2C_BUY_ITEM_SUCCESS,
                                                [this](protocol::EmptyMessage&) { onBuySuccess(); });
     sm.registerMessage<QuaryShopTimesMessage>(ReplyCommand::CMD_S2C_RET_BUY_PHSCL_POWER_TIMES,
-                                              [](QuaryShopTimesMessage& m) { buyPowerTimes = m.times; });
+                                              [this](QuaryShopTimesMessage& m) {
+                                                  ensureRole();
+                                                  buyPowerTimes = m.times;
+                                              });
     sm.registerMessage<QuaryShopTimesMessage>(ReplyCommand::CMD_S2C_RET_BUY_STARLEVEL_TIMES,
-                                              [](QuaryShopTimesMessage& m) { buyStarLevelTimes = m.times; });
+                                              [this](QuaryShopTimesMessage& m) {
+                                                  ensureRole();
+                                                  buyStarLevelTimes = m.times;
+                                              });
 
     const int channel = GameConst::operationPlatform;
     auto bindBill = [&sm, this](int command, void (ShopController::*handler)(const BillMessage&)) {
@@ -103,6 +110,16 @@ ShopController::~ShopController() {
     auto& store = rt::services::Services::appStore();
     store.removeEventListener(rt::services::AppStore::PRODUCT_DETAILS, this, kDetails);
     store.removeEventListener(rt::services::AppStore::PURCHASE, this, kPurchase);
+}
+
+void ShopController::ensureRole() {
+    const int32_t id = model::login::LoginDataCache::getInstance()->roleID;
+    if (id == 0 || id == roleID_) return;
+    if (roleID_ != 0) {
+        buyPowerTimes = 0;
+        buyStarLevelTimes = 0;
+    }
+    roleID_ = id;
 }
 
 int32_t ShopController::getResourcePrice(int32_t amount) {

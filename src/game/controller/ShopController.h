@@ -55,7 +55,7 @@ public:
     // No control calls it while top-up is closed.
     void sendShopExchange(int32_t goodsID);
 
-    // The purchase counters, as the server last reported them (kept across logins).
+    // The purchase counters, as the server last reported them (kept across logins of one role).
     static inline int32_t buyPowerTimes = 0;
     static inline int32_t buyStarLevelTimes = 0;
 
@@ -74,10 +74,14 @@ private:
     void onLengjingExchangeBillGet(const protocol::shop::BillMessage& m);
     void onPayResult(const protocol::shop::PayResultMessage& m);
 
+    // The counters belong to the role in the game: a different role's first counter reply starts
+    // them from 0 again; the same role keeps them.
+    void ensureRole();
     void initProductStore();
     void onProductDetails(rt::Event& e);
     void onPurchase(rt::Event& e);
 
+    int32_t roleID_ = 0;
     bool isAvailable_ = false;
     bool storeListened_ = false;
     std::vector<Product> allProducts_;

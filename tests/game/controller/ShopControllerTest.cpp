@@ -14,6 +14,7 @@
 #include "managers/StageManager.h"
 #include "model/config/shop/ShopVo.h"
 #include "model/global/GameConst.h"
+#include "model/login/LoginDataCache.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputManager.h"
 #include "platform/services/AnalyticsStandIn.h"
@@ -121,6 +122,20 @@ TEST_F(ShopControllerTest, BothCountersFollowTheirRepliesAsSignedBytes) {
     EXPECT_EQ(ShopController::buyStarLevelTimes, -1);
     EXPECT_EQ(ShopController::buyPowerTimes, 2);
     EXPECT_TRUE(sm().connected());
+}
+
+TEST_F(ShopControllerTest, ADifferentRolesCountersStartAgainAndTheSameRoleKeepsThem) {
+    shopOf(GameConst::APP_STORE);
+    auto* login = model::login::LoginDataCache::getInstance();
+    login->roleID = 1001;
+    fake().receive(concat({gamePacket(118, {0x04}), gamePacket(119, {0x02})}));
+    login->roleID = 1001;
+    fake().receive(gamePacket(119, {0x03}));
+    EXPECT_EQ(ShopController::buyPowerTimes, 4) << "the same role";
+    login->roleID = 1002;
+    fake().receive(gamePacket(119, {0x01}));
+    EXPECT_EQ(ShopController::buyPowerTimes, 0);
+    EXPECT_EQ(ShopController::buyStarLevelTimes, 1);
 }
 
 TEST_F(ShopControllerTest, StarRefillStopsWhenFullAndConfirmsTwoDiamondsAStar) {

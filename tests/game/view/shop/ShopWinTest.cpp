@@ -195,6 +195,7 @@ TEST_F(ShopWinTest, GoodsRowsConfirmThenBuyByTheirKind) {
         EXPECT_EQ(shownConfirm(), managers::LanguageManager::fill(internal(enums::InternalLanguageEnum::SHOP_BUY_RESOURCE_CONFIRM),
                                                                   {{"diamond", std::to_string(row->shopItemVo()->price)},
                                                                    {"resource", c.name}}));
+        EXPECT_EQ(shownConfirm(), "确定要用" + std::to_string(row->shopItemVo()->price) + "钻石购买" + c.name + "吗？");
         EXPECT_EQ(fake().takeWritten(), Bytes{}) << "nothing before the answer";
         clickYes();
         EXPECT_EQ(fake().takeWritten(), gamePacket(54, c.body)) << c.id;

@@ -167,6 +167,11 @@ TEST_F(ShopWinTest, VipCardsFollowTheVipLevelAndTheClaimableLevel) {
     runFor(500);
     clickOnBook(cards[1]->pbGetGift);
     EXPECT_EQ(fake().takeWritten(), gamePacket(142, {2}));
+    // Its gift button shows the package's contents in the dialog with an OK button.
+    clickOnBook(cards[1]->openGift);
+    EXPECT_EQ(managers::StageManager::tipLayer()->tipWin()->content(), internal(enums::InternalLanguageEnum::GIFT_HAS));
+    EXPECT_FALSE(managers::StageManager::tipLayer()->tipIcons().equipList.empty());
+    click(managers::StageManager::tipLayer()->tipWin()->pbOK);
     win->vipSwipePane->setPageIndex(0);
     runFor(500);
     clickOnBook(cards[0]->pbGetGift);

@@ -71,6 +71,8 @@
 #include "protocol/social/PlayerMessage.h"
 #include "protocol/unit/UnitDetailMessage.h"
 #include "protocol/unit/UnitMessage.h"
+#include "protocol/shop/BillMessage.h"
+#include "protocol/shop/PayResultMessage.h"
 #include "protocol/shop/QuaryShopTimesMessage.h"
 #include "protocol/vip/VipMessage.h"
 #include "protocol/worldMap/AttackWarningListMessage.h"
@@ -150,6 +152,8 @@ const std::vector<Reader>& classes() {
         reader<protocol::role::BigmapOtherDataMessage>(101),
         reader<protocol::vip::VipMessage>(117),
         reader<protocol::shop::QuaryShopTimesMessage>(ReplyCommand::CMD_S2C_RET_BUY_PHSCL_POWER_TIMES),
+        reader<protocol::shop::BillMessage>(ReplyCommand::CMD_S2C_RET_LT_EXCHANGE_BILL),
+        reader<protocol::shop::PayResultMessage>(ReplyCommand::CMD_S2C_SDK_BUY_RESULT),
         reader<WarningReader>(),
         reader<protocol::city::BuildingMessage>(),
         reader<protocol::city::CollectResourceMessage>(ReplyCommand::CMD_S2C_CAN_RECV_RES),

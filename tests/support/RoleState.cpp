@@ -21,6 +21,7 @@ struct RoleStateAccess {
     static constexpr auto numBusyWorkers = &Cache::numBusyWorkers_;
     static constexpr auto vipLevel = &Cache::vipLevel_;
     static constexpr auto hasTrusteeTimes = &Cache::hasTrusteeTimes_;
+    static constexpr auto vipExp = &Cache::vipExp_;
     static constexpr auto worldMapX = &Cache::worldMapX_;
     static constexpr auto worldMapY = &Cache::worldMapY_;
     static constexpr auto todayCanBuyPotionTimes = &Cache::todayCanBuyPotionTimes_;
@@ -71,6 +72,7 @@ void setNumWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numWor
 void setNumBusyWorkers(int32_t value) { RoleStateAccess::set(RoleStateAccess::numBusyWorkers, value); }
 void setVipLevel(int32_t value) { RoleStateAccess::set(RoleStateAccess::vipLevel, value); }
 void setHasTrusteeTimes(int32_t value) { RoleStateAccess::set(RoleStateAccess::hasTrusteeTimes, value); }
+void setVipExp(int32_t value) { RoleStateAccess::set(RoleStateAccess::vipExp, value); }
 void setWorldMapX(int32_t value) { RoleStateAccess::set(RoleStateAccess::worldMapX, value); }
 void setWorldMapY(int32_t value) { RoleStateAccess::set(RoleStateAccess::worldMapY, value); }
 void setTodayCanBuyPotionTimes(int32_t value) { RoleStateAccess::set(RoleStateAccess::todayCanBuyPotionTimes, value); }

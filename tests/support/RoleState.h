@@ -24,6 +24,7 @@ void setNumBusyWorkers(int32_t value);
 void setVipLevel(int32_t value);
 // Quick battles used today.
 void setHasTrusteeTimes(int32_t value);
+void setVipExp(int32_t value);
 void setWorldMapX(int32_t value);
 void setWorldMapY(int32_t value);
 void setTodayCanBuyPotionTimes(int32_t value);

@@ -10,4 +10,5 @@ static testsupport::ResetRegistrar taskResets([] {
     model::task::AchievementDataCache::resetForTests();
     model::activity::ActivityDataCache::resetForTests();
     controller::ShopController::buyPowerTimes = 0;
+    controller::ShopController::buyStarLevelTimes = 0;
 });

@@ -6,11 +6,14 @@ namespace enums {
 
 class CostDiamondEnum {
 public:
-    // The price of a physical-power purchase when `times` purchases were already made:
-    // 50 at 1, 150 above 10, 100 otherwise.
+    static constexpr int32_t FIRST_BUY_PHYSICAL_POWER = 1;
+    static constexpr int32_t TENTH_BUY_PHYSICAL_POWER = 10;
+
+    // The price of a physical-power purchase for the counter value `times`: 50 at the first,
+    // 150 past the tenth, 100 otherwise (0 and negative values included).
     static int32_t getPhysicalPowerCost(int32_t times) {
-        if (times == 1) return 50;
-        if (times > 10) return 150;
+        if (times == FIRST_BUY_PHYSICAL_POWER) return 50;
+        if (times > TENTH_BUY_PHYSICAL_POWER) return 150;
         return 100;
     }
 };

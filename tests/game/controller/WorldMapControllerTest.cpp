@@ -226,7 +226,11 @@ TEST_F(WorldMapControllerTest, RelocationConfirmedSendsAndBuyingDiamondsOpensThe
     showCity();
     wm().relocateCity(2, 1);
     answer(true);
-    EXPECT_TRUE(sent().empty());
+    {
+        auto s = sent();  // opening the shop asks for the claimable VIP gift level, nothing more
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_EQ(s[0].command, 143);
+    }
     auto shop = managers::StageManager::uiLayer()->shopWin();
     EXPECT_TRUE(shop && shop->parent());
 }

@@ -188,7 +188,11 @@ TEST_F(CityHudTest, PhysicalPowerPurchase) {
     EXPECT_EQ(tips().confirmWin()->content(), text(InternalLanguageEnum::NOT_ENOUGH_DIAMOND));
     click(tips().confirmWin()->pbOK);
     EXPECT_TRUE(layer->shopWin()->parent());
-    EXPECT_TRUE(sent().empty());
+    {
+        auto s = sent();  // opening the shop asks for the claimable VIP gift level, nothing more
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_EQ(s[0].command, 143);
+    }
 
     // Enough diamonds: yes sends the empty purchase request.
     role::setDiamond(500);

@@ -145,6 +145,11 @@ TEST_F(MainUITest, ButtonsOpenTheirWindows) {
     layer->open(ui);
     press("pbShop");
     EXPECT_TRUE(layer->shopWin()->stage());
+    {
+        auto s = sent();  // opening the shop asks for the claimable VIP gift level, nothing more
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_EQ(s[0].command, 143);
+    }
     layer->open(ui);
     press("pbBattleResult");
     auto s = sent();

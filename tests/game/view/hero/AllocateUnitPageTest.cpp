@@ -118,7 +118,7 @@ TEST_F(AllocateUnitPageTest, SliderPreviewsAndAllocateBuysTheShortfall) {
         clickConfirmOK();
         EXPECT_EQ(confirmText(), text);
         clickConfirmOK();
-        EXPECT_TRUE(sent().empty());
+        EXPECT_EQ(sent(), testsupport::gamePacket(143)) << "only the shop's query of the claimable VIP gift level";
         auto layer = managers::StageManager::uiLayer();
         EXPECT_EQ(layer->currentOpenedWin(), layer->shopWin());
         layer->open(book, false);

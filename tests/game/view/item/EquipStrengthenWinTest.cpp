@@ -229,7 +229,7 @@ TEST_F(EquipStrengthenWinTest, ShortGoldOffersDiamondsAndShortDiamondsLeadToTheS
     testsupport::role::setDiamond(19);
     click(page->pbGold);
     clickConfirmOK();
-    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(sent(), gamePacket(143)) << "only the shop's query of the claimable VIP gift level";
     EXPECT_TRUE(shopShown());
 }
 
@@ -240,7 +240,7 @@ TEST_F(EquipStrengthenWinTest, DiamondButtonSendsOrOpensTheShop) {
     EXPECT_EQ(sent(), gamePacket(127, {0, 0, 0, 1}));
     testsupport::role::setDiamond(19);
     click(page->pbDiamond);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(sent(), gamePacket(143)) << "only the shop's query of the claimable VIP gift level";
     EXPECT_FALSE(confirmShown());
     EXPECT_TRUE(floatTexts().empty());
     EXPECT_TRUE(shopShown());

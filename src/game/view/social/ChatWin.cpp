@@ -12,6 +12,8 @@
 #include "managers/LanguageManager.h"
 #include "managers/StageManager.h"
 #include "model/global/ServerTimeData.h"
+#include "model/alliance/AllianceDataCache.h"
+#include "model/alliance/AllianceEvent.h"
 #include "model/login/LoginDataCache.h"
 #include "model/social/ChatDataCache.h"
 #include "model/social/ChatEvent.h"
@@ -21,12 +23,15 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/skin/SkinLibrary.h"
+#include "platform/tween/Tweener.h"
 #include "utils/Utf16.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/social/ChatContentItem.h"
+#include "view/social/ChatEffect.h"
 #include "view/social/FriendItem.h"
 #include "view/utils/FullScreenWin.h"
+#include "view/utils/PlayerMenu.h"
 #include "view/utils/VSwipePane.h"
 
 namespace view::social {
@@ -119,6 +124,10 @@ void ChatWin::onAdded() {
                                                                     "ChatWin.friends", [this](rt::Event&) {
                                                                         if (channel_ == ChatChannelEnum::WHISPER) rebuildRows();
                                                                     });
+    model::alliance::AllianceDataCache::getInstance()->addEventListener(model::alliance::AllianceEvent::MY_ALLIANCE_UPDATE,
+                                                                        this, "ChatWin.members", [this](rt::Event&) {
+                                                                            if (channel_ == ChatChannelEnum::ALLIANCE) rebuildRows();
+                                                                        });
     if (auto* s = stage()) {
         keyStage_ = s->weak_from_this();
         s->addEventListener(rt::KeyboardEvent::KEY_UP, this, "ChatWin.key", [this](rt::Event& e) {
@@ -138,6 +147,8 @@ void ChatWin::onRemoved() {
                                                                      rt::CallbackKey{this, "ChatWin.chat"});
     model::social::FriendDataCache::getInstance()->removeEventListener(model::social::FriendEvent::FRIEND_LIST_CHANGE,
                                                                        rt::CallbackKey{this, "ChatWin.friends"});
+    model::alliance::AllianceDataCache::getInstance()->removeEventListener(model::alliance::AllianceEvent::MY_ALLIANCE_UPDATE,
+                                                                           rt::CallbackKey{this, "ChatWin.members"});
     if (auto s = keyStage_.lock()) s->removeEventListener(rt::KeyboardEvent::KEY_UP, rt::CallbackKey{this, "ChatWin.key"});
     keyStage_.reset();
 }
@@ -170,7 +181,18 @@ std::shared_ptr<ChatContentItem> ChatWin::takeLine() {
         spareLines_.pop_back();
     } else {
         line = std::make_shared<ChatContentItem>();
+        std::weak_ptr<ChatContentItem> weak = line;
+        line->addEventListener(rt::MouseEvent::CLICK, this, "ChatWin.line", [weak](rt::Event& e) {
+            auto l = weak.lock();
+            // System lines and own lines open no menu.
+            if (!l || !l->player() || l->player()->id == model::login::LoginDataCache::getInstance()->roleID) return;
+            const auto& m = static_cast<rt::MouseEvent&>(e);
+            view::utils::PlayerMenu::show(l->player(), static_cast<int>(m.stageX), static_cast<int>(m.stageY));
+        });
     }
+    // A reused row may have been taken in the middle of its swing.
+    rt::Tweener::killTweensOf(line);
+    line->setRotationX(0);
     line->setVisible(true);
     return line;
 }
@@ -223,8 +245,18 @@ void ChatWin::rebuildRows() {
         for (const auto& p : model::social::FriendDataCache::getInstance()->friendList())
             if (p) players.push_back(p);
     }
-    // The alliance tab lists the own alliance's members once the alliance keeps a member list;
-    // until then its row list stays empty.
+    if (channel_ == ChatChannelEnum::ALLIANCE) {
+        // The own alliance's members but the own role; none without a member list.
+        const auto& mine = *model::alliance::AllianceDataCache::getInstance()->myAlliance();
+        const int32_t me = model::login::LoginDataCache::getInstance()->roleID;
+        if (mine.id != 0 && mine.memberList)
+            for (const auto& m : *mine.memberList) {
+                if (!m || m->id == 0 || m->id == me) continue;
+                auto p = std::make_shared<model::social::PlayerVo>();
+                p->changeFromAllianceMemberMessage(m.get());
+                players.push_back(p);
+            }
+    }
     std::deque<std::shared_ptr<model::social::PlayerVo>> ordered;
     for (const auto& p : players) {
         if (p->isOnline)
@@ -313,7 +345,10 @@ void ChatWin::onMessage(const MessagePtr& m) {
         lineList_->setPosition(further);
         std::weak_ptr<ChatContentItem> weak = line;
         lineList_->scrollTo(0, rt::Callback::of(this, "ChatWin.settled", [weak] {
-            if (auto l = weak.lock()) l->setVisible(true);
+            if (auto l = weak.lock()) {
+                l->setVisible(true);
+                ChatEffect::start(l);
+            }
         }));
     } else {
         lineList_->setPosition(further);

@@ -1,5 +1,6 @@
 #include "model/social/PlayerVo.h"
 
+#include "protocol/alliance/AllianceMemberMessage.h"
 #include "protocol/social/FriendDetailMessage.h"
 #include "protocol/social/PlayerMessage.h"
 
@@ -27,6 +28,17 @@ void PlayerVo::changeFromFriendMessage(const protocol::social::FriendDetailMessa
     allianceID = message->guildID;
     // A record without an alliance carries no name: the old one goes.
     allianceName = message->guildName;
+}
+
+void PlayerVo::changeFromAllianceMemberMessage(const protocol::alliance::AllianceMemberMessage* message) {
+    if (!message) return;
+    id = message->id;
+    sex = message->sex;
+    name = message->name;
+    isOnline = message->isOnline;
+    allianceID = message->allianceID;
+    job = message->job;
+    head = message->headID;
 }
 
 }  // namespace model::social

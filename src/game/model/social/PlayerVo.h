@@ -9,6 +9,9 @@ namespace protocol::social {
 class PlayerMessage;
 class FriendDetailMessage;
 }  // namespace protocol::social
+namespace protocol::alliance {
+class AllianceMemberMessage;
+}
 
 namespace model::social {
 
@@ -18,6 +21,8 @@ public:
     void changeFromPlayerMessage(const protocol::social::PlayerMessage* message);
     // Id, name, head, sex, level, rank, online and the alliance of a friend record.
     void changeFromFriendMessage(const protocol::social::FriendDetailMessage* message);
+    // Id, sex, name, online, alliance, job and head of a member entry.
+    void changeFromAllianceMemberMessage(const protocol::alliance::AllianceMemberMessage* message);
 
     int32_t id = 0;
     int32_t sex = 0;  // SexEnum

@@ -18,7 +18,7 @@ namespace view::alliance {
 class AllianceMemberItem : public rt::Sprite {
 public:
     static constexpr const char* SKIN = "AllianceMemberItemSkin";
-    static constexpr const char* LIST_BACKGROUND = "com.mirastel.ui.alliance.listBackground";
+    static constexpr const char* LIST_BACKGROUND = "listBackground";
     static constexpr double BUTTON_SCALE = 0.8;
 
     AllianceMemberItem();

@@ -19,8 +19,8 @@ namespace view::army {
 class ExpeditionHeroItem : public rt::Sprite {
 public:
     static constexpr const char* SKIN = "ExpeditionHeroItemSkin";
-    static constexpr const char* MASK = "com.mirastel.ui.army.ExpeditionHeroItemMask";
-    static constexpr const char* TICK = "com.mirastel.ui.army.TickIcon";
+    static constexpr const char* MASK = "ExpeditionHeroItemMask";
+    static constexpr const char* TICK = "TickIcon";
     static constexpr int STATUS_SIZE = 60;
     static constexpr uint32_t STATUS_COLOR = 0xFF0000;
 

@@ -12,6 +12,8 @@
 #include "managers/LanguageManager.h"
 #include "managers/StageManager.h"
 #include "model/global/ServerTimeData.h"
+#include "model/alliance/AllianceDataCache.h"
+#include "model/alliance/AllianceEvent.h"
 #include "model/login/LoginDataCache.h"
 #include "model/social/ChatDataCache.h"
 #include "model/social/ChatEvent.h"
@@ -27,6 +29,7 @@
 #include "view/social/ChatContentItem.h"
 #include "view/social/FriendItem.h"
 #include "view/utils/FullScreenWin.h"
+#include "view/utils/PlayerMenu.h"
 #include "view/utils/VSwipePane.h"
 
 namespace view::social {
@@ -119,6 +122,10 @@ void ChatWin::onAdded() {
                                                                     "ChatWin.friends", [this](rt::Event&) {
                                                                         if (channel_ == ChatChannelEnum::WHISPER) rebuildRows();
                                                                     });
+    model::alliance::AllianceDataCache::getInstance()->addEventListener(model::alliance::AllianceEvent::MY_ALLIANCE_UPDATE,
+                                                                        this, "ChatWin.members", [this](rt::Event&) {
+                                                                            if (channel_ == ChatChannelEnum::ALLIANCE) rebuildRows();
+                                                                        });
     if (auto* s = stage()) {
         keyStage_ = s->weak_from_this();
         s->addEventListener(rt::KeyboardEvent::KEY_UP, this, "ChatWin.key", [this](rt::Event& e) {
@@ -138,6 +145,8 @@ void ChatWin::onRemoved() {
                                                                      rt::CallbackKey{this, "ChatWin.chat"});
     model::social::FriendDataCache::getInstance()->removeEventListener(model::social::FriendEvent::FRIEND_LIST_CHANGE,
                                                                        rt::CallbackKey{this, "ChatWin.friends"});
+    model::alliance::AllianceDataCache::getInstance()->removeEventListener(model::alliance::AllianceEvent::MY_ALLIANCE_UPDATE,
+                                                                           rt::CallbackKey{this, "ChatWin.members"});
     if (auto s = keyStage_.lock()) s->removeEventListener(rt::KeyboardEvent::KEY_UP, rt::CallbackKey{this, "ChatWin.key"});
     keyStage_.reset();
 }
@@ -170,6 +179,14 @@ std::shared_ptr<ChatContentItem> ChatWin::takeLine() {
         spareLines_.pop_back();
     } else {
         line = std::make_shared<ChatContentItem>();
+        std::weak_ptr<ChatContentItem> weak = line;
+        line->addEventListener(rt::MouseEvent::CLICK, this, "ChatWin.line", [weak](rt::Event& e) {
+            auto l = weak.lock();
+            // System lines and own lines open no menu.
+            if (!l || !l->player() || l->player()->id == model::login::LoginDataCache::getInstance()->roleID) return;
+            const auto& m = static_cast<rt::MouseEvent&>(e);
+            view::utils::PlayerMenu::show(l->player(), static_cast<int>(m.stageX), static_cast<int>(m.stageY));
+        });
     }
     line->setVisible(true);
     return line;
@@ -223,8 +240,18 @@ void ChatWin::rebuildRows() {
         for (const auto& p : model::social::FriendDataCache::getInstance()->friendList())
             if (p) players.push_back(p);
     }
-    // The alliance tab lists the own alliance's members once the alliance keeps a member list;
-    // until then its row list stays empty.
+    if (channel_ == ChatChannelEnum::ALLIANCE) {
+        // The own alliance's members but the own role; none without a member list.
+        const auto& mine = *model::alliance::AllianceDataCache::getInstance()->myAlliance();
+        const int32_t me = model::login::LoginDataCache::getInstance()->roleID;
+        if (mine.id != 0 && mine.memberList)
+            for (const auto& m : *mine.memberList) {
+                if (!m || m->id == 0 || m->id == me) continue;
+                auto p = std::make_shared<model::social::PlayerVo>();
+                p->changeFromAllianceMemberMessage(m.get());
+                players.push_back(p);
+            }
+    }
     std::deque<std::shared_ptr<model::social::PlayerVo>> ordered;
     for (const auto& p : players) {
         if (p->isOnline)

@@ -21,7 +21,9 @@
 #include "view/social/ChatContentItem.h"
 #include "view/social/ChatWin.h"
 #include "view/social/FriendItem.h"
+#include "view/utils/PlayerMenu.h"
 #include "view/utils/VSwipePane.h"
+#include "model/alliance/AllianceDataCache.h"
 
 using enums::ChatChannelEnum;
 using protocol::RequestCommand;
@@ -268,6 +270,84 @@ TEST_F(ChatWinTest, ASystemLineShowsTheSystemNameAndHasNoPlayer) {
     line(ChatChannelEnum::WORLD, 777, "who");
     EXPECT_EQ(win->lines().back()->txName()->text(), "");
     EXPECT_EQ(win->lines().back()->txContent()->text(), "who");
+}
+
+TEST_F(ChatWinTest, ATapOnAPlayersLineOpensHisMenuThereButNotOnASystemOrOwnLine) {
+    constexpr int32_t me = 1001;
+    model::login::LoginDataCache::getInstance()->roleID = me;
+    protocol::social::PlayerMessage mine(protocol::ReplyCommand::CMD_S2C_REQ_PALAY_INFO);
+    mine.id = me;
+    mine.flags = 1;
+    mine.isValid = true;
+    mine.baseInfo.emplace(protocol::ReplyCommand::CMD_S2C_REQ_PALAY_INFO);
+    mine.baseInfo->id = me;
+    mine.baseInfo->name = "Me";
+    model::social::FriendDataCache::getInstance()->updatePlayerData(mine);
+    auto menuShown = [] {
+        const auto& m = view::utils::PlayerMenu::instance();
+        return m && m->parent() == managers::StageManager::tipLayer().get();
+    };
+    struct Case {
+        int32_t sender;
+        bool menu;
+    };
+    for (const Case c : {Case{21, true}, Case{0, false}, Case{me, false}, Case{23, true}}) {
+        clickAt(1000, 600);  // closes a menu left open
+        line(ChatChannelEnum::WORLD, c.sender, "tap me");
+        runFor(600);
+        const auto row = win->lines().back();
+        ASSERT_TRUE(row->visible());
+        const rt::Point at = centreOf(row);
+        clickAt(at.x, at.y);
+        EXPECT_EQ(menuShown(), c.menu) << c.sender;
+        if (!c.menu) continue;
+        const auto& menu = view::utils::PlayerMenu::instance();
+        EXPECT_EQ(menu->player()->id, c.sender);
+        EXPECT_EQ(menu->player(), model::social::FriendDataCache::getInstance()->getPlayerByID(c.sender));
+        const auto bounds = menu->getBounds(stage.get());
+        EXPECT_NEAR(bounds.right(), at.x, 1);
+        EXPECT_NEAR(bounds.bottom(), at.y + 50, 1);
+    }
+}
+
+TEST_F(ChatWinTest, TheAllianceTabListsTheOtherMembersOnlineFirst) {
+    constexpr int32_t me = 1001;
+    model::login::LoginDataCache::getInstance()->roleID = me;
+    auto a = std::make_shared<protocol::alliance::AllianceMessage>();
+    a->id = 7;
+    a->memberList.emplace();
+    struct Member {
+        int32_t id;
+        const char* name;
+        bool online;
+    };
+    auto members = [&](const std::vector<Member>& list) {
+        std::vector<model::alliance::AllianceDataCache::Member> out;
+        for (const Member& m : list) {
+            auto r = std::make_shared<protocol::alliance::AllianceMemberMessage>();
+            r->id = m.id;
+            r->name = m.name;
+            r->isOnline = m.online;
+            r->job = 1;
+            out.push_back(r);
+        }
+        return out;
+    };
+    model::alliance::AllianceDataCache::getInstance()->setMyAlliance(a);
+    click(win->pbAlliance());
+    EXPECT_TRUE(win->rows().empty());  // an alliance without its list yet
+    model::alliance::AllianceDataCache::getInstance()->updateMemberList(
+        members({{me, "Me", true}, {31, "M1", false}, {32, "M2", true}, {0, "", false}, {33, "M3", true}}));
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"M3", "M2", "M1"}));
+    EXPECT_EQ(win->rows()[0]->player()->allianceID, 7);
+    click(rowOf("M2"));
+    EXPECT_EQ(win->selectedPlayerID(), 32);
+    // A new list keeps the partner while he stays, and ends him when he goes.
+    model::alliance::AllianceDataCache::getInstance()->updateMemberList(members({{32, "M2", true}, {31, "M1", true}}));
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"M1", "M2"}));
+    EXPECT_TRUE(rowOf("M2")->selected());
+    model::alliance::AllianceDataCache::getInstance()->updateMemberList(members({{31, "M1", true}}));
+    EXPECT_EQ(win->selectedPlayerID(), 0);
 }
 
 TEST_F(ChatWinTest, CloseLeavesTheLayerAndLinesStoredMeanwhileShowAtTheNextOpening) {

@@ -15,6 +15,7 @@
 #include "model/alliance/AllianceDataCache.h"
 #include "model/alliance/AllianceEvent.h"
 #include "model/login/LoginDataCache.h"
+#include "model/social/PlayerVo.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
 #include "utils/GameResource.h"
@@ -27,7 +28,9 @@
 #include "view/build/BuildWin.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
+#include "view/utils/AllianceMenu.h"
 #include "view/utils/BitmapButton.h"
+#include "view/utils/PlayerMenu.h"
 #include "view/utils/VSwipePane.h"
 
 namespace view::alliance {
@@ -259,6 +262,9 @@ void PortDetailInfoInAlliance::changeTab(int tab) {
 }
 
 void PortDetailInfoInAlliance::drawTab() {
+    // The alliance rows lie over the member list: only the shown tab's rows take taps.
+    swipePane_->setVisible(selectedTab_ != TAB_JOIN);
+    for (const auto& r : itemList2_) r->setVisible(selectedTab_ == TAB_JOIN);
     if (selectedTab_ == TAB_JOIN) {
         txSearch_->setText(SEARCH_ALLIANCE);
         for (const auto& r : itemList_) r->setMember(nullptr);
@@ -339,12 +345,11 @@ void PortDetailInfoInAlliance::onSearchChanged() {
 
 void PortDetailInfoInAlliance::onRowClick(rt::Event& e) {
     e.stopPropagation();
-    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
+    const auto& tap = static_cast<rt::MouseEvent&>(e);
+    const int x = static_cast<int>(tap.stageX), y = static_cast<int>(tap.stageY);
     if (selectedTab_ == TAB_JOIN) {
         for (const auto& row : itemList2_)
-            if (isTarget(e, row.get()) && row->alliance() && row->alliance()->id != 0) {
-                (void)target;  // the alliance menu opens here
-            }
+            if (isTarget(e, row.get()) && row->alliance()) utils::AllianceMenu::show(row->alliance(), x, y);
         return;
     }
     if (swipePane_->isDrag()) return;
@@ -357,7 +362,10 @@ void PortDetailInfoInAlliance::onRowClick(rt::Event& e) {
             return;
         }
         if (m.id == static_cast<int32_t>(model::login::LoginDataCache::getInstance()->roleID)) return;
-        return;  // the player menu opens here
+        auto player = std::make_shared<model::social::PlayerVo>();
+        player->changeFromAllianceMemberMessage(&m);
+        utils::PlayerMenu::show(player, x, y);
+        return;
     }
 }
 

@@ -27,7 +27,9 @@
 #include "view/build/BuildWin.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
+#include "view/utils/AllianceMenu.h"
 #include "view/utils/BitmapButton.h"
+#include "view/utils/PlayerMenu.h"
 #include "view/utils/VSwipePane.h"
 
 using enums::BuildingEnum;
@@ -246,8 +248,46 @@ TEST_F(PortDetailInfoInAllianceTest, AnApproverReturnsToTheMemberTabAndTheOwnRow
     EXPECT_EQ(panel->shownRows()[3]->txJob()->text(), "成员");
     EXPECT_FALSE(shown(panel->shownRows()[3]->pbAgree())) << "a reused row drops the applicant's buttons";
 
-    click(panel->shownRows()[0]);
-    EXPECT_TRUE(sent().empty()) << "the own row sends nothing";
+}
+
+TEST_F(PortDetailInfoInAllianceTest, RowsOpenTheirMenusButNotOnTheOwnOrAnEmptyRow) {
+    joinAlliance(enums::AllianceJobEnum::SENATOR);
+    std::vector<AlliancePtr> list{allianceRecord(3, "A3"), allianceRecord(0, "")};
+    cache().updateAllianceList(list, 2);
+    auto panel = openPort();
+    ASSERT_TRUE(panel);
+    auto menuOn = [](const auto& menu) { return menu && menu->parent() != nullptr; };
+    auto closeMenus = [&] { clickAt(5, 5); };
+    struct Case {
+        int tab;
+        int row;         // member row, or alliance row on the alliance tab
+        int32_t player;  // the player menu's player; 0: no player menu
+        int32_t alliance;  // the alliance menu's alliance; 0: no alliance menu
+    };
+    for (const Case& c : {Case{PortDetailInfoInAlliance::TAB_MEMBER, 0, 0, 0}, Case{PortDetailInfoInAlliance::TAB_MEMBER, 1, 2002, 0},
+                          Case{PortDetailInfoInAlliance::TAB_APPLICANT, 0, 0, 0}, Case{PortDetailInfoInAlliance::TAB_JOIN, 0, 0, 3},
+                          Case{PortDetailInfoInAlliance::TAB_JOIN, 1, 0, 0}}) {
+        panel->changeTab(c.tab);
+        const rt::DisplayObjectPtr row = c.tab == PortDetailInfoInAlliance::TAB_JOIN
+                                             ? rt::DisplayObjectPtr(panel->itemList2()[static_cast<size_t>(c.row)])
+                                             : rt::DisplayObjectPtr(panel->shownRows()[static_cast<size_t>(c.row)]->txName());
+        const rt::Point at = centreOf(row);
+        clickAt(at.x, at.y);
+        const auto& pm = view::utils::PlayerMenu::instance();
+        const auto& am = view::utils::AllianceMenu::instance();
+        EXPECT_EQ(menuOn(pm), c.player != 0) << c.tab << "/" << c.row;
+        EXPECT_EQ(menuOn(am), c.alliance != 0) << c.tab << "/" << c.row;
+        if (c.player) {
+            EXPECT_EQ(pm->player()->id, c.player);
+            EXPECT_EQ(pm->player()->name, "Bob");
+            EXPECT_EQ(pm->playerJob(), enums::AllianceJobEnum::BOSS);
+            EXPECT_DOUBLE_EQ(pm->x() + pm->width(), static_cast<int>(at.x)) << "right edge at the tap";
+        }
+        if (c.alliance) {
+            EXPECT_EQ(am->alliance()->id, c.alliance);
+        }
+        closeMenus();
+    }
 }
 
 TEST_F(PortDetailInfoInAllianceTest, SearchFiltersMembersLocallyAndFindsAlliances) {

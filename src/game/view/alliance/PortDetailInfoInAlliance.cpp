@@ -38,10 +38,12 @@ namespace {
 using model::alliance::AllianceEvent;
 using Heroes = std::vector<std::shared_ptr<model::hero::ReinforceHeroVo>>;
 
-constexpr double LIST_X = 620, LIST_Y = -22;
-constexpr double ICON_X = 40, ICON_Y = 40;
-constexpr double EDIT_X = 420, EDIT_Y = 36, QUIT_X = 420, QUIT_Y = 92, RETREAT_X = 200, RETREAT_Y = 306;
-constexpr double HEADS_X = 70, HEADS_Y = 230;
+// The list column on the left, beside the port's picture; the header, the search and the
+// reinforcement page to its right, clear of the window's upgrade button.
+constexpr double LIST_X = 20, LIST_Y = -22;
+constexpr double ICON_X = 380, ICON_Y = 40;
+constexpr double EDIT_X = 760, EDIT_Y = 36, QUIT_X = 760, QUIT_Y = 92, RETREAT_X = 540, RETREAT_Y = 306;
+constexpr double HEADS_X = 420, HEADS_Y = 230;
 const char* const SEARCH_MEMBER = "搜索成员";
 const char* const SEARCH_ALLIANCE = "搜索公会";
 
@@ -258,6 +260,8 @@ void PortDetailInfoInAlliance::changeTab(int tab) {
     if (selectedTabButton_) selectedTabButton_->setSelected(false);
     selectedTabButton_ = tab == TAB_MEMBER ? tabMember_ : tab == TAB_APPLICANT ? tabApplicant_ : tabAlliance_;
     selectedTabButton_->setSelected(true);
+    // A search belongs to its tab: a member name is no alliance name, and the other way round.
+    txSearchGuide_->setText("");
     drawTab();
 }
 

@@ -17,10 +17,14 @@
 namespace view::army {
 namespace {
 constexpr double PANE_X = 30, PANE_Y = 64;
+// Centred on the 1136 x 640 layout.
+constexpr double WIN_X = 88, WIN_Y = 70;
 }  // namespace
 
 ReinforceWin::ReinforceWin() {
     setName("ReinforceWin");
+    setX(WIN_X);
+    setY(WIN_Y);
     skin_ = rt::SkinLibrary::build(SKIN);
     addChild(skin_);
     swipePane_ = com::mirastel::components::core::create<utils::VSwipePane>();

@@ -42,6 +42,7 @@
 #include "interfaces/IBuildingDetailInfo.h"
 #include "view/alliance/AllianceItem.h"
 #include "view/city/CityMap.h"
+#include "view/mainui/SimpleChatWin.h"
 #include "view/alliance/AllianceMemberItem.h"
 #include "view/alliance/PortDetailInfo.h"
 #include "view/alliance/PortDetailInfoInAlliance.h"
@@ -241,6 +242,11 @@ protected:
 };
 
 TEST_F(AlliancePanelsIntegrationTest, TheFormTheAllianceTabTheMemberTabAndTheReinforcementWindow) {
+    auto ticker = StageManager::uiLayer()->cityMap()->simpleChat();
+    ASSERT_TRUE(ticker);
+    // The sample world's lines at the entry reach the city's ticker.
+    EXPECT_NE(ticker->txContent1()->text().find("铁壁联盟招人"), std::string::npos) << ticker->txContent1()->text();
+    EXPECT_NE(ticker->txContent2()->text().find("港口的援军已经到了"), std::string::npos) << ticker->txContent2()->text();
     openPort();
     auto form = std::dynamic_pointer_cast<view::alliance::PortDetailInfo>(detail());
     ASSERT_TRUE(form);

@@ -178,6 +178,7 @@ PortDetailInfoInAlliance::PortDetailInfoInAlliance() {
 PortDetailInfoInAlliance::~PortDetailInfoInAlliance() { follow(false); }
 
 void PortDetailInfoInAlliance::follow(bool on) {
+    if (!on && !model::alliance::AllianceDataCache::hasInstance()) return;
     auto& cache = allianceData();
     for (const char* type : {AllianceEvent::MY_ALLIANCE_UPDATE, AllianceEvent::RECHARGE_UPDATE, AllianceEvent::RECHARGE_REWARD_UPDATE,
                              AllianceEvent::REINFORCE_UPDATE, AllianceEvent::ALLIANCE_LIST_UPDATE}) {

@@ -40,22 +40,23 @@ ReinforceWin::ReinforceWin() {
     for (const auto& b : {pbOK_, pbClose_})
         b->addEventListener(rt::MouseEvent::CLICK, this, "ReinforceWin.close", [this](rt::Event&) { close(); });
 
-    auto& cache = *model::alliance::AllianceDataCache::getInstance();
-    addEventListener(rt::Event::ADDED_TO_STAGE, this, "ReinforceWin.added", [this, &cache](rt::Event& e) {
+    addEventListener(rt::Event::ADDED_TO_STAGE, this, "ReinforceWin.added", [this](rt::Event& e) {
         if (e.target() != static_cast<rt::EventDispatcher*>(this)) return;
-        cache.addEventListener(model::alliance::AllianceEvent::REINFORCE_UPDATE, this, "ReinforceWin.redraw",
-                               [this](rt::Event&) { redraw(); });
+        model::alliance::AllianceDataCache::getInstance()->addEventListener(
+            model::alliance::AllianceEvent::REINFORCE_UPDATE, this, "ReinforceWin.redraw", [this](rt::Event&) { redraw(); });
         redraw();
     });
-    addEventListener(rt::Event::REMOVED_FROM_STAGE, this, "ReinforceWin.removed", [this, &cache](rt::Event& e) {
-        if (e.target() != static_cast<rt::EventDispatcher*>(this)) return;
-        cache.removeEventListener(model::alliance::AllianceEvent::REINFORCE_UPDATE, this, "ReinforceWin.redraw");
+    addEventListener(rt::Event::REMOVED_FROM_STAGE, this, "ReinforceWin.removed", [this](rt::Event& e) {
+        if (e.target() == static_cast<rt::EventDispatcher*>(this)) stopFollowing();
     });
 }
 
-ReinforceWin::~ReinforceWin() {
-    model::alliance::AllianceDataCache::getInstance()->removeEventListener(model::alliance::AllianceEvent::REINFORCE_UPDATE, this,
-                                                                           "ReinforceWin.redraw");
+ReinforceWin::~ReinforceWin() { stopFollowing(); }
+
+void ReinforceWin::stopFollowing() {
+    using Cache = model::alliance::AllianceDataCache;
+    if (Cache::hasInstance())
+        Cache::getInstance()->removeEventListener(model::alliance::AllianceEvent::REINFORCE_UPDATE, this, "ReinforceWin.redraw");
 }
 
 void ReinforceWin::redraw() {

@@ -36,6 +36,7 @@ public:
 private:
     void redraw();
     void close();
+    void stopFollowing();
 
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<utils::VSwipePane> swipePane_;

@@ -248,6 +248,11 @@ TEST_F(PortDetailInfoInAllianceTest, AnApproverReturnsToTheMemberTabAndTheOwnRow
     EXPECT_EQ(panel->shownRows()[3]->txJob()->text(), "成员");
     EXPECT_FALSE(shown(panel->shownRows()[3]->pbAgree())) << "a reused row drops the applicant's buttons";
 
+    click(panel->pbEdit());
+    auto form = std::dynamic_pointer_cast<view::alliance::PortDetailInfo>(layer->buildWin()->infoPage()->detailInfo());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isModify()) << "the edit button opens the form on the own alliance";
+    EXPECT_EQ(form->txName()->text(), "Hx");
 }
 
 TEST_F(PortDetailInfoInAllianceTest, RowsOpenTheirMenusButNotOnTheOwnOrAnEmptyRow) {
@@ -288,6 +293,19 @@ TEST_F(PortDetailInfoInAllianceTest, RowsOpenTheirMenusButNotOnTheOwnOrAnEmptyRo
         }
         closeMenus();
     }
+
+    // A release that ends a drag of a longer member list (the row under the finger throughout)
+    // opens nothing.
+    auto members = *cache().myAlliance()->memberList;
+    for (int32_t id = 5001; id <= 5008; ++id) members.push_back(memberRecord(id, "M" + std::to_string(id), enums::AllianceJobEnum::MEMBER));
+    cache().updateMemberList(members);
+    ASSERT_EQ(panel->shownRows().size(), 11u);
+    const rt::Point from = centreOf(panel->shownRows()[1]->txName());
+    input->pointerDown(0, from.x, from.y);
+    for (int i = 1; i <= 4; ++i) input->pointerMove(0, from.x, from.y - 20 * i);
+    input->pointerUp(0, from.x, from.y - 80);
+    EXPECT_TRUE(panel->swipePane()->isDrag());
+    EXPECT_FALSE(menuOn(view::utils::PlayerMenu::instance()));
 }
 
 TEST_F(PortDetailInfoInAllianceTest, SearchFiltersMembersLocallyAndFindsAlliances) {

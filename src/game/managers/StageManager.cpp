@@ -46,8 +46,11 @@ void StageManager::init(std::shared_ptr<rt::DisplayObjectContainer> root) {
     if (_globalStage) _globalStage->removeEventListener(rt::MouseEvent::CLICK, kClickOwner, "onClick", true);
     _globalStage = std::move(root);
     int fullWidth = GameConst::SCREEN_WIDTH;
-    if (auto* stage = dynamic_cast<rt::Stage*>(_globalStage.get())) fullWidth = stage->stageWidth();
+    auto* stage = dynamic_cast<rt::Stage*>(_globalStage.get());
+    if (stage) fullWidth = stage->stageWidth();
     _projectionCenter = rt::Point{double(fullWidth / 2), 0};
+    // Views turned in depth vanish there.
+    if (stage) stage->setProjectionCenter(_projectionCenter);
     _globalStage->addChild(tipLayer());
     // Capture phase: a button that stops its click's propagation still sounds.
     _globalStage->addEventListener(rt::MouseEvent::CLICK, kClickOwner, "onClick", onClick, true);

@@ -8,6 +8,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/Projection.h"
 #include "platform/display/Stage.h"
 
 namespace rt {
@@ -15,7 +16,7 @@ namespace {
 
 using raster::IRect;
 
-enum class Kind : uint8_t { Content, Layer };
+enum class Kind : uint8_t { Content, Layer, Projected };
 
 struct Key {
     uint64_t serial = 0;
@@ -45,6 +46,7 @@ struct Piece {
     bool hasGraphics = false, hasBitmap = false, masked = false;
     IRect layer;          // a layer's place
     FilterList filters;   // a layer's filters
+    Homography projection;  // a turned object's
     IRect raw;            // what it can cover, before clips
     IRect area;           // what it can cover on the stage
 
@@ -52,15 +54,18 @@ struct Piece {
         return group == o.group && world == o.world && bitmapMatrix == o.bitmapMatrix && ct == o.ct &&
                clip == o.clip && graphicsVersion == o.graphicsVersion && bitmapVersion == o.bitmapVersion &&
                fillVersions == o.fillVersions && hasGraphics == o.hasGraphics && hasBitmap == o.hasBitmap &&
-               masked == o.masked && layer == o.layer && filters == o.filters;
+               masked == o.masked && layer == o.layer && filters == o.filters && projection.m == o.projection.m;
     }
 };
 
 // A layer the walk is inside: what the layer's filters add around a change, and the clip the
-// layer is laid down with.
+// layer is laid down with. A turned object's layer is seen through its projection: any change
+// inside it stands for the whole area it covers (`image`).
 struct Level {
     int reach;
     IRect clip;
+    bool projected = false;
+    IRect image;
 };
 
 constexpr double kFar = 1e9;
@@ -158,7 +163,7 @@ struct ChangeTracker::State {
 
     IRect onStage(IRect r) const {
         for (auto it = levels.rbegin(); it != levels.rend() && !r.empty(); ++it)
-            r = r.expanded(it->reach).intersect(it->clip);
+            r = it->projected ? it->image.intersect(it->clip) : r.expanded(it->reach).intersect(it->clip);
         return r.intersect(stageRect);
     }
 
@@ -182,7 +187,9 @@ struct ChangeTracker::State {
         }
         if (const auto& sr = o.scrollRect()) clip = clip.intersect(IRect::of(world.transformRect(*sr)));
         if (clip.empty()) return;
-        if (mode != Mode::Mask && (!o.filters().empty() || o.mask()))
+        if (mode == Mode::Normal && o.isTurned())
+            projected(o, world, ct, clip);
+        else if (mode != Mode::Mask && (!o.filters().empty() || o.mask()))
             layered(o, world, ct, clip);
         else
             plain(o, world, ct, clip);
@@ -255,7 +262,7 @@ struct ChangeTracker::State {
 
         const uint64_t outerGroup = group;
         group = mix(context, o.serial());
-        levels.push_back(Level{reach, clip});
+        levels.push_back(Level{reach, clip, false, IRect{}});
         plain(o, world, ColorTransform{}, full);
         levels.back().reach = 0;  // the mask cuts the layer after its filters
         if (o.mask()) {
@@ -265,6 +272,35 @@ struct ChangeTracker::State {
             walk(*o.mask(), Matrix{}, ColorTransform{}, full, Mode::Mask, &maskWorld);
             context = outerContext;
         }
+        levels.pop_back();
+        group = outerGroup;
+    }
+
+    void projected(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, const IRect& clip) {
+        // The area the renderer's projected layer can cover.
+        const Projection::View view = Projection::viewOf(o);
+        const Homography h = Projection::of(o, world, view);
+        const auto image = Projection::imageBounds(h, o.localBoundsIn(Matrix{}, true));
+        Piece p;
+        p.key = Key{o.serial(), context, Kind::Projected};
+        p.group = group;
+        p.world = world;
+        p.ct = ct;
+        p.clip = clip;
+        p.projection = h;
+        p.raw = image ? coverRect(*image) : clip;
+        const IRect area = p.raw;
+        push(std::move(p));
+
+        const uint64_t outerGroup = group;
+        group = mix(context, o.serial());
+        levels.push_back(Level{0, clip, true, area});
+        // Inside, what changes counts wherever it lies flat: it stands for the whole image.
+        const IRect anywhere{-int(kFar), -int(kFar), int(kFar), int(kFar)};
+        if (!o.filters().empty() || o.mask())
+            layered(o, world, ColorTransform{}, anywhere);
+        else
+            plain(o, world, ColorTransform{}, anywhere);
         levels.pop_back();
         group = outerGroup;
     }

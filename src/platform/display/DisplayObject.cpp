@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Projection.h"
 #include "platform/display/Stage.h"
 
 namespace rt {
@@ -56,6 +57,7 @@ void DisplayObject::setRotation(double degrees) {
     rotation_ = normaliseDegrees(degrees);
     recompose();
 }
+void DisplayObject::setRotationX(double degrees) { rotationX_ = normaliseDegrees(degrees); }
 void DisplayObject::setAlpha(double v) { alpha_ = std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0; }
 
 void DisplayObject::setMatrix(const Matrix& m) {
@@ -163,6 +165,12 @@ bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const {
 }
 
 bool DisplayObject::hitsGlobal(Point global) const {
+    if (rotationX_ != 0) {
+        // A turned object is hit where its flat self would be under the point seen.
+        const auto flat = Projection::flatten(*this, global);
+        if (!flat) return false;
+        global = *flat;
+    }
     // Clipping by this object's mask and scroll window, then its content and children.
     Matrix world = concatenatedMatrix();
     Point local = world.inverted().transform(global);
@@ -243,6 +251,7 @@ std::optional<double> DisplayObject::getTweenProperty(const std::string& n) cons
     if (n == "scaleX") return scaleX_;
     if (n == "scaleY") return scaleY_;
     if (n == "rotation") return rotation_;
+    if (n == "rotationX") return rotationX_;
     if (n == "alpha") return alpha_;
     if (n == "width") return width();
     if (n == "height") return height();
@@ -256,6 +265,7 @@ bool DisplayObject::setTweenProperty(const std::string& n, double v) {
     else if (n == "scaleX") setScaleX(v);
     else if (n == "scaleY") setScaleY(v);
     else if (n == "rotation") setRotation(v);
+    else if (n == "rotationX") setRotationX(v);
     else if (n == "alpha") setAlpha(v);
     else if (n == "width") setWidth(v);
     else if (n == "height") setHeight(v);

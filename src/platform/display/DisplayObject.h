@@ -6,6 +6,7 @@
 // Transform: x, y, scaleX, scaleY (negative mirrors), rotation in degrees, applied as
 // scale -> rotate -> translate. setMatrix() accepts any affine matrix (skew included); the
 // components then read back from the matrix.
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,15 @@ public:
     // Degrees, kept in -180..180.
     double rotation() const { return rotation_; }
     void setRotation(double degrees);
+    // A turn about the horizontal axis, in degrees (kept in -180..180), seen in perspective
+    // (Projection): the content turns about the line y = rotationXAxis of its own space; at
+    // negative angles the part above that line leans away from the eye. Applied before the
+    // transform above. Drawn and hit through the projection; bounds stay those of the flat object.
+    double rotationX() const { return rotationX_; }
+    void setRotationX(double degrees);
+    double rotationXAxis() const { return rotationXAxis_; }
+    void setRotationXAxis(double localY) { rotationXAxis_ = std::isfinite(localY) ? localY : 0; }
+    bool isTurned() const { return rotationX_ != 0; }
     // 0..1 (values outside are clamped).
     double alpha() const { return alpha_; }
     void setAlpha(double v);
@@ -161,6 +171,7 @@ private:
     uint64_t serial_;
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    double rotationX_ = 0, rotationXAxis_ = 0;
     double alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;

@@ -4,6 +4,7 @@
 // tests may create more. Everything under a stage gets ADDED_TO_STAGE when it joins and
 // REMOVED_FROM_STAGE when it leaves, the whole subtree included.
 #include <memory>
+#include <optional>
 
 #include "platform/display/DisplayObjectContainer.h"
 
@@ -35,10 +36,16 @@ public:
     std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
     void setFocus(const std::shared_ptr<DisplayObject>& obj) { focus_ = obj; }
 
+    // Where objects turned in depth vanish to (stage coordinates): the middle of the top edge
+    // unless set.
+    Point projectionCenter() const { return projectionCenter_.value_or(Point{width_ / 2.0, 0}); }
+    void setProjectionCenter(std::optional<Point> centre) { projectionCenter_ = centre; }
+
 private:
     int width_, height_;
     uint32_t color_ = 0x000000;
     std::weak_ptr<DisplayObject> focus_;
+    std::optional<Point> projectionCenter_;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Projection.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TransformGestureEvent.h"
@@ -23,6 +24,12 @@ struct HitResult {
 // mouse-enabled container the target; a disabled container's own drawing lets the press through.
 HitResult findTarget(const DisplayObject& o, Point global) {
     if (!o.visible() || o.isMask()) return {};
+    if (o.isTurned()) {
+        // Through the projection's inverse: the point where the flat object would be hit.
+        const auto flat = Projection::flatten(o, global);
+        if (!flat) return {};
+        global = *flat;
+    }
     Matrix world = o.concatenatedMatrix();
     Point local = world.inverted().transform(global);
     if (o.scrollRect() && !o.scrollRect()->contains(local.x, local.y)) return {};

@@ -122,6 +122,36 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
     }
 }
 
+void drawBitmapProjected(const Surface& surface, const BitmapData& src, const Homography& m, const ColorTransform& ct,
+                         const IRect& areaIn, const IRect& limit, double minWeight) {
+    BitmapData& target = surface.bmp;
+    if (src.disposed() || target.disposed() || src.width() == 0) return;
+    const IRect area = areaIn.intersect(limit).intersect(surface.rect());
+    if (area.empty()) return;
+    const auto inv = m.inverted();
+    if (!inv) return;
+    const auto& n = inv->m;
+    const bool plain = ct.isIdentity();
+    const int sw = src.width(), sh = src.height(), tw = target.width();
+    const uint32_t* sp = src.data();
+    uint32_t* tp = target.data();
+    for (int y = area.y0; y < area.y1; ++y) {
+        const double py = y + 0.5;
+        uint32_t* d = tp + size_t(y - surface.oy) * tw;
+        for (int x = area.x0; x < area.x1; ++x) {
+            const double px = x + 0.5;
+            const double w = n[6] * px + n[7] * py + n[8];
+            if (!(std::abs(w) > 1e-12)) continue;
+            const double u = (n[0] * px + n[1] * py + n[2]) / w, v = (n[3] * px + n[4] * py + n[5]) / w;
+            if (!(u >= 0 && v >= 0 && u < sw && v < sh)) continue;  // NaN too
+            if (!(m.weight(Point{u, v}) > minWeight)) continue;
+            uint32_t c = sp[size_t(v) * sw + size_t(u)];
+            if (!plain) c = applyCT(c, ct);
+            d[x - surface.ox] = blend(d[x - surface.ox], c);
+        }
+    }
+}
+
 void fillPolygons(BitmapData& target, const std::vector<std::vector<Point>>& contours, FillRule rule,
                   const IRect& clip, const std::function<uint32_t(int, int)>& shade) {
     fillPolygons(Surface{target}, contours, rule, clip, shade);

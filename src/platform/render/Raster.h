@@ -9,6 +9,7 @@
 #include "platform/ColorTransform.h"
 #include "platform/Filters.h"
 #include "platform/Geometry.h"
+#include "platform/Homography.h"
 
 namespace rt {
 
@@ -48,6 +49,12 @@ void drawBitmap(BitmapData& target, const BitmapData& src, const Matrix& m, cons
 // sampling starts, so any `limit` gives the pixels of the whole drawing.
 void drawBitmap(const Surface& target, const BitmapData& src, const Matrix& m, const ColorTransform& ct,
                 const IRect& clip, const IRect& limit);
+// Draws `src` through the projective map `m` (source pixels -> target pixels) into the pixels of
+// `area` (inside `limit` and the surface), each pixel taking the nearest texel of the source
+// point seen at its centre; source points whose weight under `m` is `minWeight` or less (behind
+// the eye) are left out.
+void drawBitmapProjected(const Surface& target, const BitmapData& src, const Homography& m, const ColorTransform& ct,
+                         const IRect& area, const IRect& limit, double minWeight);
 // Fills polygons (target coordinates). `shade(x, y)` gives the straight-alpha colour of a
 // covered pixel.
 enum class FillRule { EvenOdd, NonZero };

@@ -5,6 +5,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/Projection.h"
 #include "platform/render/DirtyRegion.h"
 #include "platform/render/Raster.h"
 
@@ -150,6 +151,43 @@ void renderLayered(const DisplayObject& o, const Matrix& world, const ColorTrans
     ++*t.draws;
 }
 
+// A turned object: drawn flat into a layer (its filters and mask included), then the layer is
+// laid over the target through the projection.
+void renderProjected(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
+    const Rect bounds = o.localBoundsIn(world, true);
+    if (bounds.isEmpty()) return;
+    const IRect full{int(std::floor(bounds.x)), int(std::floor(bounds.y)), int(std::ceil(bounds.right())),
+                     int(std::ceil(bounds.bottom()))};
+    const int fw = full.x1 - full.x0, fh = full.y1 - full.y0;
+    if (full.empty() || fw > BitmapData::MAX_SIDE || fh > BitmapData::MAX_SIDE || int64_t(fw) * fh > BitmapData::MAX_PIXELS)
+        return;
+    const Matrix concatenated = o.concatenatedMatrix();
+    const Matrix rootToTarget = concatenated.inverted().then(world);
+    if (concatenated.a * concatenated.d - concatenated.b * concatenated.c == 0) return;
+    const Homography projected = Projection::of(o, world, Projection::viewIn(Projection::viewOf(o), rootToTarget));
+    const Matrix toLayer = world.then(Matrix::translation(-full.x0, -full.y0));
+    // Layer pixels -> target: back to the content space, then through the projection.
+    const Homography layerToTarget = Homography::of(toLayer.inverted()).then(projected);
+    const Rect local = o.localBoundsIn(Matrix{}, true);
+    const auto image = Projection::imageBounds(projected, local);
+    const IRect area = (image ? IRect{int(std::floor(image->x)), int(std::floor(image->y)), int(std::ceil(image->right())),
+                                      int(std::ceil(image->bottom()))}
+                              : clip)
+                           .intersect(clip)
+                           .intersect(t.limit)
+                           .intersect(t.surf.rect());
+    if (area.empty()) return;
+    BitmapData layer(fw, fh, true, 0);
+    const IRect layerClip{0, 0, fw, fh};
+    Target lt{raster::Surface{layer}, t.draws, layerClip};
+    if (!o.filters().empty() || o.mask())
+        renderLayered(o, toLayer, ColorTransform{}, lt, layerClip);
+    else
+        renderPlain(o, toLayer, ColorTransform{}, lt, layerClip);
+    raster::drawBitmapProjected(t.surf, layer, layerToTarget, ct, area, t.limit, Projection::NEAREST);
+    ++*t.draws;
+}
+
 void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTransform& parentCT, Target& t,
                 IRect clip, Mode mode, const Matrix* ownOverride) {
     if (mode != Mode::Source && !o.visible()) return;
@@ -164,7 +202,9 @@ void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTr
     }
     if (const auto& sr = o.scrollRect()) clip = clip.intersect(IRect::of(world.transformRect(*sr)));
     if (clip.intersect(t.limit).empty()) return;
-    if (mode != Mode::Mask && (!o.filters().empty() || o.mask()))
+    if (mode == Mode::Normal && o.isTurned())
+        renderProjected(o, world, ct, t, clip);
+    else if (mode != Mode::Mask && (!o.filters().empty() || o.mask()))
         renderLayered(o, world, ct, t, clip);
     else
         renderPlain(o, world, ct, t, clip);

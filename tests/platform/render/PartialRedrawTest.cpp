@@ -68,6 +68,7 @@ public:
             &Scene::setColour,  &Scene::setFilters,  &Scene::setMask,    &Scene::setScroll,  &Scene::removeOne,
             &Scene::addBack,    &Scene::reorder,     &Scene::swapBitmap, &Scene::editPixels, &Scene::editText,
             &Scene::redraw,     &Scene::stepClip,    &Scene::noChange,   &Scene::move,       &Scene::editPixels,
+            &Scene::turn,
         };
         (this->*pick(kinds))();
         if (chance(0.01)) {
@@ -196,6 +197,13 @@ private:
         auto o = anyObject();
         o->setRotation(chance(0.2) ? 0 : real(-180, 180));
         log << "rotate " << o->serial() << "; ";
+    }
+    // A turn in depth about a line of the object's own space.
+    void turn() {
+        auto o = anyObject();
+        o->setRotationX(chance(0.3) ? 0 : real(-90, 90));
+        if (chance(0.5)) o->setRotationXAxis(real(-20, 60));
+        log << "turn " << o->serial() << "; ";
     }
     void setAlpha() {
         auto o = anyObject();

@@ -23,10 +23,12 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/skin/SkinLibrary.h"
+#include "platform/tween/Tweener.h"
 #include "utils/Utf16.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/social/ChatContentItem.h"
+#include "view/social/ChatEffect.h"
 #include "view/social/FriendItem.h"
 #include "view/utils/FullScreenWin.h"
 #include "view/utils/PlayerMenu.h"
@@ -188,6 +190,9 @@ std::shared_ptr<ChatContentItem> ChatWin::takeLine() {
             view::utils::PlayerMenu::show(l->player(), static_cast<int>(m.stageX), static_cast<int>(m.stageY));
         });
     }
+    // A reused row may have been taken in the middle of its swing.
+    rt::Tweener::killTweensOf(line);
+    line->setRotationX(0);
     line->setVisible(true);
     return line;
 }
@@ -340,7 +345,10 @@ void ChatWin::onMessage(const MessagePtr& m) {
         lineList_->setPosition(further);
         std::weak_ptr<ChatContentItem> weak = line;
         lineList_->scrollTo(0, rt::Callback::of(this, "ChatWin.settled", [weak] {
-            if (auto l = weak.lock()) l->setVisible(true);
+            if (auto l = weak.lock()) {
+                l->setVisible(true);
+                ChatEffect::start(l);
+            }
         }));
     } else {
         lineList_->setPosition(further);

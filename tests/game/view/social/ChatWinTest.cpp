@@ -18,7 +18,9 @@
 #include "support/CityFixture.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
+#include "platform/tween/Tweener.h"
 #include "view/social/ChatContentItem.h"
+#include "view/social/ChatEffect.h"
 #include "view/social/ChatWin.h"
 #include "view/social/FriendItem.h"
 #include "view/utils/PlayerMenu.h"
@@ -205,6 +207,39 @@ TEST_F(ChatWinTest, NewLinesGoWhereTheNewestBelongsAndTheOldestMakesRoom) {
     EXPECT_EQ(contents().front(), "c3");
     line(ChatChannelEnum::WHISPER, 22, "from B", 1);
     EXPECT_EQ(contents().front(), "c3");
+}
+
+TEST_F(ChatWinTest, ANewLineSwingsInOnlyWhenTheListIsAtItsTop) {
+    for (int i = 1; i <= 10; ++i) line(ChatChannelEnum::WORLD, 21, "w" + std::to_string(i));
+    runFor(600);
+    ASSERT_EQ(win->lineList()->position(), 0);
+    line(ChatChannelEnum::WORLD, 22, "top");
+    const auto row = win->lines().back();
+    EXPECT_FALSE(row->visible());
+    runFor(330);  // the list is back at its top: the row shows, turned about its bottom edge
+    ASSERT_TRUE(row->visible());
+    EXPECT_LT(row->rotationX(), 0);
+    EXPECT_GE(row->rotationX(), view::social::ChatEffect::START_ANGLE);
+    EXPECT_DOUBLE_EQ(row->rotationXAxis(), view::social::ChatContentItem::HEIGHT);
+    EXPECT_TRUE(rt::Tweener::isTweening(row));
+    runFor(330);
+    EXPECT_EQ(row->rotationX(), 0);
+    EXPECT_FALSE(rt::Tweener::isTweening(row));
+
+    // Scrolled away from the top, a new line just moves the list on, flat and shown.
+    win->lineList()->setPosition(62);
+    line(ChatChannelEnum::WORLD, 22, "below");
+    const auto flat = win->lines().back();
+    EXPECT_TRUE(flat->visible());
+    EXPECT_EQ(flat->rotationX(), 0);
+    EXPECT_EQ(win->lineList()->position(), 124);
+    runFor(700);
+    EXPECT_EQ(flat->rotationX(), 0);
+
+    // Off the stage the swing does nothing.
+    auto loose = std::make_shared<view::social::ChatContentItem>();
+    view::social::ChatEffect::start(loose);
+    EXPECT_EQ(loose->rotationX(), 0);
 }
 
 TEST_F(ChatWinTest, LinesOfAnotherTabMarkOnlyTheWhisperAndAllianceButtons) {

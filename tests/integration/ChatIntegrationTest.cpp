@@ -72,6 +72,8 @@ protected:
         nlohmann::json world = nlohmann::json::parse(in);
         world["accounts"].push_back({{"id", 6}, {"name", "bob"}, {"password", "pw"}, {"role", 1002}});
         world["roles"].push_back({{"id", 1002}, {"name", "Bob_1002"}, {"sex", 1}, {"mapX", 45}, {"mapY", 46}});
+        // The lines of this test only: none of the sample world's lines at the entry.
+        world["social"].erase("worldLines");
         const auto path = roots->base() / "world.json";
         std::ofstream(path) << world.dump();
         server = std::make_unique<testsupport::LocalServerProcess>(path.string());
@@ -125,7 +127,7 @@ protected:
         managers::LocalSaveManager::saveAccount(account);
         click(StageManager::serverWin()->pbEnterGame);
         ASSERT_TRUE(until([this] { return main->inGame(); }));
-        ASSERT_TRUE(until([] { return model::social::FriendDataCache::getInstance()->friendList().size() == 3; }));
+        ASSERT_TRUE(until([] { return model::social::FriendDataCache::getInstance()->friendList().size() == 5; }));
         map = StageManager::uiLayer()->cityMap();
         ASSERT_TRUE(map && map->stage());
         testsupport::quietCity(*map);
@@ -227,7 +229,7 @@ TEST_F(ChatIntegrationTest, GoldenWhisperTabWithFriends) {
     auto win = openChat();
     click(win->pbFriend());
     pinnedFrames(5);
-    ASSERT_EQ(win->rows().size(), 2u);
+    ASSERT_EQ(win->rows().size(), 4u) << "two friends online, two offline";
     click(rowOf(win, "铁壁_3003"));
     typeAndSend(win, "明天一起出征？");
     ASSERT_TRUE(until([&] { return lineOf(win, "明天一起出征？") != nullptr; }));

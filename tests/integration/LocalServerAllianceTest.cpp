@@ -99,12 +99,12 @@ TEST_F(LocalServerAllianceTest, EntryListPagesAndSearches) {
     EXPECT_EQ(next(88), packet(88, cat({u32(0), u32(0)})));
     EXPECT_EQ(next(83), packet(83, {0x00, 0x00}));
 
-    game->send(packet(79, {0x01, 0x00, 0x05}));  // from the second, five wanted
+    game->send(packet(79, {0x01, 0x00, 0x02}));  // from the second, two wanted
     const Bytes northwind = cat({{0x08, 0x00}, text("Northwind"), text("Ask to join."), {0x02, 0x05, 0x02, 0x08, 0x00}});
     const Bytes quiet = cat({{0x09, 0x00}, text("静海"), text(""), {0x01, 0x01, 0x03, 0x09, 0x00}});
-    EXPECT_EQ(next(66), packet(66, cat({{0x03, 0x00, 0x02}, northwind, quiet})));
-    game->send(packet(79, {0x09, 0x00, 0x05}));
-    EXPECT_EQ(next(66), packet(66, {0x03, 0x00, 0x00})) << "past the end: the total alone";
+    EXPECT_EQ(next(66), packet(66, cat({{0x11, 0x00, 0x02}, northwind, quiet}))) << "17 in all";
+    game->send(packet(79, {0x11, 0x00, 0x05}));
+    EXPECT_EQ(next(66), packet(66, {0x11, 0x00, 0x00})) << "past the end: the total alone";
 
     game->send(packet(87, text("静海")));
     EXPECT_EQ(next(70), packet(70, quiet));
@@ -172,13 +172,13 @@ TEST_F(LocalServerRichAllianceTest, JoinLeaveApplyFoundAndRun) {
     auto founded = take(4);
     EXPECT_EQ(founded[0], packet(12, cat({u32(0x0E), u32(3000), u32(3000), u32(2000)})))
         << "food, stone and gold after the cost";
-    const Bytes mine = cat({{0x0A, 0x00}, text("Ann盟"), text("hi"), {0x04, 0x02}});
+    const Bytes mine = cat({{0x18, 0x00}, text("Ann盟"), text("hi"), {0x04, 0x02}});
     EXPECT_EQ(founded[1], packet(65, cat({{0x06}, mine, ann(0, 3)})));
     EXPECT_EQ(founded[2], packet(67, cat({{0x01}, ann(0, 3)})));
     EXPECT_EQ(founded[3], packet(68, {0x01}));
 
     // An applicant from the control line, accepted: the answer, then the new member's slot.
-    ASSERT_TRUE(server->command("apply 10 3006"));
+    ASSERT_TRUE(server->command("apply 24 3006"));
     EXPECT_EQ(game->readGamePacket(), packet(65, cat({{0x08, 0x01}, u32(3006), text("Fenna_3006"), {0x23, 0x00, 0x3D, 0x00}})));
     game->send(packet(85, cat({u32(3006), {0x01}})));
     EXPECT_EQ(take(2), (std::vector<Bytes>{packet(65, cat({{0x10}, u32(3006), {0x01}})), packet(65, cat({{0x04}, fenna(1, 1)}))}));
@@ -194,7 +194,7 @@ TEST_F(LocalServerRichAllianceTest, JoinLeaveApplyFoundAndRun) {
     game->send(packet(82, u32(3006)));
     EXPECT_EQ(game->readGamePacket(), notice(28)) << "a senator cannot kick the leader";
     game->send(packet(81, {0x03, 0x01, 0x02, 'y', 'o'}));
-    EXPECT_EQ(take(2), (std::vector<Bytes>{packet(65, cat({{0x02, 0x0A, 0x00}, text("Ann盟"), text("yo"), {0x01, 0x02}})),
+    EXPECT_EQ(take(2), (std::vector<Bytes>{packet(65, cat({{0x02, 0x18, 0x00}, text("Ann盟"), text("yo"), {0x01, 0x02}})),
                                            packet(68, {0x04})}));
 }
 

@@ -181,12 +181,14 @@ TEST_F(SocialIntegrationTest, OneClientsLineReachesTheOthersHistory) {
     // The friend slots of the sample world arrive at the entry.
     ASSERT_TRUE(until([] { return !model::social::FriendDataCache::getInstance()->friendList().empty(); }));
     auto friends = model::social::FriendDataCache::getInstance()->friendList();
-    ASSERT_EQ(friends.size(), 3u);
+    ASSERT_EQ(friends.size(), 5u);
     EXPECT_EQ(friends[0]->name, "Brand_3001");
     EXPECT_EQ(friends[0]->allianceID, 7);
     EXPECT_EQ(friends[0]->allianceName, "铁壁联盟");
     EXPECT_FALSE(friends[1]);
     EXPECT_EQ(friends[2]->name, "铁壁_3003");
+    EXPECT_EQ(friends[3]->name, "Cora_3002");
+    EXPECT_FALSE(friends[3]->isOnline);
 
     auto bob = enterAsBob();
     ASSERT_TRUE(bob);
@@ -230,20 +232,22 @@ TEST_F(SocialIntegrationTest, AnAllyReinforcesThePortAndIsSentHome) {
         for (const auto& h : alliances->portArmy().heroList) out.push_back(h->playerName);
         return out;
     };
-    ASSERT_TRUE(until([&] { return owners().size() == 2; })) << "the sample port at the entry";
-    EXPECT_EQ(owners(), (std::vector<std::string>{"Brand_3001", "铁壁_3003"}));
+    const std::string brand = "Brand_3001", iron = "铁壁_3003";
+    const std::vector<std::string> sample{brand, brand, brand, brand, brand, iron, iron, brand, brand};
+    ASSERT_TRUE(until([&] { return owners().size() == sample.size(); })) << "the sample port at the entry";
+    EXPECT_EQ(owners(), sample);
 
     auto bob = enterAsBob();
     ASSERT_TRUE(bob);
     // Bob sends army 0 to Ann's port at (40, 52): s16 x, s16 y, s32 owner, u8 army.
     bob->send({0x59, 0x00, 0x0D, 0x00, 0x28, 0x00, 0x34, 0x00, 0xE9, 0x03, 0x00, 0x00, 0x00});
     EXPECT_EQ(bob->next(77), Bytes{0xFF}) << "sent";
-    ASSERT_TRUE(until([&] { return owners().size() == 3; }));
+    ASSERT_TRUE(until([&] { return owners().size() == sample.size() + 1; }));
     EXPECT_EQ(owners().back(), "Bob_1002");
 
     controller::AllianceController::getInstance()->kickReinforcement(1002);
-    ASSERT_TRUE(until([&] { return owners().size() == 2; }));
-    EXPECT_EQ(owners(), (std::vector<std::string>{"Brand_3001", "铁壁_3003"}));
+    ASSERT_TRUE(until([&] { return owners().size() == sample.size(); }));
+    EXPECT_EQ(owners(), sample);
 }
 
 }  // namespace
@@ -302,10 +306,10 @@ TEST_F(SocialIntegrationTest, AnAllianceIsFoundedJoinedRunAndLeft) {
     EXPECT_EQ(out, (Bytes{0x02, 0x00, 0x00}));
 
     // The list page holds the sample alliances and the new one.
-    controller->requestAllianceList(0, 10);
+    controller->requestAllianceList(16, 10);
     ASSERT_TRUE(until([&] { return alliances->allianceList().has_value(); }));
-    EXPECT_EQ(alliances->allianceCount(), 4);
-    ASSERT_EQ(alliances->allianceList()->size(), 4u);
+    EXPECT_EQ(alliances->allianceCount(), 18);
+    ASSERT_EQ(alliances->allianceList()->size(), 2u);
     EXPECT_EQ(alliances->allianceList()->back()->name, "Ann盟");
     EXPECT_EQ(alliances->allianceList()->back()->memberCount(), 1);
 

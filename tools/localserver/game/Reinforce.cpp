@@ -19,7 +19,8 @@
 namespace localserver::game {
 namespace {
 
-constexpr int PORT_CAPACITY = 5;
+// Heroes a port holds, of all allies together.
+constexpr int PORT_CAPACITY = 15;
 constexpr uint32_t STAY_IN_OTHER_PORT = 4;
 constexpr int EQUIP_BYTES = 4 * 26;
 

@@ -10,6 +10,7 @@
 #include "view/arena/ArenaRankWin.h"
 #include "view/army/ExpeditionWin.h"
 #include "view/army/ExpeditionWinIphone5.h"
+#include "view/army/ReinforceWin.h"
 #include "view/build/BuildWin.h"
 #include "view/build/NewBuildingWin.h"
 #include "view/build/UpgradeDetailWin.h"
@@ -74,6 +75,7 @@ UILayer::UILayer() {
     dailyRewardWin_ = std::make_shared<activity::DailyRewardWin>();
     earlyWarningWin_ = std::make_shared<worldMap::EarlyWarningWin>();
     allianceIconWin_ = std::make_shared<alliance::AllianceIconWin>();
+    reinforceWin_ = std::make_shared<army::ReinforceWin>();
     dutyWin_ = std::make_shared<task::DutyWin>();
     newBuildingWin_ = std::make_shared<build::NewBuildingWin>();
     rewardWin_ = std::make_shared<activity::RewardWin>();

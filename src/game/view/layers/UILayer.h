@@ -18,6 +18,9 @@ class AllianceIconWin;
 namespace view::arena {
 class ArenaRankWin;
 }
+namespace view::army {
+class ReinforceWin;
+}
 namespace view::build {
 class BuildWin;
 class NewBuildingWin;
@@ -103,6 +106,7 @@ public:
     const std::shared_ptr<activity::DailyRewardWin>& dailyRewardWin() const { return dailyRewardWin_; }
     const std::shared_ptr<worldMap::EarlyWarningWin>& earlyWarningWin() const { return earlyWarningWin_; }
     const std::shared_ptr<alliance::AllianceIconWin>& allianceIconWin() const { return allianceIconWin_; }
+    const std::shared_ptr<army::ReinforceWin>& reinforceWin() const { return reinforceWin_; }
     const std::shared_ptr<task::DutyWin>& dutyWin() const { return dutyWin_; }
     const std::shared_ptr<build::NewBuildingWin>& newBuildingWin() const { return newBuildingWin_; }
     const std::shared_ptr<activity::RewardWin>& rewardWin() const { return rewardWin_; }
@@ -134,6 +138,7 @@ private:
     std::shared_ptr<activity::DailyRewardWin> dailyRewardWin_;
     std::shared_ptr<worldMap::EarlyWarningWin> earlyWarningWin_;
     std::shared_ptr<alliance::AllianceIconWin> allianceIconWin_;
+    std::shared_ptr<army::ReinforceWin> reinforceWin_;
     std::shared_ptr<task::DutyWin> dutyWin_;
     std::shared_ptr<build::NewBuildingWin> newBuildingWin_;
     std::shared_ptr<activity::RewardWin> rewardWin_;

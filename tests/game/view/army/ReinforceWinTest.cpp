@@ -1,0 +1,156 @@
+// The reinforcement window and its parts through the stage's hit test: one row per ally with
+// three tiles a row, rows that shrink with the list, send-back at once, the close buttons, and
+// a tile's soldier and busy texts by hero status.
+#include "view/army/ReinforceWin.h"
+
+#include <gtest/gtest.h>
+
+#include "enum/BuildingEnum.h"
+#include "enum/HeroStatusEnum.h"
+#include "enum/InternalLanguageEnum.h"
+#include "managers/LanguageManager.h"
+#include "model/alliance/AllianceDataCache.h"
+#include "model/cardBattle/CardBattleDataCache.h"
+#include "model/login/LoginDataCache.h"
+#include "model/social/FriendDataCache.h"
+#include "protocol/ReplyCommand.h"
+#include "protocol/alliance/PortArmyMessage.h"
+#include "protocol/social/PlayerMessage.h"
+#include "com/mirastel/components/button/PushButton.h"
+#include "support/CityFixture.h"
+#include "view/army/ExpeditionHeroItem.h"
+#include "view/army/ReinforceItem.h"
+#include "view/layers/UILayer.h"
+#include "view/utils/BitmapButton.h"
+#include "view/utils/BitmapLabel.h"
+
+using enums::HeroStatusEnum;
+using testsupport::Bytes;
+
+namespace {
+
+void knowPlayer(int32_t id, const std::string& name) {
+    protocol::social::PlayerMessage p(protocol::ReplyCommand::CMD_S2C_REQ_PALAY_INFO_BY_NAME);
+    p.id = id;
+    p.flags = 1;
+    p.isValid = true;
+    p.baseInfo.emplace(protocol::ReplyCommand::CMD_S2C_REQ_PALAY_INFO_BY_NAME);
+    p.baseInfo->id = id;
+    p.baseInfo->name = name;
+    model::social::FriendDataCache::getInstance()->updatePlayerData(p);
+}
+
+void stationHeroes(const std::vector<int32_t>& owners) {
+    protocol::alliance::PortArmyMessage message(protocol::ReplyCommand::CMD_S2C_REFESHATTRIB_PORT_J);
+    for (int32_t owner : owners) {
+        protocol::hero::HeroDetailMessage h;
+        h.id = 1;
+        h.level = 3;
+        message.heroList.push_back(h);
+        message.playerIDs.push_back(owner);
+    }
+    model::alliance::AllianceDataCache::getInstance()->updateReinforce(&message);
+}
+
+class ReinforceWinTest : public testsupport::CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        model::login::LoginDataCache::getInstance()->roleID = 1001;
+        layer = showCity();
+        knowPlayer(4001, "Ann");
+        knowPlayer(4002, "Ben");
+    }
+    std::shared_ptr<view::layers::UILayer> layer;
+};
+
+TEST_F(ReinforceWinTest, OneRowPerAllyThreeTilesARowAndSendBackAtOnce) {
+    stationHeroes({4001, 4002, 4001, 4001, 4001});
+    auto win = layer->reinforceWin();
+    layer->open(win, false);
+    ASSERT_TRUE(win->stage());
+    auto rows = win->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->txPlayerName()->text(), "Ann");
+    EXPECT_EQ(rows[1]->txPlayerName()->text(), "Ben");
+    EXPECT_EQ(rows[1]->y() - rows[0]->y(), 240);
+    const auto& tiles = rows[0]->heroItems();
+    ASSERT_EQ(tiles.size(), 4u);
+    std::vector<std::pair<double, double>> places;
+    for (const auto& t : tiles) places.emplace_back(t->x() - tiles[0]->x(), t->y() - tiles[0]->y());
+    EXPECT_EQ(places, (std::vector<std::pair<double, double>>{{0, 0}, {230, 0}, {460, 0}, {0, 90}}));
+
+    stationHeroes({4001, 4001, 4002});
+    rows = win->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->heroItems().size(), 2u);
+    EXPECT_EQ(rows[0]->numChildren(), 2 + 2) << "the extra tiles leave the row";
+
+    sent();
+    click(rows[1]->pbReturn());
+    auto kicks = [&] {
+        std::vector<Bytes> out;
+        for (auto& s : sent())
+            if (s.command == 91) out.push_back(s.body);
+        return out;
+    };
+    EXPECT_EQ(kicks(), std::vector<Bytes>{Bytes({0xA2, 0x0F, 0x00, 0x00})}) << "Ben's id, without asking";
+    rows[1]->setHeros({});
+    EXPECT_EQ(rows[1]->playerID(), 0);
+    EXPECT_EQ(rows[1]->txPlayerName()->text(), "");
+    click(rows[1]->pbReturn());
+    EXPECT_TRUE(kicks().empty()) << "an empty row sends nothing";
+
+    click(win->pbClose());
+    EXPECT_FALSE(win->stage());
+    stationHeroes({4002});
+    layer->open(win, false);
+    EXPECT_EQ(win->rows().size(), 1u) << "redrawn on showing";
+    click(win->pbOK());
+    EXPECT_FALSE(win->stage());
+}
+
+TEST_F(ReinforceWinTest, ATileShowsSoldiersAndWhyTheHeroIsAway) {
+    struct Case {
+        int32_t status;
+        bool arenaOpen;
+        int32_t busy;  // language id of the busy text; 0: no mask
+    };
+    using L = enums::InternalLanguageEnum;
+    auto text = [](int32_t id) { return managers::LanguageManager::getInternalString(id).value_or("?"); };
+    view::army::ExpeditionHeroItem tile;
+    for (const Case& c : {Case{HeroStatusEnum::IN_COPYSCENE, false, L::HERO_IN_COPYSCENE},
+                          Case{HeroStatusEnum::IN_ARENA, false, L::HERO_IN_ARENA_WAITING}, Case{HeroStatusEnum::IN_ARENA, true, L::HERO_IN_ARENA_FIGHTING},
+                          Case{HeroStatusEnum::WORLD_EXPEDITION_GOING, false, L::HERO_EXPEDITION_GOING},
+                          Case{HeroStatusEnum::WORLD_EXPEDITION_RETURNING, false, L::HERO_EXPEDITION_RETURNING}, Case{HeroStatusEnum::IN_ARMY, false, 0}}) {
+        model::cardBattle::CardBattleDataCache::getInstance()->setIsArenaTime(c.arenaOpen);
+        protocol::hero::HeroDetailMessage m;
+        m.id = 1;
+        m.level = 12;
+        m.status = c.status;
+        auto hero = std::make_shared<model::hero::HeroVo>();
+        hero->changeFromHeroDetailMessage(&m);
+        tile.setHero(hero);
+        const bool masked = tile.expeditionMask()->parent() == &tile;
+        EXPECT_EQ(masked, c.busy != 0) << c.status;
+        EXPECT_EQ(tile.txStatus()->parent() == &tile, c.busy != 0) << c.status;
+        if (c.busy) {
+            // A march's target is not in the hero record: its name and position stay empty.
+            EXPECT_EQ(tile.txStatus()->text(), managers::LanguageManager::fill(text(c.busy), {{"name", ""}, {"position", ""}}));
+            EXPECT_EQ(tile.txStatus()->text().find('{'), std::string::npos);
+            EXPECT_EQ(tile.getChildIndex(tile.txStatus().get()), tile.numChildren() - 1) << "the text lies on top";
+        }
+        EXPECT_EQ(tile.txUnitName()->text(), text(L::HERO_HAS_NO_UNIT));
+        EXPECT_FALSE(tile.txUnitCount()->parent());
+        EXPECT_TRUE(tile.headImg()->parent() && tile.txLevel()->bitmapData());
+    }
+    tile.setSelected(true);
+    EXPECT_EQ(tile.selectedTick()->parent(), &tile);
+    tile.setHero(nullptr);
+    EXPECT_EQ(tile.txUnitName()->text(), "");
+    EXPECT_FALSE(tile.headImg()->parent() || tile.expeditionMask()->parent() || tile.txStatus()->parent());
+    tile.setSelected(false);
+    EXPECT_FALSE(tile.selectedTick()->parent());
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "managers/StageManager.h"
 #include "model/hero/HeroDataCache.h"
 #include "support/ExpeditionFixture.h"
+#include "support/FakeWire.h"
 #include "support/RoleState.h"
 #include "platform/skin/SkinLibrary.h"
 #include "view/arena/ArenaPage.h"
@@ -214,7 +215,7 @@ TEST_F(ExpeditionWinTest, ShortStaminaOffersAPurchaseDecidedOnTheDiamondsAtOK) {
     ASSERT_TRUE(confirmShown());
     EXPECT_EQ(confirmText(), lang(InternalLanguageEnum::NOT_ENOUGH_DIAMOND));
     clickConfirmOK();
-    EXPECT_EQ(sent(), Bytes{});
+    EXPECT_EQ(sent(), testsupport::gamePacket(143)) << "only the shop's query of the claimable VIP gift level";
     EXPECT_EQ(managers::StageManager::uiLayer()->currentOpenedWin(), managers::StageManager::uiLayer()->shopWin());
 }
 

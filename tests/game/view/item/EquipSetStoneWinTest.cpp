@@ -210,7 +210,8 @@ TEST_F(EquipSetStoneWinTest, TakingOutASetGemCostsItsQualitysGold) {
         ASSERT_TRUE(confirmShown());
         EXPECT_EQ(confirmText(), c.asks ? "花费500金币取下宝石" : text(InternalLanguageEnum::NOT_ENOUGH_MONEY));
         clickConfirmOK();
-        EXPECT_EQ(sent(), c.asks ? gamePacket(129, {0, 1, 2, NONE}) : Bytes{});
+        // Short of gold the shop opens and asks only for the claimable VIP gift level.
+        EXPECT_EQ(sent(), c.asks ? gamePacket(129, {0, 1, 2, NONE}) : gamePacket(143));
         EXPECT_EQ(shopShown(), !c.asks);
     }
 }

@@ -89,7 +89,7 @@ TEST_F(MakeStoneWinTest, ASmeltNeedsTheFullPriceInStone) {
     EXPECT_EQ(confirmText(), expected);
     clickConfirmOK();
     EXPECT_TRUE(shopShown());
-    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(sent(), gamePacket(143)) << "only the shop's query of the claimable VIP gift level";
 }
 
 TEST_F(MakeStoneWinTest, DuringTheTutorialThePageLeavesTheSmeltToTheGuide) {

@@ -31,7 +31,6 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "com/mirastel/window/StandardTipWin.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
@@ -51,7 +50,6 @@ class AccountIntegrationTest : public testsupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         ASSERT_TRUE(server.started());
         roots = std::make_unique<testsupport::TempRoots>();
         app().storage().setAppRoot(VELMARCH_ASSETS);

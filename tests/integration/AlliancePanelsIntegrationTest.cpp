@@ -38,7 +38,6 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "interfaces/IBuildingDetailInfo.h"
 #include "view/alliance/AllianceItem.h"
 #include "view/city/CityMap.h"
@@ -121,7 +120,6 @@ class AlliancePanelsIntegrationTest : public testsupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         roots = std::make_unique<testsupport::TempRoots>();
         std::ifstream in(testsupport::LocalServerProcess::sampleWorld());
         nlohmann::json world = nlohmann::json::parse(in);

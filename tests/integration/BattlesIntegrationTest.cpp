@@ -36,7 +36,6 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "com/mirastel/components/button/PushButton.h"
 #include "view/cardBattle/BattleEndWin.h"
 #include "view/cardBattle/CardBattleWin.h"
@@ -57,7 +56,6 @@ class BattlesIntegrationTest : public testsupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         ASSERT_TRUE(server.started());
         roots = std::make_unique<testsupport::TempRoots>();
         app().storage().setAppRoot(VELMARCH_ASSETS);

@@ -33,7 +33,6 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "view/city/CityMap.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
@@ -62,7 +61,6 @@ class ChatIntegrationTest : public testsupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         // The ticker writes the lines' times of day in the device's zone.
         setenv("TZ", "UTC", 1);
         tzset();

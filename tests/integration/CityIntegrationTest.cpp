@@ -36,7 +36,6 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "view/build/BarrackDetailInfo.h"
 #include "view/build/BuildWin.h"
 #include "view/build/GoldMineDetailInfo.h"
@@ -75,7 +74,6 @@ class CityIntegrationTest : public testsupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         ASSERT_TRUE(server.started());
         ASSERT_TRUE(server.command("time " + std::to_string(T0)));
         roots = std::make_unique<testsupport::TempRoots>();

@@ -28,7 +28,6 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "view/arena/ArenaPageBase.h"
 #include "view/army/ExpeditionWinBase.h"
 #include "view/army/StoryCopyPage.h"
@@ -58,7 +57,6 @@ protected:
         setenv("TZ", "UTC0", 1);
         tzset();
         RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         ASSERT_TRUE(server.started());
         ASSERT_TRUE(server.command("time " + std::to_string(T0)));
         roots = std::make_unique<testsupport::TempRoots>();

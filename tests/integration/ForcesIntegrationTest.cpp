@@ -37,7 +37,6 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "view/layers/TipLayer.h"
 #include "view/login/ServerWin.h"
 
@@ -52,7 +51,6 @@ class ForcesIntegrationTest : public testsupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         ASSERT_TRUE(server.started());
         roots = std::make_unique<testsupport::TempRoots>();
         app().storage().setAppRoot(VELMARCH_ASSETS);

@@ -31,7 +31,6 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "view/army/ArmyWin.h"
 #include "view/army/ExpeditionArmyItem.h"
 #include "view/city/CityMap.h"
@@ -60,7 +59,6 @@ class HeroBookIntegrationTest : public testsupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         ASSERT_TRUE(server.started());
         ASSERT_TRUE(server.command("time " + std::to_string(T0)));
         roots = std::make_unique<testsupport::TempRoots>();

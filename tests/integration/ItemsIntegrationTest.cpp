@@ -29,7 +29,6 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "view/city/CityMap.h"
 #include "view/city/LeftPushButton.h"
 #include "view/city/MainUI.h"

@@ -19,7 +19,6 @@
 #include "platform/render/Png.h"
 #include "support/LocalServerProcess.h"
 #include "support/UpdateServerProcess.h"
-#include "support/WholeGameUnderSanitizers.h"
 
 namespace fs = std::filesystem;
 
@@ -116,7 +115,6 @@ int differing(const rt::BitmapData& a, const rt::BitmapData& b, Box box) {
 }
 
 TEST_F(LauncherRunIntegrationTest, InputFileTapsAServerRowThenEnterAndTheScreenshotsShowIt) {
-    SKIP_WHOLE_GAME_UNDER_SANITIZERS();
     // The server window's layout (stage coordinates of its skin): the panel's second server, the
     // name of the chosen server, and the enter button.
     const Box secondItem{572, 174, 872, 230}, chosenName{400, 264, 740, 304}, enter{488, 480, 648, 536};
@@ -145,7 +143,6 @@ TEST_F(LauncherRunIntegrationTest, InputFileTapsAServerRowThenEnterAndTheScreens
 }
 
 TEST_F(LauncherRunIntegrationTest, ANewPlayerRegistersNamesARoleSkipsTheStoryAndReachesTheGame) {
-    SKIP_WHOLE_GAME_UNDER_SANITIZERS();
     // Fresh storage: Enter, Register, an e-mail account and its password twice, Register, a role
     // name, Enter, then Skip of the story (stage coordinates of the windows' skins).
     {

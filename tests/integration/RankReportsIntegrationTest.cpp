@@ -29,7 +29,6 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "view/arena/ArenaRankItem.h"
 #include "view/arena/ArenaRankWin.h"
 #include "view/cardBattle/BattleResultListWin.h"
@@ -55,7 +54,6 @@ class RankReportsIntegrationTest : public testsupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         ASSERT_TRUE(server.started());
         ASSERT_TRUE(server.command("time " + std::to_string(T0)));
         roots = std::make_unique<testsupport::TempRoots>();

@@ -25,7 +25,6 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "view/city/CityMap.h"
 #include "view/city/LeftPushButton.h"
 #include "view/city/MainUI.h"
@@ -45,7 +44,6 @@ class ShopIntegrationTest : public testsupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         ASSERT_TRUE(server.started());
         roots = std::make_unique<testsupport::TempRoots>();
         app().storage().setAppRoot(VELMARCH_ASSETS);

@@ -32,7 +32,6 @@
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "view/layers/TipLayer.h"
 #include "view/login/ServerWin.h"
 #include "view/utils/BitmapButton.h"
@@ -96,7 +95,6 @@ class SocialIntegrationTest : public testsupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         roots = std::make_unique<testsupport::TempRoots>();
         // The sample world and a second account with role 1002.
         std::ifstream in(testsupport::LocalServerProcess::sampleWorld());

@@ -36,7 +36,6 @@
 #include "support/LocalServerProcess.h"
 #include "support/StepUntil.h"
 #include "support/TestEnv.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "view/utils/BitmapLabel.h"
 #include "view/layers/TipLayer.h"
 #include "com/mirastel/window/StandardTipWin.h"
@@ -64,7 +63,6 @@ class WorldMapIntegrationTest : public testsupport::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        SKIP_WHOLE_GAME_UNDER_SANITIZERS();
         ASSERT_TRUE(server.started());
         ASSERT_TRUE(server.command("time " + std::to_string(T0)));
         app().storage().setAppRoot(VELMARCH_ASSETS);

@@ -10,7 +10,6 @@
 #include "protocol/login/LoginMessage.h"
 #include "support/QuietCity.h"
 #include "support/StepUntil.h"
-#include "support/WholeGameUnderSanitizers.h"
 #include "view/city/CityMap.h"
 #include "view/city/LeftPushButton.h"
 #include "view/city/MainUI.h"
@@ -26,7 +25,6 @@ using model::item::ItemDataCache;
 
 void ItemsGameTest::SetUp() {
     RuntimeTest::SetUp();
-    SKIP_WHOLE_GAME_UNDER_SANITIZERS();
     ASSERT_TRUE(server.started());
     roots = std::make_unique<TempRoots>();
     app().storage().setAppRoot(VELMARCH_ASSETS);

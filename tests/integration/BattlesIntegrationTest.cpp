@@ -152,6 +152,18 @@ TEST_F(BattlesIntegrationTest, ATwoLevelCopyIsFoughtInTheBattleWindowToItsDrops)
     EXPECT_EQ(first->level, 0);
     EXPECT_EQ(first->myCardsNums(), 2);
     EXPECT_EQ(first->enemyCards().size(), 4u) << "the copy row's four monsters of level 1";
+    // Each enemy card is the copy row's monster with its soldiers, and its slot shows it.
+    for (size_t i = 0; i < first->enemyCards().size(); ++i) {
+        const auto& card = first->enemyCards()[i];
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->id, 102) << i;
+        EXPECT_EQ(card->unitID(), 100) << i;
+        EXPECT_EQ(card->unitCount(), 40) << i;
+        EXPECT_GT(card->maxLife(), 0) << i;
+        const auto& slot = window()->enemyHeroSlots()[i];
+        EXPECT_EQ(slot->hero(), card) << i;
+        EXPECT_FALSE(slot->isEmptySlot()) << i;
+    }
 
     fight(1);
     const auto& round = *first->roundList[0];

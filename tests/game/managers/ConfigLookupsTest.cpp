@@ -118,6 +118,8 @@ TEST_F(SampleConfigTest, HeroesUnitsSkillsBuffsAndStagesReferToRowsThatExist) {
     }
     EXPECT_FALSE(c->getCopyByID(0));
     EXPECT_FALSE(c->getMonsterByID(1));
+    // A hero record carries its id in one byte: a monster id past 255 never reaches its row.
+    for (const auto& [key, monster] : c->monsterData.rows()) EXPECT_LE(monster->id, 255) << "monster " << key;
 
     // Every category a barrack trains has its level rows; research rows follow at id + 1.
     auto top = c->getBarrackByLevel(60);

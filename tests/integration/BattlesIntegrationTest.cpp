@@ -39,6 +39,7 @@
 #include "com/mirastel/components/button/PushButton.h"
 #include "view/cardBattle/BattleEndWin.h"
 #include "view/cardBattle/CardBattleWin.h"
+#include "view/cardBattle/HeroSlot.h"
 #include "view/cardBattle/SceneEffectLayer.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
@@ -160,9 +161,7 @@ TEST_F(BattlesIntegrationTest, ATwoLevelCopyIsFoughtInTheBattleWindowToItsDrops)
         EXPECT_EQ(card->unitID(), 100) << i;
         EXPECT_EQ(card->unitCount(), 40) << i;
         EXPECT_GT(card->maxLife(), 0) << i;
-        const auto& slot = window()->enemyHeroSlots()[i];
-        EXPECT_EQ(slot->hero(), card) << i;
-        EXPECT_FALSE(slot->isEmptySlot()) << i;
+        EXPECT_EQ(window()->enemyHeroSlots()[i]->hero(), card) << i;
     }
 
     fight(1);

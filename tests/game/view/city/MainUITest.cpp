@@ -14,6 +14,7 @@
 #include "model/city/CityDataCache.h"
 #include "model/hero/HeroDataCache.h"
 #include "model/hero/HeroDataEvent.h"
+#include "managers/ConfigDataCache.h"
 #include "model/task/AchievementDataCache.h"
 #include "model/task/DutyDataCache.h"
 #include "protocol/RequestCommand.h"
@@ -85,10 +86,16 @@ protected:
         stage->addChild(win);
     }
 
-    // Applies refresh entries of (id, finished, claimed).
+    // Applies refresh entries of (id, finished, claimed), with a configuration row for each id.
     static void achieve(std::initializer_list<std::tuple<int, bool, bool>> entries) {
+        auto& rows = managers::ConfigDataCache::getInstance()->achievementData;
         std::vector<protocol::achievement::AchievementDetailMessage> list;
         for (auto [id, finished, claimed] : entries) {
+            if (!rows.get(id)) {
+                auto row = std::make_shared<model::config::task::AchievementVo>();
+                row->id = id;
+                rows.put(std::to_string(id), row);
+            }
             auto& m = list.emplace_back();
             m.id = id;
             m.isFinished = finished;

@@ -57,6 +57,8 @@
 #include "protocol/item/SerialMessage.h"
 #include "protocol/item/StoneMessage.h"
 #include "protocol/login/LoginMessage.h"
+#include "protocol/achievement/AchievementDetailMessage.h"
+#include "protocol/achievement/AchievementMessage.h"
 #include "protocol/rank/RankListDetailMessage.h"
 #include "protocol/rank/RankListMessage.h"
 #include "protocol/rank/RankMessage.h"
@@ -183,6 +185,8 @@ const std::vector<Reader>& classes() {
         reader<protocol::rank::RankListDetailMessage>(ReplyCommand::CMD_S2C_TOPLIS),
         reader<protocol::rank::RankListDetailMessage>(ReplyCommand::CMD_S2C_TOPLIS_INFO),
         reader<protocol::rank::RankMessage>(),
+        reader<protocol::achievement::AchievementMessage>(ReplyCommand::CMD_S2C_REFESH_ACHIEVEMENT_DATA),
+        reader<protocol::achievement::AchievementDetailMessage>(),
         reader<protocol::cardBattle::SkillResultMessage>(),
         reader<protocol::cardBattle::TargetMessage>(),
         reader<protocol::cardBattle::FightResultMessage>(),

@@ -1,4 +1,5 @@
 // Test-only resets of the tasks, activities and shop state the city's controls read.
+#include "controller/AchievementController.h"
 #include "controller/ShopController.h"
 #include "model/activity/ActivityDataCache.h"
 #include "model/task/AchievementDataCache.h"
@@ -7,7 +8,10 @@
 
 static testsupport::ResetRegistrar taskResets([] {
     model::task::DutyDataCache::resetForTests();
+    // The cache writes into the configuration's rows: put them back before it goes.
+    if (model::task::AchievementDataCache::hasInstance()) model::task::AchievementDataCache::getInstance()->resetRoleData();
     model::task::AchievementDataCache::resetForTests();
+    controller::AchievementController::resetForTests();
     model::activity::ActivityDataCache::resetForTests();
     controller::ShopController::buyPowerTimes = 0;
     controller::ShopController::buyStarLevelTimes = 0;

@@ -1,5 +1,6 @@
 #include "managers/ControllerManager.h"
 
+#include "controller/AchievementController.h"
 #include "controller/AllianceController.h"
 #include "controller/ArenaController.h"
 #include "controller/ArmyController.h"
@@ -51,6 +52,7 @@ void ControllerManager::init() {
     if (!_armyController) _armyController = controller::ArmyController::getInstance();
     if (!_socialController) _socialController = controller::SocialController::getInstance();
     if (!_itemController) _itemController = controller::ItemController::getInstance();
+    if (!_achievementController) _achievementController = controller::AchievementController::getInstance();
     if (!_guideController) _guideController = controller::GuideController::getInstance();
     if (!_rankController) _rankController = controller::RankController::getInstance();
     if (!_arenaController) _arenaController = controller::ArenaController::getInstance();
@@ -83,6 +85,7 @@ void ControllerManager::resetForTests() {
     _arenaController = nullptr;
     _worldMapController = nullptr;
     _itemController = nullptr;
+    _achievementController = nullptr;
     _allianceController = nullptr;
     _pushNotificationController = nullptr;
     _statisticsController = nullptr;

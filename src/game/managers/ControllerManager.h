@@ -6,6 +6,7 @@
 // A feature's controller joins init() at its place in the order listed in ControllerManager.cpp,
 // with its getter here.
 namespace controller {
+class AchievementController;
 class ArenaController;
 class WorldMapController;
 class ArmyController;
@@ -60,6 +61,7 @@ public:
     static controller::ArenaController* arenaController() { return _arenaController; }
     static controller::WorldMapController* worldMapController() { return _worldMapController; }
     static controller::ItemController* itemController() { return _itemController; }
+    static controller::AchievementController* achievementController() { return _achievementController; }
     static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
     static controller::StatisticsController* statisticsController() { return _statisticsController; }
     static controller::KYPlatformController* kyPlatformController() { return _kyPlatformController; }
@@ -78,6 +80,7 @@ private:
     static inline controller::RoleController* _roleController = nullptr;
     static inline controller::GuideController* _guideController = nullptr;
     static inline controller::VipController* _vipController = nullptr;
+    static inline controller::AchievementController* _achievementController = nullptr;
     static inline controller::WordFilterController* _wordFilterController = nullptr;
     static inline controller::HeroController* _heroController = nullptr;
     static inline controller::UnitController* _unitController = nullptr;

@@ -2,6 +2,7 @@
 // order, and their replies reach their caches once init has run.
 #include <gtest/gtest.h>
 
+#include "controller/AchievementController.h"
 #include "controller/ArmyController.h"
 #include "controller/HeroController.h"
 #include "controller/ItemController.h"
@@ -30,6 +31,7 @@ TEST_F(FeatureControllersTest, InitCreatesThemOnceAndBindsTheirReplies) {
     EXPECT_EQ(ControllerManager::armyController(), controller::ArmyController::getInstance());
     EXPECT_EQ(ControllerManager::socialController(), controller::SocialController::getInstance());
     EXPECT_EQ(ControllerManager::itemController(), controller::ItemController::getInstance());
+    EXPECT_EQ(ControllerManager::achievementController(), controller::AchievementController::getInstance());
     EXPECT_EQ(ControllerManager::pushNotificationController(), controller::PushNotificationController::getInstance());
     auto* hero = ControllerManager::heroController();
     ControllerManager::init();

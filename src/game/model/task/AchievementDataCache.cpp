@@ -1,24 +1,39 @@
 #include "model/task/AchievementDataCache.h"
 
+#include <algorithm>
+
 #include "events/AchievementEvent.h"
+#include "managers/ConfigDataCache.h"
 
 namespace model::task {
 
-std::shared_ptr<AchievementVo> AchievementDataCache::getAchievementByID(int32_t id) const {
-    auto it = achievements_.find(id);
-    return it == achievements_.end() ? nullptr : it->second;
+AchievementDataCache::AchievementDataCache() {
+    ordered_ = managers::ConfigDataCache::getInstance()->getAllAchievements().inIdOrder();
+    std::stable_sort(ordered_.begin(), ordered_.end(), [](const Row& a, const Row& b) { return a->order < b->order; });
 }
 
-void AchievementDataCache::updateAchievement(int32_t id, bool isFinished, bool hasGetReward) {
-    auto& row = achievements_[id];
-    if (!row) {
-        row = std::make_shared<AchievementVo>();
-        row->id = id;
+AchievementDataCache::Row AchievementDataCache::getAchievementByID(int32_t id) const {
+    return managers::ConfigDataCache::getInstance()->getAllAchievements().get(id);
+}
+
+void AchievementDataCache::updateAchievements(const std::vector<protocol::achievement::AchievementDetailMessage>& list) {
+    for (const auto& entry : list) {
+        Row row = getAchievementByID(entry.id);
+        if (!row) continue;
+        row->progress = entry.currentProgress;
+        row->hasGetReward = entry.isGetReward;
+        row->isFinished = entry.isFinished;
+        events::AchievementEvent e(events::AchievementEvent::ACHIEVEMENT_UPDATE, row);
+        dispatchEvent(e);
     }
-    row->isFinished = isFinished;
-    row->hasGetReward = hasGetReward;
-    events::AchievementEvent e(events::AchievementEvent::ACHIEVEMENT_UPDATE, row);
-    dispatchEvent(e);
+}
+
+void AchievementDataCache::resetRoleData() {
+    for (const Row& row : ordered_) {
+        row->progress = 0;
+        row->hasGetReward = false;
+        row->isFinished = false;
+    }
 }
 
 }  // namespace model::task

@@ -1,12 +1,15 @@
 #pragma once
-// The player's achievements by id. Updating a row's flags raises AchievementEvent.ACHIEVEMENT_UPDATE
-// with the row.
+// The achievements: the configuration's own rows keyed by id (their progress and flags hold the
+// server's state) and every row in display order, ascending by `order` with equal orders by id,
+// fixed at construction. Each applied refresh entry raises AchievementEvent.ACHIEVEMENT_UPDATE
+// with its row before the next entry applies.
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <vector>
 
-#include "model/task/AchievementVo.h"
+#include "model/config/task/AchievementVo.h"
 #include "platform/Event.h"
+#include "protocol/achievement/AchievementDetailMessage.h"
 #include "utils/Singleton.h"
 
 namespace model::task {
@@ -15,14 +18,19 @@ class AchievementDataCache : public utils::Singleton<AchievementDataCache>, publ
     friend class utils::Singleton<AchievementDataCache>;
 
 public:
+    using Row = std::shared_ptr<config::task::AchievementVo>;
+
+    // Entries whose id has no row are skipped without an event.
+    void updateAchievements(const std::vector<protocol::achievement::AchievementDetailMessage>& list);
+    const std::vector<Row>& getMyAchievements() const { return ordered_; }
     // Null for an id without a row.
-    std::shared_ptr<AchievementVo> getAchievementByID(int32_t id) const;
-    // Stores the flags of achievement `id` (a row is made on first use) and announces the row.
-    void updateAchievement(int32_t id, bool isFinished, bool hasGetReward);
+    Row getAchievementByID(int32_t id) const;
+    // Another role entered the game: progress and both flags return to their start values.
+    void resetRoleData();
 
 private:
-    AchievementDataCache() = default;
-    std::map<int32_t, std::shared_ptr<AchievementVo>> achievements_;
+    AchievementDataCache();
+    std::vector<Row> ordered_;
 };
 
 }  // namespace model::task

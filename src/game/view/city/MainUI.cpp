@@ -78,7 +78,7 @@ MainUI::MainUI() {
     // For the whole run, shown or not.
     model::task::AchievementDataCache::getInstance()->addEventListener(
         events::AchievementEvent::ACHIEVEMENT_UPDATE, this, "MainUI.achievement", [this](rt::Event& e) {
-            const auto& a = static_cast<events::AchievementEvent&>(e).achievement;
+            const auto& a = static_cast<events::AchievementEvent&>(e).achievement();
             if (a && a->isFinished && !a->hasGetReward && !onScreen(layer()->achievementWin().get())) raise(*achievementButton_);
         });
     auto* duty = model::task::DutyDataCache::getInstance();

@@ -14,6 +14,7 @@
 #include "model/city/CityDataCache.h"
 #include "model/hero/HeroDataCache.h"
 #include "model/hero/HeroDataEvent.h"
+#include "managers/ConfigDataCache.h"
 #include "model/task/AchievementDataCache.h"
 #include "model/task/DutyDataCache.h"
 #include "protocol/RequestCommand.h"
@@ -85,6 +86,24 @@ protected:
         stage->addChild(win);
     }
 
+    // Applies refresh entries of (id, finished, claimed), with a configuration row for each id.
+    static void achieve(std::initializer_list<std::tuple<int, bool, bool>> entries) {
+        auto& rows = managers::ConfigDataCache::getInstance()->achievementData;
+        std::vector<protocol::achievement::AchievementDetailMessage> list;
+        for (auto [id, finished, claimed] : entries) {
+            if (!rows.get(id)) {
+                auto row = std::make_shared<model::config::task::AchievementVo>();
+                row->id = id;
+                rows.put(std::to_string(id), row);
+            }
+            auto& m = list.emplace_back();
+            m.id = id;
+            m.isFinished = finished;
+            m.isGetReward = claimed;
+        }
+        model::task::AchievementDataCache::getInstance()->updateAchievements(list);
+    }
+
     std::shared_ptr<view::layers::UILayer> layer;
     std::shared_ptr<view::city::MainUI> ui;
 };
@@ -96,8 +115,7 @@ TEST_F(MainUITest, ABadgeRaisedThreeTimesCountsOnceInTheDrawerUntilItsButtonClea
     EXPECT_TRUE(ui->dutyButton()->badgeShown());
     EXPECT_EQ(drawer(), 1);
     EXPECT_TRUE(map->drawerButton->badgeShown());
-    model::task::AchievementDataCache::getInstance()->updateAchievement(7, true, false);
-    model::task::AchievementDataCache::getInstance()->updateAchievement(8, true, true);  // rewarded: no badge
+    achieve({{7, true, false}, {8, true, true}});  // 8 rewarded: no badge
     EXPECT_EQ(drawer(), 2);
 
     openDrawer();
@@ -110,7 +128,7 @@ TEST_F(MainUITest, ABadgeRaisedThreeTimesCountsOnceInTheDrawerUntilItsButtonClea
     duty->dispatchEvent(events::DutyEvent(events::DutyEvent::DUTY_UPDATE));
     EXPECT_TRUE(ui->dutyButton()->badgeShown());
     layer->open(layer->achievementWin());
-    model::task::AchievementDataCache::getInstance()->updateAchievement(9, true, false);
+    achieve({{9, true, false}});
     EXPECT_EQ(ui->achievementButton()->num(), 1);
 }
 

@@ -1,4 +1,5 @@
 // Test-only resets of the tasks, activities and shop state the city's controls read.
+#include "controller/DutyController.h"
 #include "controller/ShopController.h"
 #include "model/activity/ActivityDataCache.h"
 #include "model/task/AchievementDataCache.h"
@@ -6,6 +7,7 @@
 #include "support/ResetRegistry.h"
 
 static testsupport::ResetRegistrar taskResets([] {
+    controller::DutyController::resetForTests();
     model::task::DutyDataCache::resetForTests();
     model::task::AchievementDataCache::resetForTests();
     model::activity::ActivityDataCache::resetForTests();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/ArmyController.h"
+#include "controller/DutyController.h"
 #include "controller/HeroController.h"
 #include "controller/ItemController.h"
 #include "controller/PushNotificationController.h"
@@ -31,6 +32,7 @@ TEST_F(FeatureControllersTest, InitCreatesThemOnceAndBindsTheirReplies) {
     EXPECT_EQ(ControllerManager::socialController(), controller::SocialController::getInstance());
     EXPECT_EQ(ControllerManager::itemController(), controller::ItemController::getInstance());
     EXPECT_EQ(ControllerManager::pushNotificationController(), controller::PushNotificationController::getInstance());
+    EXPECT_EQ(ControllerManager::dutyController(), controller::DutyController::getInstance());
     auto* hero = ControllerManager::heroController();
     ControllerManager::init();
     EXPECT_EQ(ControllerManager::heroController(), hero);

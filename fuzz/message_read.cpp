@@ -77,6 +77,9 @@
 #include "protocol/shop/PayResultMessage.h"
 #include "protocol/shop/QuaryShopTimesMessage.h"
 #include "protocol/vip/VipMessage.h"
+#include "protocol/duty/DutyDetailMessage.h"
+#include "protocol/duty/DutyMessage.h"
+#include "protocol/duty/MainTaskMessage.h"
 #include "protocol/worldMap/AttackWarningListMessage.h"
 #include "protocol/worldMap/AttackWarningMessage.h"
 #include "protocol/worldMap/CollectMineralMessage.h"
@@ -153,6 +156,10 @@ const std::vector<Reader>& classes() {
         reader<protocol::role::RoleMessage>(13),
         reader<protocol::role::BigmapOtherDataMessage>(101),
         reader<protocol::vip::VipMessage>(117),
+        reader<protocol::duty::DutyMessage>(ReplyCommand::CMD_S2C_RET_DAILY_TASK),
+        reader<protocol::duty::MainTaskMessage>(ReplyCommand::CMD_S2C_RET_MAIN_TASK),
+        reader<protocol::duty::MainTaskMessage>(ReplyCommand::CMD_S2C_RET_GET_MAIN_TASK_REWARD),
+        reader<protocol::duty::DutyDetailMessage>(),
         reader<protocol::shop::QuaryShopTimesMessage>(ReplyCommand::CMD_S2C_RET_BUY_PHSCL_POWER_TIMES),
         reader<protocol::shop::BillMessage>(ReplyCommand::CMD_S2C_RET_LT_EXCHANGE_BILL),
         reader<protocol::shop::PayResultMessage>(ReplyCommand::CMD_S2C_SDK_BUY_RESULT),

@@ -1,5 +1,6 @@
 // Test-only resets of the tasks, activities and shop state the city's controls read.
 #include "controller/AchievementController.h"
+#include "controller/DutyController.h"
 #include "controller/ShopController.h"
 #include "model/activity/ActivityDataCache.h"
 #include "model/task/AchievementDataCache.h"
@@ -7,6 +8,7 @@
 #include "support/ResetRegistry.h"
 
 static testsupport::ResetRegistrar taskResets([] {
+    controller::DutyController::resetForTests();
     model::task::DutyDataCache::resetForTests();
     // The cache writes into the configuration's rows: put them back before it goes.
     if (model::task::AchievementDataCache::hasInstance()) model::task::AchievementDataCache::getInstance()->resetRoleData();

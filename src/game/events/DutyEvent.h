@@ -1,5 +1,5 @@
 #pragma once
-// Events of DutyDataCache: the duty list and the main task were updated.
+// Events of DutyDataCache: the check-in, the duty list and the main tasks were updated.
 #include <string>
 
 #include "platform/Event.h"
@@ -8,6 +8,7 @@ namespace events {
 
 class DutyEvent : public rt::Event {
 public:
+    static constexpr const char* CHECK_IN_UPDATE = "check_in_update";
     static constexpr const char* DUTY_UPDATE = "duty_update";
     static constexpr const char* MAIN_TASK = "main_task_update";
 

@@ -7,6 +7,7 @@
 #include "controller/AZPlatformController.h"
 #include "controller/CardBattleController.h"
 #include "controller/CityController.h"
+#include "controller/DutyController.h"
 #include "controller/GuideController.h"
 #include "controller/HeartbeatController.h"
 #include "controller/HeroController.h"
@@ -64,6 +65,7 @@ void ControllerManager::init() {
     if (!_statisticsController) _statisticsController = controller::StatisticsController::getInstance();
     if (!_kyPlatformController) _kyPlatformController = controller::KYPlatformController::getInstance();
     if (!_lengjingformController) _lengjingformController = controller::LengjingController::getInstance();
+    if (!_dutyController) _dutyController = controller::DutyController::getInstance();
     if (!_vipController) _vipController = controller::VipController::getInstance();
 }
 
@@ -74,6 +76,7 @@ void ControllerManager::resetForTests() {
     _roleController = nullptr;
     _guideController = nullptr;
     _vipController = nullptr;
+    _dutyController = nullptr;
     _wordFilterController = nullptr;
     _heroController = nullptr;
     _unitController = nullptr;

@@ -30,6 +30,7 @@ class AllianceController;
 class StatisticsController;
 class UCPlatformController;
 class UnitController;
+class DutyController;
 class VipController;
 class WordFilterController;
 }  // namespace controller
@@ -48,6 +49,7 @@ public:
     static controller::CityController* cityController() { return _cityController; }
     static controller::RoleController* roleController() { return _roleController; }
     static controller::GuideController* guideController() { return _guideController; }
+    static controller::DutyController* dutyController() { return _dutyController; }
     static controller::VipController* vipController() { return _vipController; }
     static controller::WordFilterController* wordFilterController() { return _wordFilterController; }
     static controller::HeroController* heroController() { return _heroController; }
@@ -79,6 +81,7 @@ private:
     static inline controller::CityController* _cityController = nullptr;
     static inline controller::RoleController* _roleController = nullptr;
     static inline controller::GuideController* _guideController = nullptr;
+    static inline controller::DutyController* _dutyController = nullptr;
     static inline controller::VipController* _vipController = nullptr;
     static inline controller::AchievementController* _achievementController = nullptr;
     static inline controller::WordFilterController* _wordFilterController = nullptr;

@@ -4,6 +4,7 @@
 
 #include "controller/AchievementController.h"
 #include "controller/ArmyController.h"
+#include "controller/DutyController.h"
 #include "controller/HeroController.h"
 #include "controller/ItemController.h"
 #include "controller/PushNotificationController.h"
@@ -33,6 +34,7 @@ TEST_F(FeatureControllersTest, InitCreatesThemOnceAndBindsTheirReplies) {
     EXPECT_EQ(ControllerManager::itemController(), controller::ItemController::getInstance());
     EXPECT_EQ(ControllerManager::achievementController(), controller::AchievementController::getInstance());
     EXPECT_EQ(ControllerManager::pushNotificationController(), controller::PushNotificationController::getInstance());
+    EXPECT_EQ(ControllerManager::dutyController(), controller::DutyController::getInstance());
     auto* hero = ControllerManager::heroController();
     ControllerManager::init();
     EXPECT_EQ(ControllerManager::heroController(), hero);

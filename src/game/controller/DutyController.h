@@ -1,0 +1,30 @@
+#pragma once
+// Daily duties, building-mission chests and main tasks: the requests (133, 137-140) and the
+// replies 113-116 into DutyDataCache. Each request returns false, and does nothing else, while
+// not connected. A reply from another role than the last one's drops that role's task state first.
+#include <cstdint>
+
+#include "utils/Singleton.h"
+
+namespace controller {
+
+class DutyController : public utils::Singleton<DutyController> {
+    friend class utils::Singleton<DutyController>;
+
+public:
+    bool getDutyStatus();
+    bool getDutyReward(int id);
+    bool getMissionReward(int buildingID, int level);
+    bool getMainTaskStatus();
+    bool getMainTaskReward(int id);
+
+    // Resets the task state when another role than the last one's is in the game.
+    void ensureRole();
+
+private:
+    DutyController();
+
+    int32_t roleID_ = 0;
+};
+
+}  // namespace controller

@@ -119,6 +119,31 @@ TEST_F(GuideVocabularyTest, TheTrusteeIdIsTheAutoButtonAndTheStrengthenTabIdTheM
     EXPECT_NE(tab, book->StrTab);
 }
 
+// Controls that a window holds from its construction on answer in the sample city with nothing
+// else shown; the ones that need a battle, a panel, a bag or a task list are covered by their
+// windows' own tests.
+TEST_F(GuideVocabularyTest, WindowsAnswerTheirStandingControls) {
+    showCity();
+    using G = GuideControlsEnum;
+    for (int32_t id : {G::CARDBATTLEWIN_FIGHT_BUTTON, G::CARDBATTLEWIN_RETREAT_BUTTON, G::CARDBATTLEWIN_TRUSTEE_BUTTON,
+                       G::MAINUI_CITY_BUTTON, G::MAINUI_ARMY_BUTTON, G::MAINUI_HERO_BUTTON, G::MAINUI_DUTY_BUTTON,
+                       G::BUILDWIN_CLOSE_BUTTON, G::BUILDPAGE_KITCHEN_BUTTON, G::BUILDPAGE_GOLDMINE_BUTTON,
+                       G::BUILDPAGE_QUARRY_BUTTON, G::BUILDPAGE_TAVERN_BUTTON, G::BUILDPAGE_BARRACK_BUTTON,
+                       G::CONFIRMWIN_OK_BUTTON, G::TIP_OK_BUTTON, G::EXPEDITIONWIN_GO, G::EXPEDITIONWIN_ALLOCATE,
+                       G::HEROBOOK_ALLOCATE_UNIT_TAB, G::HEROBOOK_CLOSE_BUTTON, G::HEROBOOK_ARMY_TAB,
+                       G::HEROBOOK_EQUIP_PAGE_TAB, G::HEROBOOK_INLAY_PAGE_TAB, G::HEROBOOK_EQUIP_STRENGTH_TAB,
+                       G::HEROBOOK_EQUIP_ATTRIBUT_TAB, G::ALLOCATEUNITPAGE_SLIDER, G::ALLOCATEUNITPAGE_OK_BUTTON,
+                       G::ALLOCATEUNITPAGE_SELECT_HERO, G::EQUIPPAGE_SELECT_HERO, G::CITYMAP_PBDRAWER,
+                       G::CITY_MAP_TOWNHALL, G::CITY_MAP_TAVERN, G::CITY_MAP_GOLDMINE, G::CITY_MAP_KICHEN,
+                       G::CITY_MAP_QUARY, G::CITY_MAP_BARRACK, G::UPDATEDETAIL_PBOK, G::EQUIPDETAIL_PUT_ON,
+                       G::EQUIPDETAIL_STRENGTHEN, G::EQUIPDETAIL_USE, G::EQUIPSTRENGTH_PB_GOLD, G::SETSTONE_PBINLAY,
+                       G::MAKESTONEWIN_PB}) {
+        auto window = guideWindow(id / GuideWindowEnum::CONTROLS_PER_WINDOW);
+        ASSERT_TRUE(window) << id;
+        EXPECT_TRUE(window->getControlsByID(id)) << id;
+    }
+}
+
 TEST_F(GuideVocabularyTest, PointerKindSitsInTheLowBitsAndTheCurvedArrowOnlyInSixteenAlone) {
     struct Case {
         int32_t guideType;

@@ -120,16 +120,14 @@ TEST_F(GuideVocabularyTest, TheTrusteeIdIsTheAutoButtonAndTheStrengthenTabIdTheM
 }
 
 // Controls that a window holds from its construction on answer in the sample city with nothing
-// else shown; the ones that need a battle, a panel, a bag or a task list are covered by their
+// else shown; the ones that need a battle, a panel, a bag, a plot's building list or a task list are covered by their
 // windows' own tests.
 TEST_F(GuideVocabularyTest, WindowsAnswerTheirStandingControls) {
     showCity();
     using G = GuideControlsEnum;
     for (int32_t id : {G::CARDBATTLEWIN_FIGHT_BUTTON, G::CARDBATTLEWIN_RETREAT_BUTTON, G::CARDBATTLEWIN_TRUSTEE_BUTTON,
                        G::MAINUI_CITY_BUTTON, G::MAINUI_ARMY_BUTTON, G::MAINUI_HERO_BUTTON, G::MAINUI_DUTY_BUTTON,
-                       G::BUILDWIN_CLOSE_BUTTON, G::BUILDPAGE_KITCHEN_BUTTON, G::BUILDPAGE_GOLDMINE_BUTTON,
-                       G::BUILDPAGE_QUARRY_BUTTON, G::BUILDPAGE_TAVERN_BUTTON, G::BUILDPAGE_BARRACK_BUTTON,
-                       G::CONFIRMWIN_OK_BUTTON, G::TIP_OK_BUTTON, G::EXPEDITIONWIN_GO, G::EXPEDITIONWIN_ALLOCATE,
+                       G::BUILDWIN_CLOSE_BUTTON, G::CONFIRMWIN_OK_BUTTON, G::TIP_OK_BUTTON, G::EXPEDITIONWIN_GO, G::EXPEDITIONWIN_ALLOCATE,
                        G::HEROBOOK_ALLOCATE_UNIT_TAB, G::HEROBOOK_CLOSE_BUTTON, G::HEROBOOK_ARMY_TAB,
                        G::HEROBOOK_EQUIP_PAGE_TAB, G::HEROBOOK_INLAY_PAGE_TAB, G::HEROBOOK_EQUIP_STRENGTH_TAB,
                        G::HEROBOOK_EQUIP_ATTRIBUT_TAB, G::ALLOCATEUNITPAGE_SLIDER, G::ALLOCATEUNITPAGE_OK_BUTTON,

@@ -3,6 +3,8 @@
 // ids are window id x 1000 + n.
 #include <cstdint>
 
+#include "platform/display/DisplayObject.h"
+
 namespace enums {
 
 class GuideWindowEnum {
@@ -28,6 +30,11 @@ public:
     static constexpr int32_t DUTY_WIN = 19;
     static constexpr int32_t MAKE_STONE_WIN = 20;
     static constexpr int32_t CONTROLS_PER_WINDOW = 1000;
+
+    // The window an id names, built on first use but not put on the stage; null for
+    // RECRUIT_HERO_WIN (it names no window) and any id outside 1 to 20. Callers treat the result
+    // as an interfaces::IGuideWindow.
+    static rt::DisplayObjectPtr getWindowByID(int32_t id);
 };
 
 }  // namespace enums

@@ -1,5 +1,8 @@
 #pragma once
 // Events of the tutorial overlay. No payload.
+#include <memory>
+#include <string>
+
 #include "platform/Event.h"
 
 namespace events {
@@ -9,7 +12,11 @@ public:
     // A guide step has ended; windows that rearranged themselves for it lay out again.
     static constexpr const char* GUIDE_STEP_COMPLETE = "guide_step_complete";
 
-    explicit GuideEvent(std::string type) : rt::Event(std::move(type)) {}
+    explicit GuideEvent(std::string type, bool bubbles = false, bool cancelable = false)
+        : rt::Event(std::move(type), bubbles, cancelable) {}
+
+    std::unique_ptr<GuideEvent> clone() const;
+    std::string toString() const;
 };
 
 }  // namespace events

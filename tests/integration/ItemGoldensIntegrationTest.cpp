@@ -64,6 +64,9 @@ TEST_F(ItemGoldensIntegrationTest, GoldenStrengtheningPageWithALuckyStone) {
     click(page->stoneSlots[0]);
     settledFrames(30);
     ASSERT_EQ(page->luckyStones(), 1);
+    // The circle turns a degree a frame from the book's construction on, and the login takes a
+    // varying number of frames: set it to where it stands after a fixed count.
+    page->magicCircle->setRotation(0);
     expectGolden("items_strengthen_page");
 }
 

@@ -30,10 +30,11 @@ void CardBattleTest::SetUp() {
 }
 
 void CardBattleTest::TearDown() {
+    model::global::GameConst::deviceType = savedDevice;
+    // The frame clock still listens on the stage: the resets go first, the stage after them.
+    BattleDataTest::TearDown();
     input.reset();
     stage.reset();
-    model::global::GameConst::deviceType = savedDevice;
-    BattleDataTest::TearDown();
 }
 
 CardBattleTest::HeroPtr CardBattleTest::enemy(int32_t count) {

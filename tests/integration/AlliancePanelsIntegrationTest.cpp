@@ -243,6 +243,7 @@ TEST_F(AlliancePanelsIntegrationTest, TheFormTheAllianceTabTheMemberTabAndTheRei
     auto ticker = StageManager::uiLayer()->cityMap()->simpleChat();
     ASSERT_TRUE(ticker);
     // The sample world's lines at the entry reach the city's ticker.
+    EXPECT_TRUE(until([&] { return ticker->txContent2()->text().find("港口的援军已经到了") != std::string::npos; }));
     EXPECT_NE(ticker->txContent1()->text().find("铁壁联盟招人"), std::string::npos) << ticker->txContent1()->text();
     EXPECT_NE(ticker->txContent2()->text().find("港口的援军已经到了"), std::string::npos) << ticker->txContent2()->text();
     openPort();

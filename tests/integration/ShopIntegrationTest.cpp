@@ -20,7 +20,7 @@
 #include "platform/input/InputManager.h"
 #include "protocol/login/LoginMessage.h"
 #include "support/Golden.h"
-#include "support/LocalServerProcess.h"
+#include "support/GameSession.h"
 #include "support/QuietCity.h"
 #include "support/StepUntil.h"
 #include "support/TempRoots.h"
@@ -40,80 +40,15 @@ namespace {
 using managers::StageManager;
 using model::item::ItemDataCache;
 
-class ShopIntegrationTest : public testsupport::RuntimeTest {
+class ShopIntegrationTest : public testsupport::GameSessionTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_TRUE(server.started());
-        roots = std::make_unique<testsupport::TempRoots>();
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName("ann");
-        account.setPassword("pw");
-        managers::LocalSaveManager::saveAccount(account);
-        const rt::Rect b = StageManager::serverWin()->pbEnterGame->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
-        ASSERT_TRUE(until([this] { return main->inGame(); }));
-        // The bag follows the heroes at the entry.
-        ASSERT_TRUE(until([] { return ItemDataCache::getInstance()->allEquips().size() == 28; }));
-        ASSERT_TRUE(until([] { return StageManager::uiLayer()->cityMap() && StageManager::uiLayer()->cityMap()->stage(); }));
-    }
-    void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        roots.reset();
-    }
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            clock().advance(33);
-            return done();
-        }, 10000);
-    }
-    void click(const rt::DisplayObjectPtr& obj) {
-        ASSERT_TRUE(obj);
-        const rt::Rect b = obj->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
-    }
-    // Frames with the server clock held, no more snow and the city's tweens run out.
-    void settledFrames(int n) {
-        testsupport::quietCity(*StageManager::uiLayer()->cityMap());
-        const int64_t now = model::global::ServerTimeData::currentSeverSeconds();
-        for (int i = 0; i < n; ++i) {
-            model::global::ServerTimeData::updateServerTime(static_cast<uint32_t>(now));
-            frameAfter(33);
-        }
-    }
     // The shop from the drawer's main menu.
     std::shared_ptr<view::shop::ShopWin> openShop() {
-        settledFrames(5);
-        click(StageManager::uiLayer()->cityMap()->drawerButton->button());
-        settledFrames(20);
-        EXPECT_TRUE(StageManager::uiLayer()->mainUI()->stage());
-        click(StageManager::uiLayer()->mainUI()->button("pbShop"));
-        settledFrames(20);
+        openFromMainMenu("pbShop");
         auto shop = StageManager::uiLayer()->shopWin();
         EXPECT_TRUE(shop->stage());
         return shop;
     }
-
-    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
-    std::unique_ptr<testsupport::TempRoots> roots;
-    rt::StagePtr stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
 };
 
 // Role 1001 holds 500 diamonds and 28 bag items; goods 601 sells for 10 on the hot tab.

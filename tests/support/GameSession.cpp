@@ -1,0 +1,106 @@
+#include "support/GameSession.h"
+
+#include "controller/ResultController.h"
+#include "launcher/Options.h"
+#include "managers/LocalSaveManager.h"
+#include "managers/SocketManager.h"
+#include "managers/StageManager.h"
+#include "model/global/ServerTimeData.h"
+#include "model/item/ItemDataCache.h"
+#include "protocol/login/LoginMessage.h"
+#include "support/QuietCity.h"
+#include "support/StepUntil.h"
+#include "view/city/CityMap.h"
+#include "view/city/LeftPushButton.h"
+#include "view/city/MainUI.h"
+#include "view/layers/TipLayer.h"
+#include "view/layers/UILayer.h"
+#include "view/login/ServerWin.h"
+
+namespace testsupport {
+
+using managers::StageManager;
+
+void GameSessionTest::SetUp() {
+    RuntimeTest::SetUp();
+    ASSERT_TRUE(server.started());
+    roots = std::make_unique<TempRoots>();
+    app().storage().setAppRoot(VELMARCH_ASSETS);
+    app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
+    app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
+    stage = rt::Stage::create(1136, 640);
+    input = std::make_unique<rt::InputManager>(stage);
+    main = std::make_shared<Main>();
+    main->start();
+    stage->addChild(main);
+    ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
+    ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
+    protocol::login::LoginMessage account;
+    account.version = "1.0.0";
+    account.setUserName(userName());
+    account.setPassword("pw");
+    managers::LocalSaveManager::saveAccount(account);
+    click(StageManager::serverWin()->pbEnterGame);
+    ASSERT_TRUE(until([this] { return main->inGame(); }));
+    if (!waitForCity()) return;
+    if (userName() == "ann") {
+        // The bag follows the heroes at the entry.
+        ASSERT_TRUE(until([] { return model::item::ItemDataCache::getInstance()->allEquips().size() == SAMPLE_BAG_ITEMS; }));
+    }
+    ASSERT_TRUE(until([] { return StageManager::uiLayer()->cityMap() && StageManager::uiLayer()->cityMap()->stage(); }));
+}
+
+void GameSessionTest::TearDown() {
+    if (main && main->parent()) main->parent()->removeChild(main);
+    RuntimeTest::TearDown();
+    main.reset();
+    roots.reset();
+}
+
+bool GameSessionTest::until(const std::function<bool()>& done) {
+    return stepUntil(
+        [&] {
+            clock().advance(33);
+            return done();
+        },
+        10000);
+}
+
+bool GameSessionTest::refused(int code, const std::function<void()>& request) {
+    bool came = false;
+    const auto listener = rt::Callback::of(this, "refused", [&came] { came = true; });
+    controller::ResultController::addResultNotify(code, listener);
+    request();
+    const bool ok = until([&] { return came; });
+    controller::ResultController::removeResultNotify(code, listener);
+    return ok;
+}
+
+void GameSessionTest::click(const rt::DisplayObjectPtr& obj) {
+    ASSERT_TRUE(obj);
+    const rt::Rect b = obj->getBounds(nullptr);
+    input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
+    input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+}
+
+void GameSessionTest::settledFrames(int n) {
+    quietCity(*StageManager::uiLayer()->cityMap());
+    const int64_t now = model::global::ServerTimeData::currentSeverSeconds();
+    for (int i = 0; i < n; ++i) {
+        model::global::ServerTimeData::updateServerTime(static_cast<uint32_t>(now));
+        frameAfter(33);
+    }
+}
+
+void GameSessionTest::openFromMainMenu(const std::string& button) {
+    settledFrames(5);
+    click(StageManager::uiLayer()->cityMap()->drawerButton->button());
+    settledFrames(20);
+    ASSERT_TRUE(StageManager::uiLayer()->mainUI()->stage());
+    click(StageManager::uiLayer()->mainUI()->button(button));
+    settledFrames(20);
+}
+
+void GameSessionTest::clickConfirmOK() { click(StageManager::tipLayer()->confirmWin()->pbOK); }
+
+}  // namespace testsupport

@@ -1,0 +1,54 @@
+#include "view/cardBattle/weapon/WeaponBase.h"
+
+#include "effect/EffectPlayer.h"
+#include "exception/InheritError.h"
+
+namespace view::cardBattle::weapon {
+
+WeaponBase::WeaponBase() { WeaponBase::initView(); }
+
+WeaponBase::WeaponBase(DeferInit) {}
+
+WeaponBase::~WeaponBase() = default;
+
+void WeaponBase::initView() {
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    weaponEffect = std::make_shared<effect::EffectPlayer>(1);
+    weaponEffect->setCurrentFrame(1);
+    addChild(weaponEffect);
+}
+
+void WeaponBase::updateType() { throw exception::InheritError(exception::InheritError::MUST_OVERRIDE); }
+
+void WeaponBase::play() {
+    weaponEffect->setCurrentFrame(1);
+    weaponEffect->play();
+}
+
+bool WeaponBase::isMirror() const { return weaponEffect->isMirror(); }
+void WeaponBase::setIsMirror(bool value) { weaponEffect->setIsMirror(value); }
+int WeaponBase::mirrorX() const { return weaponEffect->mirrorX(); }
+void WeaponBase::setMirrorX(int value) { weaponEffect->setMirrorX(value); }
+
+int32_t WeaponBase::type() const { return _type; }
+void WeaponBase::setType(int32_t value) {
+    _type = value;
+    updateType();
+}
+
+rt::Callback WeaponBase::onComplete() const { return weaponEffect->onComplete; }
+void WeaponBase::setOnComplete(const rt::Callback& value) { weaponEffect->onComplete = value; }
+std::optional<rt::Args> WeaponBase::onCompleteParams() const { return weaponEffect->onCompleteParams; }
+void WeaponBase::setOnCompleteParams(const std::optional<rt::Args>& value) { weaponEffect->onCompleteParams = value; }
+
+void WeaponBase::callHurt() const {
+    if (onHurt) onHurt(onHurtParams.value_or(rt::Args{}));
+}
+
+rt::Callback WeaponBase::heldHurt() const {
+    if (!onHurt) return {};
+    return rt::Callback::of(this, "heldHurt", [fn = onHurt, params = onHurtParams.value_or(rt::Args{})] { fn(params); });
+}
+
+}  // namespace view::cardBattle::weapon

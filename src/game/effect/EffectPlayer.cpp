@@ -46,6 +46,7 @@ void EffectPlayer::setEffectFile(const std::string& path) {
     const std::string file = BinaryLoaderManager::checkUpdataFile(path);
     if (file == _effectFile) return;
     _effectFile = file;
+    _loadFailed = false;
     swfData.reset();
     setBitmapData(nullptr);
     if (file.find(".eff") == std::string::npos) {
@@ -64,7 +65,10 @@ void EffectPlayer::setEffectFile(const std::string& path) {
 }
 
 void EffectPlayer::onBytesLoaded(const std::string& path, const std::shared_ptr<rt::ByteArray>& data) {
-    if (!data) return;
+    if (!data) {
+        onLoadError(path);
+        return;
+    }
     // Other players may have asked for the same file and share the received buffer: unscramble a copy.
     auto bytes = std::make_shared<std::vector<uint8_t>>(data->bytes());
     model::swf::EffectFile::unscramble(*bytes);
@@ -72,7 +76,22 @@ void EffectPlayer::onBytesLoaded(const std::string& path, const std::shared_ptr<
     SwfLoaderManager::getInstance()->queueLoad(path, rt::Callback::anonymous([this, alive] {
         if (auto a = alive.lock(); a && *a) onSwfReady();
     }),
-                                               std::nullopt, std::move(bytes));
+                                               std::nullopt, std::move(bytes), rt::Callback::anonymous([this, alive, path] {
+                                                   if (auto a = alive.lock(); a && *a) onLoadError(path);
+                                               }));
+}
+
+void EffectPlayer::onLoadError(const std::string& path) {
+    // A late report for a file the player has since left is not its concern.
+    if (path != _effectFile || swfData) return;
+    _loadFailed = true;
+    updateRender();
+    if (onLoadFailed) onLoadFailed(onLoadFailedParams.value_or(rt::Args{}));
+}
+
+void EffectPlayer::setPlaysThroughFailure(bool on) {
+    _playsThroughFailure = on;
+    updateRender();
 }
 
 void EffectPlayer::onSwfReady() {
@@ -170,7 +189,7 @@ bool EffectPlayer::setTweenProperty(const std::string& name, double value) {
 
 void EffectPlayer::updateRender() {
     // A rate below zero would give a timer that never waits; it plays nothing, like 0.
-    const bool due = isPlaying && stage() && swfData && _frameRate > 0;
+    const bool due = isPlaying && stage() && (swfData || (_loadFailed && _playsThroughFailure)) && _frameRate > 0;
     if (due && !isRendering) {
         const int32_t delay = std::max<int32_t>(1, static_cast<int32_t>(std::min(2147483647.0, 1000.0 / _frameRate)));
         HeartbeatManager::addTimeCall(delay, renderCallback());
@@ -188,6 +207,10 @@ void EffectPlayer::stopRenderTimer() {
 void EffectPlayer::onRender() {
     // The completion may take the player off its parent, which can hold the last reference.
     auto keep = weak_from_this().lock();
+    if (!swfData) {
+        renderWithoutFrames();
+        return;
+    }
     update();
     if (!isRevers) {
         ++frameIndex;
@@ -213,6 +236,27 @@ void EffectPlayer::onRender() {
     if (it == frameScripts.end()) return;
     FrameScript s = it->second;
     if (s.script) s.script(s.params.value_or(rt::Args{}));
+}
+
+void EffectPlayer::renderWithoutFrames() {
+    if (!_loadFailed || !_playsThroughFailure) return;
+    while (isPlaying) {
+        auto it = frameScripts.upper_bound(frameIndex);
+        if (it == frameScripts.end()) break;
+        const int index = it->first;
+        frameIndex = index;
+        FrameScript s = it->second;
+        if (s.script) s.script(s.params.value_or(rt::Args{}));
+        // Sent back to an earlier frame: the rest waits for the next tick, as frames would.
+        if (frameIndex < index) return;
+    }
+    if (!isPlaying) return;
+    ++_currentLoop;
+    if (_currentLoop == _maxLoop) {
+        onLoop();
+    } else {
+        frameIndex = -1;
+    }
 }
 
 void EffectPlayer::onLoop() {

@@ -5,6 +5,12 @@
 // rate, forwards or backwards, a number of loops, with scripts at chosen frames and a completion
 // callback. Stopped, it serves as a picture sheet whose frame the owner picks.
 //
+// A file that cannot be loaded or decoded runs `onLoadFailed`. By default such a player then shows
+// nothing and never reaches its scripts or its completion; an owner that relies on them sets
+// `setPlaysThroughFailure(true)`, and the player counts the file as played: each render tick of a
+// play runs the scripts of one loop in index order (up to a script that stops it or sends it back),
+// and after the last loop its completion.
+//
 // x and y here (and the tweened "x" and "y") are the logical position; the bitmap's own position
 // includes the offset of the frame on show.
 #include <cstdint>
@@ -33,6 +39,8 @@ public:
     std::optional<rt::Args> onCompleteParams;
     rt::Callback onSwfLoaded;
     std::optional<rt::Args> onSwfLoadedParams;
+    rt::Callback onLoadFailed;
+    std::optional<rt::Args> onLoadFailedParams;
     std::shared_ptr<model::swf::SwfDataVo> swfData;
 
     // The path after the patched-file rule.
@@ -71,6 +79,10 @@ public:
     bool autoRemoveOnComplete() const { return _autoRemoveOnComplete; }
     void setAutoRemoveOnComplete(bool on) { _autoRemoveOnComplete = on; }
 
+    bool loadFailed() const { return _loadFailed; }
+    bool playsThroughFailure() const { return _playsThroughFailure; }
+    void setPlaysThroughFailure(bool on);
+
     bool playing() const { return isPlaying; }
     bool rendering() const { return isRendering; }
     bool reversed() const { return isRevers; }
@@ -96,6 +108,8 @@ private:
     void framesReady(std::shared_ptr<model::swf::SwfDataVo> table);
     void onLoop();
     void update();
+    void onLoadError(const std::string& path);
+    void renderWithoutFrames();
 
     std::map<int, FrameScript> frameScripts;
     std::string _effectFile;
@@ -109,6 +123,7 @@ private:
     double _frameRate;
     double _offsetX = 0, _offsetY = 0;
     bool isPlaying = false, isRendering = false, isRevers = false;
+    bool _loadFailed = false, _playsThroughFailure = false;
     // Loader callbacks check it: a player gone before its file arrives is left alone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

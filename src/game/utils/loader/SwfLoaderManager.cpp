@@ -28,7 +28,7 @@ void SwfLoaderManager::runGuarded(const rt::Callback& cb, const std::optional<rt
 }
 
 void SwfLoaderManager::queueLoad(const std::string& url, const rt::Callback& callback, std::optional<rt::Args> params,
-                                 std::shared_ptr<const std::vector<uint8_t>> bytes) {
+                                 std::shared_ptr<const std::vector<uint8_t>> bytes, const rt::Callback& onFailed) {
     if (url.empty()) return;
     auto it = cache.find(url);
     if (it == cache.end()) {
@@ -37,6 +37,7 @@ void SwfLoaderManager::queueLoad(const std::string& url, const rt::Callback& cal
         bytesQueue.push_back(std::move(bytes));
         callbackQueue[url] = {callback};
         callbackParamQueue[url] = {std::move(params)};
+        if (onFailed) failureQueue[url].push_back(onFailed);
         if (!queueIsLoading) {
             queueIsLoading = true;
             loadNext();
@@ -44,6 +45,7 @@ void SwfLoaderManager::queueLoad(const std::string& url, const rt::Callback& cal
     } else if (!it->second) {
         callbackQueue[url].push_back(callback);
         callbackParamQueue[url].push_back(std::move(params));
+        if (onFailed) failureQueue[url].push_back(onFailed);
     } else {
         runGuarded(callback, params);
     }
@@ -90,6 +92,10 @@ SwfLoaderManager::Waiting SwfLoaderManager::takeCallbacks(const std::string& url
         callbackParamQueue.erase(p);
     }
     w.params.resize(w.callbacks.size());
+    if (auto f = failureQueue.find(url); f != failureQueue.end()) {
+        w.failures = std::move(f->second);
+        failureQueue.erase(f);
+    }
     return w;
 }
 
@@ -107,8 +113,9 @@ void SwfLoaderManager::onQueueLoadError() {
     const std::string url = queueRequest;
     rt::log::warn("effect movie " + url + " not loaded: " + queueLoader->lastError());
     cache.erase(url);
-    takeCallbacks(url);
+    Waiting w = takeCallbacks(url);
     loadNext();
+    for (const auto& failed : w.failures) runGuarded(failed, std::nullopt);
 }
 
 }  // namespace utils::loader

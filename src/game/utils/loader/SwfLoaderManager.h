@@ -3,7 +3,8 @@
 // table under its URL for the whole run. Requests for one URL share one load; the movie comes from
 // the bytes given with the first request, else from the URL itself.
 //
-// Callbacks get the request's own argument list and nothing else, each inside its own guard.
+// Callbacks get the request's own argument list and nothing else, each inside its own guard. A load
+// that fails runs no callback but the requests' failure callbacks, if any.
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +24,7 @@ public:
     ~SwfLoaderManager() override;
 
     void queueLoad(const std::string& url, const rt::Callback& callback = {}, std::optional<rt::Args> params = std::nullopt,
-                   std::shared_ptr<const std::vector<uint8_t>> bytes = nullptr);
+                   std::shared_ptr<const std::vector<uint8_t>> bytes = nullptr, const rt::Callback& onFailed = {});
     // The table stored for a URL; null while absent or still loading.
     std::shared_ptr<model::swf::SwfDataVo> getSwf(const std::string& url) const;
     const LoaderContext& loaderContext() const { return _loaderContext; }
@@ -39,6 +40,7 @@ private:
     struct Waiting {
         std::vector<rt::Callback> callbacks;
         std::vector<std::optional<rt::Args>> params;
+        std::vector<rt::Callback> failures;
     };
     Waiting takeCallbacks(const std::string& url);
     static void runGuarded(const rt::Callback& cb, const std::optional<rt::Args>& params);
@@ -49,6 +51,7 @@ private:
     std::vector<std::shared_ptr<const std::vector<uint8_t>>> bytesQueue;
     std::map<std::string, std::vector<rt::Callback>> callbackQueue;
     std::map<std::string, std::vector<std::optional<rt::Args>>> callbackParamQueue;
+    std::map<std::string, std::vector<rt::Callback>> failureQueue;
     bool queueIsLoading = false;
     std::unique_ptr<LoaderVo> queueLoader;
     std::string queueRequest;

@@ -2,6 +2,7 @@
 
 #include "effect/EffectPlayer.h"
 #include "exception/InheritError.h"
+#include "platform/display/Stage.h"
 
 namespace view::cardBattle::weapon {
 
@@ -14,7 +15,7 @@ WeaponBase::~WeaponBase() = default;
 void WeaponBase::initView() {
     setMouseEnabled(false);
     setMouseChildren(false);
-    weaponEffect = std::make_shared<effect::EffectPlayer>(1);
+    weaponEffect = newEffect(1);
     weaponEffect->setCurrentFrame(1);
     addChild(weaponEffect);
 }
@@ -49,6 +50,25 @@ void WeaponBase::callHurt() const {
 rt::Callback WeaponBase::heldHurt() const {
     if (!onHurt) return {};
     return rt::Callback::of(this, "heldHurt", [fn = onHurt, params = onHurtParams.value_or(rt::Args{})] { fn(params); });
+}
+
+std::shared_ptr<effect::EffectPlayer> WeaponBase::newEffect(int32_t maxLoop) {
+    auto player = std::make_shared<effect::EffectPlayer>(maxLoop);
+    player->setPlaysThroughFailure(true);
+    return player;
+}
+
+rt::Point WeaponBase::launchPoint() const { return localToGlobal({0, 0}); }
+
+rt::DisplayObjectContainer& WeaponBase::layer() {
+    if (effectContainer) return *effectContainer;
+    return *this;
+}
+
+bool WeaponBase::onStage(const rt::DisplayObject* obj) { return obj && obj->stage(); }
+
+void WeaponBase::removeFromParent(rt::DisplayObject* obj) {
+    if (obj && obj->parent()) obj->parent()->removeChild(obj);
 }
 
 }  // namespace view::cardBattle::weapon

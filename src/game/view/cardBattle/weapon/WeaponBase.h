@@ -11,9 +11,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Callback.h"
+#include "platform/Geometry.h"
 #include "platform/display/Sprite.h"
 
 namespace effect {
@@ -84,6 +88,32 @@ protected:
     void callHurt() const;
     // The same, with the callback and arguments held at the moment of the call to this.
     rt::Callback heldHurt() const;
+    static void callBack(const rt::Callback& fn, const std::optional<rt::Args>& params) {
+        if (fn) fn(params.value_or(rt::Args{}));
+    }
+
+    // A routine of this weapon, keyed by the weapon and `name`, for frame scripts, timers and
+    // tweens; once the weapon is gone it does nothing.
+    template <class F>
+    rt::Callback routine(std::string name, F f) {
+        std::weak_ptr<rt::DisplayObject> self = weak_from_this();
+        return rt::Callback::of(this, std::move(name), [self, f = std::move(f)](const rt::Args& args) mutable {
+            auto keep = self.lock();
+            if (!keep) return;
+            if constexpr (std::is_invocable_v<F&, const rt::Args&>) f(args);
+            else f();
+        });
+    }
+    // An effect player of this weapon: `maxLoop` loops, and a file that cannot be loaded counts as
+    // played, so that hits land and the attack ends.
+    static std::shared_ptr<effect::EffectPlayer> newEffect(int32_t maxLoop = 1);
+    // The weapon's origin on the stage: where launched items start in the effect layer.
+    rt::Point launchPoint() const;
+    // The effect layer; the weapon itself while the card has given none.
+    rt::DisplayObjectContainer& layer();
+    CardPtr mainTarget() const { return targets.empty() ? nullptr : targets.front(); }
+    static bool onStage(const rt::DisplayObject* obj);
+    static void removeFromParent(rt::DisplayObject* obj);
 
     std::shared_ptr<effect::EffectPlayer> weaponEffect;
     int32_t _type = 0;

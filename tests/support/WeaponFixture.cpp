@@ -156,7 +156,9 @@ void WeaponTest::start() {
         if (auto l = layer.lock()) count = std::static_pointer_cast<rt::DisplayObjectContainer>(l)->numChildren();
 }
 
-int32_t WeaponTest::now() const { return static_cast<int32_t>(clock().getTimer() - origin_); }
+int32_t WeaponTest::now() const {
+    return static_cast<int32_t>(rt::Application::instance().fakeClock()->getTimer() - origin_);
+}
 
 void WeaponTest::run(int32_t ms) {
     for (int32_t i = 0; i < ms; ++i) {

@@ -241,13 +241,16 @@ TEST_F(ArcherThrowWeaponTest, StormHammerFliesOverTheGroundAndHitsAtTheEndOfItsT
         w->flyToTarget();
         EXPECT_EQ(w->rotation(), sign * 90);
         EXPECT_EQ(w->x(), startX + (mirror ? -170 : 200));
-        run(200);
-        EXPECT_NEAR(w->x(), startX + (mirror ? -170 : 200) + sign * 150, 3) << "constant speed";
-        run(300);
+        // 50 ms of 0.4 s at constant speed: an eighth of the travel and of the two turns.
+        run(50);
+        EXPECT_NEAR(w->x(), startX + (mirror ? -170 : 200) + sign * 37.5, 3);
+        EXPECT_NEAR(w->flyItem->rotation(), sign * 90, 3);
+        EXPECT_NEAR(w->effectPlayer()->rotation(), sign * 90, 3);
+        run(450);
         EXPECT_NEAR(w->x(), startX + (mirror ? -170 : 200) + sign * 300, 1e-6);
         ASSERT_EQ(times("hurt").size(), 1u);
         EXPECT_NEAR(times("hurt")[0], 400, 2);
-        EXPECT_NEAR(w->flyItem->rotation(), sign * 720, 1e-6);
+        EXPECT_NEAR(std::remainder(w->flyItem->rotation(), 360), 0, 1e-6);
         EXPECT_TRUE(times("end").empty());
         EXPECT_TRUE(w->effectPlayer()->playing()) << "loops until the card takes the weapon off";
         owner->removeChildren();
@@ -269,6 +272,7 @@ TEST_F(ArcherThrowWeaponTest, StaffAndHandFireShowBetweenPasses) {
             SCOPED_TRACE(std::string(c.file) + (mirror ? " enemy side" : " own side"));
             auto w = arm<ThrowWeapon>(c.code, {card(700, 150)}, {}, {{10}, {10}}, {}, mirror);
             preload({c.file, ThrowWeapon::GREEN_FIREBALL, ThrowWeapon::FIREBALL});
+            start();
             w->play();
             run(1100);
             ASSERT_TRUE(w->staffEffect);

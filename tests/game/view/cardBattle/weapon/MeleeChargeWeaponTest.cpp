@@ -8,6 +8,7 @@
 #include "effect/EffectPlayer.h"
 #include "enum/AttackEffectTypeEnum.h"
 #include "exception/InheritError.h"
+#include "platform/tween/Tweener.h"
 #include "support/WeaponFixture.h"
 #include "view/cardBattle/weapon/ChargeWeapon.h"
 #include "view/cardBattle/weapon/MeleeWeapon.h"
@@ -155,11 +156,12 @@ TEST_F(MeleeChargeWeaponTest, WindUpSkillsStrikeOnTheirOwnFileAndComeBackToTheWi
         EXPECT_EQ(times("end"), (std::vector<int32_t>{c.strikeEnd}));
         EXPECT_EQ(w->effectPlayer()->effectFile(), c.windUp);
 
+        // Again the plain wind-up, at the rate of 12 that the strike's hit left.
         start();
         w->play();
-        run(900);
+        run(1100);
         EXPECT_TRUE(times("hurt").empty()) << "no scripts left";
-        EXPECT_EQ(times("end"), (std::vector<int32_t>{792}));
+        EXPECT_EQ(times("end"), (std::vector<int32_t>{996}));
         owner->removeChildren();
     }
 }
@@ -178,12 +180,16 @@ TEST_F(MeleeChargeWeaponTest, BloodAxeHitsAfterItsFourCutMarksHaveFaded) {
         for (const auto* m : marks) EXPECT_EQ(m->first, 598);
         EXPECT_FALSE(w->effectPlayer()->playing()) << "the strike waits for the marks";
         const double base = mirror ? -90 : 120;
-        for (const auto& mark : w->cutHits) {
+        for (size_t i = 0; i < w->cutHits.size(); ++i) {
+            const auto& mark = w->cutHits[i];
             ASSERT_TRUE(mark);
             const rt::Point p = mark->matrix().transform({72, 84});
             EXPECT_NEAR(p.x, base, 1e-6);
             EXPECT_NEAR(p.y, 70, 1e-6);
-            EXPECT_NEAR(std::hypot(mark->matrix().a, mark->matrix().b), 0.5, 1e-9);
+            // The first mark's stretch has begun; the others wait 0.2 s each.
+            if (i > 0) {
+                EXPECT_NEAR(std::hypot(mark->matrix().a, mark->matrix().b), 0.5, 1e-9);
+            }
         }
         EXPECT_EQ(w->cutHits[0]->bitmapData(), w->cutHits[3]->bitmapData()) << "one picture";
         run(1100);
@@ -245,10 +251,12 @@ TEST_F(MeleeChargeWeaponTest, MeteorHammerSpinsFiveTurnsOverItsSide) {
         EXPECT_EQ(w->dustEffect->mirrorX(), 52);
         const double sign = mirror ? -1 : 1;
         const double pivotX = (mirror ? -10 : 90) + std::floor(w->meteorHammer->width() / 2);
-        run(750);
-        EXPECT_NEAR(w->meteorHammer->rotation(), sign * 900, 2) << "constant speed";
-        run(800);
-        EXPECT_NEAR(w->meteorHammer->rotation(), sign * 1800, 1e-6);
+        // Rotations read back within one turn: 75 ms of 1.5 s at constant speed are 90 degrees.
+        run(75);
+        EXPECT_NEAR(w->meteorHammer->rotation(), sign * 90, 2) << "the turning way";
+        run(1500);
+        EXPECT_NEAR(std::remainder(w->meteorHammer->rotation(), 360), 0, 1e-6);
+        EXPECT_FALSE(rt::Tweener::isTweening(w->meteorHammer));
         // The pivot (x + half the width, y) stayed where it was.
         const rt::Point pivot = w->meteorHammer->matrix().transform({pivotX - (mirror ? -10 : 90), 0});
         EXPECT_NEAR(pivot.x, pivotX, 1e-6);

@@ -264,7 +264,9 @@ void EffectPlayer::onLoop() {
     if (_autoRemoveOnComplete) {
         if (auto* p = parent()) p->removeChild(this);
     }
-    if (onComplete) onComplete(onCompleteParams.value_or(rt::Args{}));
+    // A copy: the completion may replace itself.
+    const rt::Callback done = onComplete;
+    if (done) done(onCompleteParams.value_or(rt::Args{}));
 }
 
 void EffectPlayer::update() {

@@ -360,4 +360,21 @@ TEST_F(EffectPlayerTest, FailedFileStoppedByItsScriptWaitsForTheNextPlay) {
     EXPECT_EQ(log, (std::vector<std::string>{"3", "6", "complete"}));
 }
 
+TEST_F(EffectPlayerTest, CompletionMayReplaceItselfWhileItRuns) {
+    auto p = player();
+    load(*p);
+    p->setFrameRate(10);
+    std::vector<std::string> log;
+    auto state = std::make_shared<std::string>("first");
+    p->onComplete = rt::Callback::of(this, "first", [&, state] {
+        p->onComplete = rt::Callback::of(this, "second", [&] { log.push_back("second"); });
+        log.push_back(*state);
+    });
+    p->play(true);
+    for (int i = 0; i < 6; ++i) frameAfter(100);
+    p->play(true);
+    for (int i = 0; i < 6; ++i) frameAfter(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+}
+
 }  // namespace

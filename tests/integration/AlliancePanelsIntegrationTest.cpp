@@ -53,8 +53,11 @@ using Bytes = std::vector<uint8_t>;
 constexpr uint32_t T0 = 1420070400;
 
 Bytes packet(uint8_t command, const Bytes& body) {
-    Bytes out{command, 0x00, uint8_t(body.size() + 4), uint8_t((body.size() + 4) >> 8)};
-    out.insert(out.end(), body.begin(), body.end());
+    const size_t size = body.size() + 4;
+    Bytes out;
+    out.reserve(size);
+    for (uint8_t b : {command, uint8_t(0x00), uint8_t(size), uint8_t(size >> 8)}) out.push_back(b);
+    for (uint8_t b : body) out.push_back(b);
     return out;
 }
 Bytes text(const std::string& s) {

@@ -34,15 +34,10 @@
 #include "platform/render/SoftwareRenderer.h"
 #include "view/build/BuildWin.h"
 #include "view/layers/UILayer.h"
+#include "support/BenchScene.h"
 
 namespace {
 
-constexpr int W = 1136, H = 640, FRAME_MS = 33;
-
-std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 struct City {
     std::shared_ptr<rt::Stage> stage;
@@ -53,47 +48,14 @@ struct City {
 City& city() {
     static City c = [] {
         City out;
-        rt::Application::resetForTests();  // headless, on a fake clock
-        auto& app = rt::Application::instance();
-        rt::log::setLevel(rt::log::Level::Off);
-        const std::string assets = std::string(VELMARCH_SOURCE_DIR) + "/assets";
-        app.storage().setAppRoot(assets);
         model::global::GameConst::deviceType = model::global::GameConst::IPHONE5_A1429;
-        if (!managers::LanguageManager::handlePack(readFile(assets + "/language/zh_CN.zip"))) return out;
-        out.stage = rt::Stage::create(W, H);
-        managers::HeartbeatManager::init(out.stage.get());
-        auto* config = managers::ConfigDataCache::getInstance();
-        bool complete = false;
-        config->addEventListener(events::ConfigEvent::COMPLETE, &out, "done", [&](rt::Event&) { complete = true; });
-        config->init();
-        for (int i = 0; i < 200 && !complete; ++i) {
-            app.fakeClock()->advance(FRAME_MS);
-            app.step();
-        }
-        if (!complete) return out;
+        out.stage = benchsupport::headlessStage();
+        if (!out.stage || !benchsupport::loadConfig()) return out;
         managers::StageManager::init(out.stage);
-        // The role as the game server reports it: past the tutorial, five builders.
-        protocol::role::RoleMessage other(protocol::ReplyCommand::CMD_S2C_REFESHATTRIB_OTHERDATA);
-        other.guideStep = 35;
-        other.numWorkers = 5;
-        model::role::RoleDataCache::getInstance()->updateOtherInfo(other);
-        model::global::ServerTimeData::updateServerTime(100000);
-        controller::CityController::getInstance();
+        benchsupport::showUpgradingCity();
         auto& cache = *model::city::CityDataCache::getInstance();
-        auto rec = [](int32_t position, int32_t id, int32_t status, int32_t level) {
-            auto b = std::make_shared<protocol::city::BuildingMessage>();
-            b->position = position, b->id = id, b->status = status, b->level = level, b->landState = 2;
-            b->buildRemainTime = 3600, b->lastUpdateTime = 100000;
-            return b;
-        };
-        cache.updateBuildingInfo(rec(39, enums::BuildingEnum::TOWN_HALL, enums::BuildingStatusEnum::UPGRADE, 10));
-        cache.updateBuildingInfo(rec(38, enums::BuildingEnum::WALL, enums::BuildingStatusEnum::UPGRADE, 5));
-        cache.updateBuildingInfo(rec(37, enums::BuildingEnum::PORT, enums::BuildingStatusEnum::UPGRADE, 5));
-        for (int32_t p = 1; p <= 16; ++p)
-            cache.updateBuildingInfo(rec(p, 4 + (p % 6), enums::BuildingStatusEnum::UPGRADE, 1 + p % 9));
-        model::worldMap::WorldMapDataCache::getInstance()->updateMineralCollectable(true, true, true);
-        managers::StageManager::showUILayer();
-        for (int32_t p = 17; p <= 19; ++p) cache.updateBuildingInfo(rec(p, p - 16, enums::BuildingStatusEnum::IDLE, 3));
+        for (int32_t p = 17; p <= 19; ++p)
+            cache.updateBuildingInfo(benchsupport::buildingRecord(p, p - 16, enums::BuildingStatusEnum::IDLE, 3));
         auto layer = managers::StageManager::uiLayer();
         layer->buildWin()->infoPage()->showBuildingInfo(39);
         layer->open(layer->buildWin(), false);

@@ -32,16 +32,12 @@
 #include "view/social/ChatEffect.h"
 #include "view/social/ChatWin.h"
 #include "view/social/FriendItem.h"
+#include "support/BenchScene.h"
 
 namespace {
 
-constexpr int W = 1136, H = 640, FRAME_MS = 33;
+using benchsupport::FRAME_MS;
 constexpr int32_t ME = 1001, PARTNER = 22;
-
-std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void whisper(int n) {
     auto m = std::make_shared<protocol::social::ChatMessage>();
@@ -70,14 +66,8 @@ struct Chat {
 Chat& chat() {
     static Chat c = [] {
         Chat out;
-        rt::Application::resetForTests();  // headless, on a fake clock
-        auto& app = rt::Application::instance();
-        rt::log::setLevel(rt::log::Level::Off);
-        const std::string assets = std::string(VELMARCH_SOURCE_DIR) + "/assets";
-        app.storage().setAppRoot(assets);
-        if (!managers::LanguageManager::handlePack(readFile(assets + "/language/zh_CN.zip"))) return out;
-        out.stage = rt::Stage::create(W, H);
-        managers::HeartbeatManager::init(out.stage.get());
+        out.stage = benchsupport::headlessStage();
+        if (!out.stage) return out;
         managers::StageManager::init(out.stage);
         model::global::ServerTimeData::updateServerTime(100000);
         model::login::LoginDataCache::getInstance()->roleID = ME;

@@ -24,15 +24,9 @@
 #include "protocol/ReplyCommand.h"
 #include "protocol/role/RoleMessage.h"
 #include "view/shop/ShopWin.h"
+#include "support/BenchScene.h"
 
 namespace {
-
-constexpr int W = 1136, H = 640, FRAME_MS = 33;
-
-std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 struct Scene {
     std::shared_ptr<rt::Stage> stage;
@@ -42,23 +36,8 @@ struct Scene {
 Scene& scene() {
     static Scene s = [] {
         Scene out;
-        rt::Application::resetForTests();  // headless, on a fake clock
-        auto& app = rt::Application::instance();
-        rt::log::setLevel(rt::log::Level::Off);
-        const std::string assets = std::string(VELMARCH_SOURCE_DIR) + "/assets";
-        app.storage().setAppRoot(assets);
-        if (!managers::LanguageManager::handlePack(readFile(assets + "/language/zh_CN.zip"))) return out;
-        out.stage = rt::Stage::create(W, H);
-        managers::HeartbeatManager::init(out.stage.get());
-        auto* config = managers::ConfigDataCache::getInstance();
-        bool complete = false;
-        config->addEventListener(events::ConfigEvent::COMPLETE, &out, "done", [&](rt::Event&) { complete = true; });
-        config->init();
-        for (int i = 0; i < 200 && !complete; ++i) {
-            app.fakeClock()->advance(FRAME_MS);
-            app.step();
-        }
-        if (!complete) return out;
+        out.stage = benchsupport::headlessStage();
+        if (!out.stage || !benchsupport::loadConfig()) return out;
         managers::StageManager::init(out.stage);
         // Resources of five and six digits, as a resource refresh sends them.
         rt::ByteArray body;

@@ -13,24 +13,20 @@
 #include "controller/RoleController.h"
 #include "controller/ShopController.h"
 #include "controller/VipController.h"
-#include "launcher/Options.h"
 #include "managers/LocalSaveManager.h"
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/login/LoginDataCache.h"
 #include "model/role/RoleDataCache.h"
 #include "model/vip/VipDataCache.h"
-#include "platform/display/Stage.h"
-#include "platform/input/InputManager.h"
 #include "protocol/RequestCommand.h"
 #include "protocol/login/LoginMessage.h"
 #include "protocol/login/PlatformLoginMessage.h"
 #include "protocol/push/PushNotificationTokenMessage.h"
+#include "support/GameSession.h"
 #include "support/LocalServerProcess.h"
 #include "support/RawClient.h"
-#include "support/StepUntil.h"
 #include "support/TempRoots.h"
-#include "support/TestEnv.h"
 #include "com/mirastel/window/StandardTipWin.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
@@ -46,70 +42,22 @@ using managers::SocketManager;
 using managers::StageManager;
 using model::login::LoginDataCache;
 
-class AccountIntegrationTest : public testsupport::RuntimeTest {
+// Each test starts at the server window and enters (or not) on its own.
+class AccountIntegrationTest : public testsupport::GameSessionTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_TRUE(server.started());
-        roots = std::make_unique<testsupport::TempRoots>();
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
-    }
-    void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        roots.reset();
-    }
+    bool entersGame() const override { return false; }
     void pump() {
         clock().advance(33);
         app().step();
-    }
-    // Frames of 33 ms (the fake clock) until `done`, at most ~10 s of real time.
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            clock().advance(33);
-            return done();
-        }, 10000);
-    }
-    void reachServerWin() {
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return SocketManager::getInstance()->connected(); }));
-    }
-    void click(const rt::DisplayObjectPtr& obj) {
-        ASSERT_TRUE(obj);
-        const rt::Rect b = obj->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
-    }
-    static void saveAccount(const std::string& name, const std::string& password) {
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName(name);
-        account.setPassword(password);
-        managers::LocalSaveManager::saveAccount(account);
     }
     void expectInGame() {
         ASSERT_TRUE(until([this] { return main->inGame(); }));
         EXPECT_EQ(StageManager::currentLayer(), StageManager::uiLayer());
         EXPECT_FALSE(SocketManager::getInstance()->isLogin);
     }
-
-    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
-    std::unique_ptr<testsupport::TempRoots> roots;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
 };
 
 TEST_F(AccountIntegrationTest, NewAccountRegistersCreatesARoleSkipsTheStoryAndEntersTheGame) {
-    reachServerWin();
     auto* login = controller::LoginController::getInstance();
     auto* cache = LoginDataCache::getInstance();
     // What the account window does: keep the pair, then register.
@@ -120,7 +68,7 @@ TEST_F(AccountIntegrationTest, NewAccountRegistersCreatesARoleSkipsTheStoryAndEn
     EXPECT_EQ(cache->userID, 100) << "registered, then logged in by id";
     EXPECT_EQ(cache->roleID, 0);
     EXPECT_EQ(cache->serverIP, "127.0.0.1");
-    EXPECT_EQ(cache->port, server.gamePort());
+    EXPECT_EQ(cache->port, server->gamePort());
 
     // The role creation window picks a portrait and sends the name.
     cache->headID = 3;
@@ -140,11 +88,10 @@ TEST_F(AccountIntegrationTest, NewAccountRegistersCreatesARoleSkipsTheStoryAndEn
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->userID, 100u);
     EXPECT_EQ(saved->password, "secret");
-    ASSERT_TRUE(server.waitFor("entered game 2000", [this] { pump(); }));
+    ASSERT_TRUE(server->waitFor("entered game 2000", [this] { pump(); }));
 }
 
 TEST_F(AccountIntegrationTest, TheSampleAccountGoesStraightIn) {
-    reachServerWin();
     saveAccount("ann", "pw");
     click(StageManager::serverWin()->pbEnterGame);
     expectInGame();
@@ -158,7 +105,6 @@ TEST_F(AccountIntegrationTest, TheSampleAccountGoesStraightIn) {
 }
 
 TEST_F(AccountIntegrationTest, AWrongPasswordShowsItsTipAndOpensTheAccountWindow) {
-    reachServerWin();
     saveAccount("ann", "wrong");
     auto tips = StageManager::tipLayer();
     click(StageManager::serverWin()->pbEnterGame);
@@ -171,7 +117,6 @@ TEST_F(AccountIntegrationTest, AWrongPasswordShowsItsTipAndOpensTheAccountWindow
 }
 
 TEST_F(AccountIntegrationTest, InGameTheServerAnswersStepReportsVipAndAccountChanges) {
-    reachServerWin();
     saveAccount("ann", "pw");
     click(StageManager::serverWin()->pbEnterGame);
     expectInGame();
@@ -206,7 +151,6 @@ TEST_F(AccountIntegrationTest, InGameTheServerAnswersStepReportsVipAndAccountCha
 }
 
 TEST_F(AccountIntegrationTest, BuyingTheMissingStarsRefillsThemForTwoDiamondsEach) {
-    reachServerWin();
     saveAccount("ann", "pw");
     click(StageManager::serverWin()->pbEnterGame);
     expectInGame();
@@ -221,20 +165,18 @@ TEST_F(AccountIntegrationTest, BuyingTheMissingStarsRefillsThemForTwoDiamondsEac
 }
 
 TEST_F(AccountIntegrationTest, AGameServerEntryWithAnotherSessionIsClosed) {
-    reachServerWin();
     auto* cache = LoginDataCache::getInstance();
     cache->roleID = 1001;
     cache->sessionID = 12345;  // never handed out
     cache->serverIP = "127.0.0.1";
-    cache->port = server.gamePort();
+    cache->port = server->gamePort();
     controller::LoginController::getInstance()->changeSocket();
-    ASSERT_TRUE(server.waitFor("refused game 1001", [this] { pump(); }));
+    ASSERT_TRUE(server->waitFor("refused game 1001", [this] { pump(); }));
     ASSERT_TRUE(until([] { return StageManager::tipLayer()->disconnectWinShown(); }));
     EXPECT_FALSE(main->inGame());
 }
 
 TEST_F(AccountIntegrationTest, AChannelTokenLogsInTheAccountItStandsForMadeOnFirstUse) {
-    reachServerWin();
     auto* sm = SocketManager::getInstance();
     auto* cache = LoginDataCache::getInstance();
     auto frame = [this] { pump(); };
@@ -242,34 +184,33 @@ TEST_F(AccountIntegrationTest, AChannelTokenLogsInTheAccountItStandsForMadeOnFir
     using protocol::RequestCommand;
 
     ASSERT_TRUE(sm->sendMessage(PlatformLoginMessage(RequestCommand::CMD_C2L_REQ_UC_PLATFORM_LOGIN, "uc-token-1")));
-    ASSERT_TRUE(server.waitFor("uc account made 100", frame));
-    ASSERT_TRUE(server.waitFor("logged in 100", frame));
+    ASSERT_TRUE(server->waitFor("uc account made 100", frame));
+    ASSERT_TRUE(server->waitFor("logged in 100", frame));
     ASSERT_TRUE(until([cache] { return cache->userID == 100; }));
     EXPECT_EQ(cache->roleID, 0) << "a new account has no role yet";
 
     // The same token again: the same account, none made. The Anzhi channel keeps its own.
     ASSERT_TRUE(sm->sendMessage(PlatformLoginMessage(RequestCommand::CMD_C2L_REQ_UC_PLATFORM_LOGIN, "uc-token-1")));
-    ASSERT_TRUE(server.waitFor("logged in", frame));
-    EXPECT_EQ(server.seen().back(), "logged in 100");
+    ASSERT_TRUE(server->waitFor("logged in", frame));
+    EXPECT_EQ(server->seen().back(), "logged in 100");
     ASSERT_TRUE(sm->sendMessage(PlatformLoginMessage(RequestCommand::CMD_C2L_REQ_ANZHI_PLATFORM_LOGIN, "uc-token-1")));
-    ASSERT_TRUE(server.waitFor("anzhi account made 101", frame));
-    ASSERT_TRUE(server.waitFor("logged in 101", frame));
+    ASSERT_TRUE(server->waitFor("anzhi account made 101", frame));
+    ASSERT_TRUE(server->waitFor("logged in 101", frame));
 
     // An empty token is refused; the connection stays.
     ASSERT_TRUE(sm->sendMessage(PlatformLoginMessage(RequestCommand::CMD_C2L_REQ_ANZHI_PLATFORM_LOGIN, "")));
-    ASSERT_TRUE(server.waitFor("anzhi login refused", frame));
-    for (const std::string& line : server.seen()) EXPECT_EQ(line.find("uc-token-1"), std::string::npos) << line;
+    ASSERT_TRUE(server->waitFor("anzhi login refused", frame));
+    for (const std::string& line : server->seen()) EXPECT_EQ(line.find("uc-token-1"), std::string::npos) << line;
     EXPECT_TRUE(sm->connected());
 }
 
 TEST_F(AccountIntegrationTest, ThePushTokenIsRecordedForTheRoleInTheGame) {
-    reachServerWin();
     saveAccount("ann", "pw");
     click(StageManager::serverWin()->pbEnterGame);
     expectInGame();
     const int32_t roleID = LoginDataCache::getInstance()->roleID;
     ASSERT_TRUE(SocketManager::getInstance()->sendMessage(protocol::push::PushNotificationTokenMessage("ab cd")));
-    ASSERT_TRUE(server.waitFor("push token recorded " + std::to_string(roleID) + " 5", [this] { pump(); }));
+    ASSERT_TRUE(server->waitFor("push token recorded " + std::to_string(roleID) + " 5", [this] { pump(); }));
 }
 
 }  // namespace

@@ -3,11 +3,7 @@
 // member tab after joining from the alliance menu and the reinforcement window; and a second role
 // on a bare connection that founds an alliance, approves the player's request, promotes and kicks
 // the player, each step seen in the player's own panel.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,22 +18,16 @@
 #include "com/mirastel/components/button/PushButton.h"
 #include "enum/AllianceJobEnum.h"
 #include "enum/FixedBuildingPosition.h"
-#include "launcher/Options.h"
-#include "managers/LocalSaveManager.h"
-#include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/alliance/AllianceDataCache.h"
 #include "model/global/ServerTimeData.h"
 #include "platform/display/Stage.h"
-#include "platform/input/InputManager.h"
 #include "platform/text/TextField.h"
-#include "protocol/login/LoginMessage.h"
+#include "support/GameSession.h"
 #include "support/Golden.h"
 #include "support/LocalServerProcess.h"
 #include "support/QuietCity.h"
-#include "support/StepUntil.h"
-#include "support/TempRoots.h"
-#include "support/TestEnv.h"
+#include "support/RawClient.h"
 #include "interfaces/IBuildingDetailInfo.h"
 #include "view/alliance/AllianceItem.h"
 #include "view/city/CityMap.h"
@@ -50,7 +40,6 @@
 #include "view/build/BuildInfoPage.h"
 #include "view/build/BuildWin.h"
 #include "view/layers/UILayer.h"
-#include "view/login/ServerWin.h"
 #include "view/utils/AllianceMenu.h"
 #include "view/utils/BitmapButton.h"
 
@@ -58,56 +47,17 @@ namespace {
 
 using managers::StageManager;
 using view::alliance::PortDetailInfoInAlliance;
+using testsupport::RawClient;
 using Bytes = std::vector<uint8_t>;
 
 constexpr uint32_t T0 = 1420070400;
 
-// A bare game-mode client of the local servers.
-class Peer {
-public:
-    explicit Peer(int port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(static_cast<uint16_t>(port));
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-        timeval tv{5, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    }
-    ~Peer() { ::close(fd_); }
-    bool connected() const { return connected_; }
-    void send(const Bytes& bytes) { (void)!::write(fd_, bytes.data(), bytes.size()); }
-    Bytes read(size_t n) {
-        Bytes out(n);
-        size_t got = 0;
-        while (got < n) {
-            ssize_t r = ::recv(fd_, out.data() + got, n - got, 0);
-            if (r <= 0) break;
-            got += static_cast<size_t>(r);
-        }
-        out.resize(got);
-        return out;
-    }
-    std::optional<Bytes> next(uint8_t command) {
-        for (;;) {
-            Bytes head = read(4);
-            if (head.size() < 4) return std::nullopt;
-            const size_t size = head[2] | head[3] << 8;
-            if (size < 4) return std::nullopt;
-            Bytes body = read(size - 4);
-            if (head[0] == command) return body;
-        }
-    }
-
-private:
-    int fd_ = -1;
-    bool connected_ = false;
-};
-
 Bytes packet(uint8_t command, const Bytes& body) {
-    Bytes out{command, 0x00, uint8_t(body.size() + 4), uint8_t((body.size() + 4) >> 8)};
-    out.insert(out.end(), body.begin(), body.end());
+    const size_t size = body.size() + 4;
+    Bytes out;
+    out.reserve(size);
+    for (uint8_t b : {command, uint8_t(0x00), uint8_t(size), uint8_t(size >> 8)}) out.push_back(b);
+    for (uint8_t b : body) out.push_back(b);
     return out;
 }
 Bytes text(const std::string& s) {
@@ -116,11 +66,9 @@ Bytes text(const std::string& s) {
     return b;
 }
 
-class AlliancePanelsIntegrationTest : public testsupport::RuntimeTest {
+class AlliancePanelsIntegrationTest : public testsupport::GameSessionTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        roots = std::make_unique<testsupport::TempRoots>();
+    std::string worldFile() override {
         std::ifstream in(testsupport::LocalServerProcess::sampleWorld());
         nlohmann::json world = nlohmann::json::parse(in);
         world["accounts"].push_back({{"id", 6}, {"name", "bob"}, {"password", "pw"}, {"role", 1002}});
@@ -131,60 +79,19 @@ protected:
         world["cities"]["tables"] = (sample.parent_path() / world["cities"]["tables"].get<std::string>()).string();
         const auto path = roots->base() / "world.json";
         std::ofstream(path) << world.dump();
-        server = std::make_unique<testsupport::LocalServerProcess>(path.string());
-        ASSERT_TRUE(server->started());
-        ASSERT_TRUE(server->command("time " + std::to_string(T0)));
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server->loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
-        enterAsAnn();
+        return path.string();
     }
-    void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        server.reset();
-        roots.reset();
-    }
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            model::global::ServerTimeData::updateServerTime(T0);
-            clock().advance(33);
-            return done();
-        }, 10000);
+    void beforeStart() override { ASSERT_TRUE(server->command("time " + std::to_string(T0))); }
+    void beforeFrame() override { model::global::ServerTimeData::updateServerTime(T0); }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(GameSessionTest::SetUp());
+        ASSERT_TRUE(until([] { return model::alliance::AllianceDataCache::getInstance()->portArmy().heroList.size() == 9; }));
     }
     void pinnedFrames(int n) {
         for (int i = 0; i < n; ++i) {
             model::global::ServerTimeData::updateServerTime(T0);
             frameAfter(33);
         }
-    }
-    void clickAt(rt::Point p) {
-        input->pointerDown(0, p.x, p.y);
-        input->pointerUp(0, p.x, p.y);
-    }
-    void click(const rt::DisplayObjectPtr& obj) {
-        ASSERT_TRUE(obj);
-        const rt::Rect b = obj->getBounds(nullptr);
-        clickAt({b.x + b.width / 2, b.y + b.height / 2});
-    }
-    void enterAsAnn() {
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName("ann");
-        account.setPassword("pw");
-        managers::LocalSaveManager::saveAccount(account);
-        click(StageManager::serverWin()->pbEnterGame);
-        ASSERT_TRUE(until([this] { return main->inGame(); }));
-        ASSERT_TRUE(until([] { return StageManager::uiLayer() && StageManager::uiLayer()->cityMap()->stage(); }));
-        ASSERT_TRUE(until([] { return model::alliance::AllianceDataCache::getInstance()->portArmy().heroList.size() == 9; }));
     }
     // The port's window as its menu's detail button opens it.
     void openPort() {
@@ -219,24 +126,11 @@ protected:
         ASSERT_EQ(menu->items().size(), 1u);
         click(menu->items()[0]);
     }
-    std::unique_ptr<Peer> enterAsBob() {
-        Peer login(server->loginPort());
-        login.send({0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 'b', 'o', 'b', 0x02, 'p', 'w'});
-        const Bytes reply = login.read(24);
-        if (reply.size() != 24) return nullptr;
-        auto game = std::make_unique<Peer>(server->gamePort());
-        Bytes enter{0x01, 0x00, 0x0C, 0x00, 0xEA, 0x03, 0x00, 0x00};
-        enter.insert(enter.end(), reply.begin() + 20, reply.end());
-        game->send(enter);
-        if (!game->next(4)) return nullptr;
+    std::unique_ptr<RawClient> enterAsBob() {
+        auto game = RawClient::enterGame(*server, "bob", 1002);
+        if (!game || !game->next(4)) return nullptr;
         return game;
     }
-
-    std::unique_ptr<testsupport::TempRoots> roots;
-    std::unique_ptr<testsupport::LocalServerProcess> server;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
 };
 
 TEST_F(AlliancePanelsIntegrationTest, TheFormTheAllianceTabTheMemberTabAndTheReinforcementWindow) {

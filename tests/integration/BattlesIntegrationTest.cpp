@@ -16,9 +16,6 @@
 #include "enum/BattleResultEnum.h"
 #include "enum/BattleTypeEnum.h"
 #include "events/CardBattleEvent.h"
-#include "launcher/Options.h"
-#include "managers/LocalSaveManager.h"
-#include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/army/ArmyVo.h"
@@ -29,13 +26,9 @@
 #include "model/item/ItemDataCache.h"
 #include "model/role/RoleDataCache.h"
 #include "platform/display/Stage.h"
-#include "platform/input/InputManager.h"
-#include "protocol/login/LoginMessage.h"
+#include "support/GameSession.h"
 #include "support/LocalServerProcess.h"
 #include "support/Golden.h"
-#include "support/StepUntil.h"
-#include "support/TempRoots.h"
-#include "support/TestEnv.h"
 #include "com/mirastel/components/button/PushButton.h"
 #include "view/cardBattle/BattleEndWin.h"
 #include "view/cardBattle/CardBattleWin.h"
@@ -43,7 +36,6 @@
 #include "view/cardBattle/SceneEffectLayer.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
-#include "view/login/ServerWin.h"
 
 namespace {
 
@@ -53,29 +45,11 @@ using managers::StageManager;
 using model::army::ArmyDataCache;
 using model::cardBattle::CardBattleDataCache;
 
-class BattlesIntegrationTest : public testsupport::RuntimeTest {
+class BattlesIntegrationTest : public testsupport::GameSessionTest {
 protected:
+    bool waitForCity() const override { return false; }
     void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_TRUE(server.started());
-        roots = std::make_unique<testsupport::TempRoots>();
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName("ann");
-        account.setPassword("pw");
-        managers::LocalSaveManager::saveAccount(account);
-        click(StageManager::serverWin()->pbEnterGame);
-        ASSERT_TRUE(until([this] { return main->inGame(); }));
+        ASSERT_NO_FATAL_FAILURE(GameSessionTest::SetUp());
         // The arena reports wait for the enemy's name.
         ASSERT_TRUE(until([] { return CardBattleDataCache::getInstance()->arenaBattleReportList().size() == 1; }));
         CardBattleDataCache::getInstance()->addEventListener(CardBattleEvent::BATTLE_REPLAY_START, this, "replays",
@@ -84,24 +58,9 @@ protected:
     void TearDown() override {
         if (CardBattleDataCache::hasInstance())
             CardBattleDataCache::getInstance()->removeEventListener(CardBattleEvent::BATTLE_REPLAY_START, this, "replays");
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        roots.reset();
+        GameSessionTest::TearDown();
     }
     void pump() { clock().advance(33); }
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            pump();
-            return done();
-        }, 10000);
-    }
-    void click(const std::shared_ptr<rt::DisplayObject>& target) {
-        ASSERT_TRUE(target);
-        const rt::Rect b = target->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
-    }
     static std::shared_ptr<view::cardBattle::CardBattleWin> window() { return StageManager::cardBattleWin(); }
     static bool showing() { return window() && window()->parent() && window()->battle(); }
     static int32_t armyStatus(int32_t index) {
@@ -132,11 +91,6 @@ protected:
         window()->battleEndWin()->bgLight()->setRotation(0);
     }
 
-    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
-    std::unique_ptr<testsupport::TempRoots> roots;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
     int replayStarts = 0;
 };
 
@@ -259,7 +213,7 @@ TEST_F(BattlesIntegrationTest, TheEntryBringsTheReportListsAndAReplayAskedTwiceI
     auto* controller = CardBattleController::getInstance();
     controller->requestPVEBattleReplay(7);
     ASSERT_TRUE(until([this] { return replayStarts == 1; }));
-    EXPECT_TRUE(server.waitFor("replay sent 9001", [this] { pump(); }));
+    EXPECT_TRUE(server->waitFor("replay sent 9001", [this] { pump(); }));
     ASSERT_TRUE(until([] { return showing(); }));
     EXPECT_TRUE(window()->isReplay());
     auto level1 = cache->getPVEReplayByIDAndLevel(7, 1);
@@ -267,7 +221,7 @@ TEST_F(BattlesIntegrationTest, TheEntryBringsTheReportListsAndAReplayAskedTwiceI
     EXPECT_EQ(level1->id, 9002);
     controller->requestPVEBattleReplay(7);
     EXPECT_EQ(replayStarts, 2) << "from the cache at once";
-    EXPECT_FALSE(server.waitFor("replay sent", [this] { pump(); }, std::chrono::milliseconds(500)));
+    EXPECT_FALSE(server->waitFor("replay sent", [this] { pump(); }, std::chrono::milliseconds(500)));
 
     controller->requestPVPBattleReplay(9101);
     ASSERT_TRUE(until([this] { return replayStarts == 3; }));
@@ -288,7 +242,7 @@ TEST_F(BattlesIntegrationTest, AnArmyJoinsTheArenaFightsWhenItOpensIsRewardedAnd
     ASSERT_TRUE(until([] { return armyStatus(0) == 6; }));
     EXPECT_EQ(hero(2)->status, 6);
 
-    ASSERT_TRUE(server.command("arena open", [this] { pump(); }));
+    ASSERT_TRUE(server->command("arena open", [this] { pump(); }));
     ASSERT_TRUE(until([&] { return cache->isArenaTime(); }));
     // The fight asks whether the player takes control; refusing leaves it to the server.
     ASSERT_TRUE(until([&] { return tips->confirmWin() && tips->confirmWin()->parent(); }));
@@ -301,9 +255,9 @@ TEST_F(BattlesIntegrationTest, AnArmyJoinsTheArenaFightsWhenItOpensIsRewardedAnd
     EXPECT_TRUE(until([&] { return cache->arenaBattleReportList().size() == 2; }));
     click(tips->tipWin()->pbOK);
 
-    ASSERT_TRUE(server.command("wait 77", [this] { pump(); }));
+    ASSERT_TRUE(server->command("wait 77", [this] { pump(); }));
     ASSERT_TRUE(until([&] { return cache->lastReinforceBattleID == 77 && cache->hasNextBattle; }));
-    ASSERT_TRUE(server.command("arena close", [this] { pump(); }));
+    ASSERT_TRUE(server->command("arena close", [this] { pump(); }));
     ASSERT_TRUE(until([&] { return !cache->isArenaTime(); }));
 
     arena->quitArena();

@@ -16,27 +16,19 @@
 
 #include "Main.h"
 #include "enum/PlayerMenuItemEnum.h"
-#include "launcher/Options.h"
-#include "managers/LocalSaveManager.h"
-#include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/global/ServerTimeData.h"
 #include "model/social/ChatDataCache.h"
 #include "model/social/FriendDataCache.h"
 #include "platform/display/Stage.h"
-#include "platform/input/InputManager.h"
-#include "protocol/login/LoginMessage.h"
+#include "support/GameSession.h"
 #include "support/Golden.h"
 #include "support/LocalServerProcess.h"
 #include "support/QuietCity.h"
 #include "support/RawClient.h"
-#include "support/StepUntil.h"
-#include "support/TempRoots.h"
-#include "support/TestEnv.h"
 #include "view/city/CityMap.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
-#include "view/login/ServerWin.h"
 #include "view/mainui/SimpleChatWin.h"
 #include "view/social/ChatContentItem.h"
 #include "view/social/ChatWin.h"
@@ -57,15 +49,21 @@ Bytes withText(Bytes head, const std::string& s) {
     return head;
 }
 
-class ChatIntegrationTest : public testsupport::RuntimeTest {
+class ChatIntegrationTest : public testsupport::GameSessionTest {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
         // The ticker writes the lines' times of day in the device's zone.
         setenv("TZ", "UTC", 1);
         tzset();
-        roots = std::make_unique<testsupport::TempRoots>();
-        // The sample world and a second account with role 1002.
+        ASSERT_NO_FATAL_FAILURE(GameSessionTest::SetUp());
+        ASSERT_TRUE(until([] { return model::social::FriendDataCache::getInstance()->friendList().size() == 5; }));
+        map = StageManager::uiLayer()->cityMap();
+        ASSERT_TRUE(map && map->stage());
+        testsupport::quietCity(*map);
+        pinnedFrames(40);
+    }
+    // The sample world and a second account with role 1002.
+    std::string worldFile() override {
         std::ifstream in(testsupport::LocalServerProcess::sampleWorld());
         nlohmann::json world = nlohmann::json::parse(in);
         world["accounts"].push_back({{"id", 6}, {"name", "bob"}, {"password", "pw"}, {"role", 1002}});
@@ -74,28 +72,9 @@ protected:
         world["social"].erase("worldLines");
         const auto path = roots->base() / "world.json";
         std::ofstream(path) << world.dump();
-        server = std::make_unique<testsupport::LocalServerProcess>(path.string());
-        ASSERT_TRUE(server->started());
-        ASSERT_TRUE(server->command("time " + std::to_string(T0)));
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server->loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
+        return path.string();
     }
-    void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        server.reset();
-        roots.reset();
-    }
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            clock().advance(33);
-            return done();
-        }, 10000);
-    }
+    void beforeStart() override { ASSERT_TRUE(server->command("time " + std::to_string(T0))); }
     // Frames with the server clock held at T0, as if each frame brought a keep-alive answer.
     void pinnedFrames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -103,47 +82,10 @@ protected:
             frameAfter(33);
         }
     }
-    void clickAt(rt::Point p) {
-        input->pointerDown(0, p.x, p.y);
-        input->pointerUp(0, p.x, p.y);
-    }
-    void click(const rt::DisplayObjectPtr& obj) {
-        ASSERT_TRUE(obj);
-        const rt::Rect b = obj->getBounds(nullptr);
-        clickAt({b.x + b.width / 2, b.y + b.height / 2});
-    }
-    void enterAsAnn() {
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName("ann");
-        account.setPassword("pw");
-        managers::LocalSaveManager::saveAccount(account);
-        click(StageManager::serverWin()->pbEnterGame);
-        ASSERT_TRUE(until([this] { return main->inGame(); }));
-        ASSERT_TRUE(until([] { return model::social::FriendDataCache::getInstance()->friendList().size() == 5; }));
-        map = StageManager::uiLayer()->cityMap();
-        ASSERT_TRUE(map && map->stage());
-        testsupport::quietCity(*map);
-        pinnedFrames(40);
-    }
     // Bob logs in and enters the game on a bare connection.
     std::unique_ptr<testsupport::RawClient> enterAsBob() {
-        testsupport::RawClient login(server->loginPort());
-        login.send({0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 'b', 'o', 'b', 0x02, 'p', 'w'});
-        const Bytes reply = login.read(24);
-        if (reply.size() != 24) return nullptr;
-        auto game = std::make_unique<testsupport::RawClient>(server->gamePort());
-        // Enter with role 1002 and the session id of the login reply.
-        Bytes enter(reply.end() - 12, reply.end());
-        const Bytes head{0x01, 0x00, 0x0C, 0x00, 0xEA, 0x03, 0x00, 0x00};
-        std::copy(head.begin(), head.end(), enter.begin());
-        game->send(enter);
-        if (game->readUntilSynced().empty()) return nullptr;
+        auto game = testsupport::RawClient::enterGame(*server, "bob", 1002);
+        if (!game || game->readUntilSynced().empty()) return nullptr;
         return game;
     }
     // The body of Bob's next chat line (42: s16 x, s16 y, u8 channel, ...) on `channel`, skipping
@@ -195,11 +137,6 @@ protected:
         talk(3001, "Anyone for the arena tonight?");
     }
 
-    std::unique_ptr<testsupport::TempRoots> roots;
-    std::unique_ptr<testsupport::LocalServerProcess> server;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
     std::shared_ptr<view::city::CityMap> map;
 };
 
@@ -213,7 +150,6 @@ protected:
 #endif
 
 TEST_F(ChatIntegrationTest, GoldenWorldTabWithLines) {
-    ASSERT_NO_FATAL_FAILURE(enterAsAnn());
     ASSERT_NO_FATAL_FAILURE(talkABit());
     auto win = openChat();
     ASSERT_EQ(win->selectedChannel(), 0);
@@ -223,7 +159,6 @@ TEST_F(ChatIntegrationTest, GoldenWorldTabWithLines) {
 }
 
 TEST_F(ChatIntegrationTest, GoldenWhisperTabWithFriends) {
-    ASSERT_NO_FATAL_FAILURE(enterAsAnn());
     auto win = openChat();
     click(win->pbFriend());
     pinnedFrames(5);
@@ -236,7 +171,6 @@ TEST_F(ChatIntegrationTest, GoldenWhisperTabWithFriends) {
 }
 
 TEST_F(ChatIntegrationTest, GoldenCityWithTheTickerOpen) {
-    ASSERT_NO_FATAL_FAILURE(enterAsAnn());
     ASSERT_NO_FATAL_FAILURE(talkABit());
     click(ticker()->pbMessage());
     pinnedFrames(5);
@@ -248,7 +182,6 @@ TEST_F(ChatIntegrationTest, GoldenCityWithTheTickerOpen) {
 }
 
 TEST_F(ChatIntegrationTest, GoldenPlayerMenuOverAChatLine) {
-    ASSERT_NO_FATAL_FAILURE(enterAsAnn());
     ASSERT_NO_FATAL_FAILURE(talkABit());
     auto win = openChat();
     auto line = lineOf(win, "铁壁联盟招人，欢迎加入。");
@@ -264,7 +197,6 @@ TEST_F(ChatIntegrationTest, GoldenPlayerMenuOverAChatLine) {
 }
 
 TEST_F(ChatIntegrationTest, TwoClientsChatFindAndBefriendThroughTheWindows) {
-    ASSERT_NO_FATAL_FAILURE(enterAsAnn());
     auto bob = enterAsBob();
     ASSERT_TRUE(bob);
     auto win = openChat();

@@ -14,10 +14,7 @@
 #include "controller/ShopController.h"
 #include "enum/BuildingEnum.h"
 #include "enum/BuildingStatusEnum.h"
-#include "launcher/Options.h"
 #include "managers/HeartbeatManager.h"
-#include "managers/LocalSaveManager.h"
-#include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/city/CityDataCache.h"
 #include "model/global/ServerTimeData.h"
@@ -27,15 +24,11 @@
 #include "com/mirastel/window/StandardTipWin.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
-#include "platform/input/InputManager.h"
 #include "platform/skin/SkinLibrary.h"
-#include "protocol/login/LoginMessage.h"
+#include "support/GameSession.h"
 #include "support/Golden.h"
 #include "support/LocalServerProcess.h"
 #include "support/QuietCity.h"
-#include "support/StepUntil.h"
-#include "support/TempRoots.h"
-#include "support/TestEnv.h"
 #include "view/build/BarrackDetailInfo.h"
 #include "view/build/BuildWin.h"
 #include "view/build/GoldMineDetailInfo.h"
@@ -54,7 +47,6 @@
 #include "view/king/KingWin.h"
 #include "view/king/RoleKingBanner.h"
 #include "view/layers/UILayer.h"
-#include "view/login/ServerWin.h"
 #include "view/setting/SettingWin.h"
 
 namespace {
@@ -70,32 +62,19 @@ using model::role::RoleDataCache;
 // answer agrees with it.
 constexpr uint32_t T0 = 1420070400;
 
-class CityIntegrationTest : public testsupport::RuntimeTest {
+class CityIntegrationTest : public testsupport::GameSessionTest {
 protected:
+    void beforeStart() override { ASSERT_TRUE(server->command("time " + std::to_string(T0))); }
     void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_TRUE(server.started());
-        ASSERT_TRUE(server.command("time " + std::to_string(T0)));
-        roots = std::make_unique<testsupport::TempRoots>();
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
-        enterCity();
-    }
-    void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        roots.reset();
-    }
-    // Frames of 33 ms (the fake clock) until `done`, at most ~10 s of real time.
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            clock().advance(33);
-            return done();
-        }, 10000);
+        ASSERT_NO_FATAL_FAILURE(GameSessionTest::SetUp());
+        ASSERT_TRUE(until([this] { return city().getGroundStatus(20) == 2 && city().getResourceStatus(4); }));
+        // The client's clock is the server's from its first keep-alive answer on.
+        ASSERT_TRUE(until([] {
+            const int64_t s = model::global::ServerTimeData::currentSeverSeconds();
+            return s >= T0 && s < T0 + 60;
+        }));
+        map = StageManager::uiLayer()->cityMap();
+        ASSERT_TRUE(map && map->stage());
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frameAfter(33);
@@ -107,40 +86,9 @@ protected:
             frameAfter(33);
         }
     }
-    void enterCity() {
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName("ann");
-        account.setPassword("pw");
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-        managers::LocalSaveManager::saveAccount(account);
-        click(StageManager::serverWin()->pbEnterGame);
-        ASSERT_TRUE(until([this] { return main->inGame(); }));
-        ASSERT_TRUE(until([this] { return city().getGroundStatus(20) == 2 && city().getResourceStatus(4); }));
-        // The client's clock is the server's from its first keep-alive answer on.
-        ASSERT_TRUE(until([] {
-            const int64_t s = model::global::ServerTimeData::currentSeverSeconds();
-            return s >= T0 && s < T0 + 60;
-        }));
-        map = StageManager::uiLayer()->cityMap();
-        ASSERT_TRUE(map && map->stage());
-    }
     CityDataCache& city() { return *CityDataCache::getInstance(); }
     RoleDataCache& role() { return *RoleDataCache::getInstance(); }
     view::layers::TipLayer& tips() { return *StageManager::tipLayer(); }
-    void clickAt(rt::Point p) {
-        input->pointerDown(0, p.x, p.y);
-        input->pointerUp(0, p.x, p.y);
-    }
-    void click(const rt::DisplayObjectPtr& obj) {
-        ASSERT_TRUE(obj);
-        const rt::Rect b = obj->getBounds(nullptr);
-        clickAt({b.x + b.width / 2, b.y + b.height / 2});
-    }
     std::shared_ptr<view::city::MapBuilding> plot(int position) const {
         return map->buildingViews()[static_cast<size_t>((position - 1) % 16)];
     }
@@ -160,11 +108,6 @@ protected:
     int32_t level(int position) { return city().getBuildingByPosition(position)->level; }
     int32_t status(int position) { return city().getBuildingByPosition(position)->status; }
 
-    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
-    std::unique_ptr<testsupport::TempRoots> roots;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
     // No more flakes, those already falling hidden, and the counters' one-second tweens run out.
     void settle() {
         testsupport::quietCity(*map);
@@ -219,7 +162,7 @@ TEST_F(CityIntegrationTest, TappingTheCollectIconCollects) {
     EXPECT_FALSE(city().getResourceStatus(4));
     EXPECT_FALSE(map->collectIcons()[3]);
     // Idle for another minute of the server's clock, the mine has something again.
-    ASSERT_TRUE(server.command("time " + std::to_string(T0 + 60)));
+    ASSERT_TRUE(server->command("time " + std::to_string(T0 + 60)));
     ASSERT_TRUE(until([this] { return city().getResourceStatus(4); }));
     EXPECT_TRUE(map->collectIcons()[3]);
 }
@@ -233,10 +176,10 @@ TEST_F(CityIntegrationTest, AnUpgradeEndsAfterItsTimeOnTheServersClock) {
     EXPECT_EQ(role().stone(), 2500 - 1800);
     EXPECT_TRUE(plot(2)->barShown());
 
-    ASSERT_TRUE(server.command("time " + std::to_string(T0 + 449)));
+    ASSERT_TRUE(server->command("time " + std::to_string(T0 + 449)));
     frames(30);
     EXPECT_EQ(status(2), BuildingStatusEnum::UPGRADE) << "538 s of work done";
-    ASSERT_TRUE(server.command("time " + std::to_string(T0 + 450)));
+    ASSERT_TRUE(server->command("time " + std::to_string(T0 + 450)));
     ASSERT_TRUE(until([this] { return status(2) == BuildingStatusEnum::IDLE; }));
     EXPECT_EQ(level(2), 3);
     EXPECT_FALSE(plot(2)->barShown());

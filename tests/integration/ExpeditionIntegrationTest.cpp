@@ -12,22 +12,15 @@
 
 #include "Main.h"
 #include "enum/HeroStatusEnum.h"
-#include "launcher/Options.h"
-#include "managers/LocalSaveManager.h"
-#include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/cardBattle/BattleVo.h"
 #include "model/global/ServerTimeData.h"
 #include "platform/display/Stage.h"
-#include "platform/input/InputManager.h"
-#include "protocol/login/LoginMessage.h"
+#include "support/GameSession.h"
 #include "support/Golden.h"
 #include "support/LocalServerProcess.h"
 #include "support/QuietCity.h"
-#include "support/StepUntil.h"
-#include "support/TempRoots.h"
-#include "support/TestEnv.h"
 #include "view/arena/ArenaPageBase.h"
 #include "view/army/ExpeditionWinBase.h"
 #include "view/army/StoryCopyPage.h"
@@ -37,7 +30,6 @@
 #include "view/city/MainUI.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
-#include "view/login/ServerWin.h"
 #include "view/worldMap/PlayerPositionInfo.h"
 
 namespace {
@@ -48,7 +40,7 @@ using model::army::ArmyDataCache;
 // The server's clock for the whole test: 19:33:25 UTC, so the arena opens next at 08:30.
 constexpr uint32_t T0 = 1798400005;
 
-class ExpeditionIntegrationTest : public testsupport::RuntimeTest {
+class ExpeditionIntegrationTest : public testsupport::GameSessionTest {
 protected:
     void SetUp() override {
         const char* tz = std::getenv("TZ");
@@ -56,61 +48,27 @@ protected:
         if (tz) oldTz_ = tz;
         setenv("TZ", "UTC0", 1);
         tzset();
-        RuntimeTest::SetUp();
-        ASSERT_TRUE(server.started());
-        ASSERT_TRUE(server.command("time " + std::to_string(T0)));
-        roots = std::make_unique<testsupport::TempRoots>();
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
+        ASSERT_NO_FATAL_FAILURE(GameSessionTest::SetUp());
+        ASSERT_TRUE(until([] { return ArmyDataCache::getInstance()->copyIsFinished(10); }));
+        ASSERT_TRUE(until([] { return ArmyDataCache::getInstance()->getArmyByIndex(1) != nullptr; }));
+        map = StageManager::uiLayer()->cityMap();
+        ASSERT_TRUE(map && map->stage());
+    }
+    void beforeStart() override {
+        ASSERT_TRUE(server->command("time " + std::to_string(T0)));
         view::army::StoryCopyPage::seedRandom(11);
     }
     void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        roots.reset();
+        GameSessionTest::TearDown();
         if (hadTz_) setenv("TZ", oldTz_.c_str(), 1);
         else unsetenv("TZ");
         tzset();
-    }
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            clock().advance(33);
-            return done();
-        }, 10000);
     }
     void pinnedFrames(int n) {
         for (int i = 0; i < n; ++i) {
             model::global::ServerTimeData::updateServerTime(T0);
             frameAfter(33);
         }
-    }
-    void enterCity() {
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName("ann");
-        account.setPassword("pw");
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-        managers::LocalSaveManager::saveAccount(account);
-        click(StageManager::serverWin()->pbEnterGame);
-        ASSERT_TRUE(until([this] { return main->inGame(); }));
-        ASSERT_TRUE(until([] { return ArmyDataCache::getInstance()->copyIsFinished(10); }));
-        ASSERT_TRUE(until([] { return ArmyDataCache::getInstance()->getArmyByIndex(1) != nullptr; }));
-        map = StageManager::uiLayer()->cityMap();
-        ASSERT_TRUE(map && map->stage());
-    }
-    void click(const rt::DisplayObjectPtr& obj) {
-        ASSERT_TRUE(obj);
-        const rt::Rect b = obj->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
     }
     // The drawer and one of its buttons, then the window's opening effect.
     view::army::ExpeditionWinBase& openBy(const char* button) {
@@ -125,11 +83,6 @@ protected:
         return win;
     }
 
-    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
-    std::unique_ptr<testsupport::TempRoots> roots;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
     std::shared_ptr<view::city::CityMap> map;
     bool hadTz_ = false;
     std::string oldTz_;
@@ -145,7 +98,6 @@ protected:
 #endif
 
 TEST_F(ExpeditionIntegrationTest, GoldenStoryTabWithTheNewCopyMarked) {
-    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto& win = openBy("pbCombat");
     auto& page = *win.storyCopyPage();
     EXPECT_EQ(page.copyMap()->currentMap(), 0);
@@ -156,7 +108,6 @@ TEST_F(ExpeditionIntegrationTest, GoldenStoryTabWithTheNewCopyMarked) {
 }
 
 TEST_F(ExpeditionIntegrationTest, GoldenArenaTabWaiting) {
-    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto& win = openBy("pbArena");
     auto& arena = *win.arenaPageView();
     EXPECT_TRUE(arena.pbGo->visible());
@@ -165,7 +116,6 @@ TEST_F(ExpeditionIntegrationTest, GoldenArenaTabWaiting) {
 }
 
 TEST_F(ExpeditionIntegrationTest, CopyElevenFromItsPopUpIntoTheBattleWindow) {
-    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto& win = openBy("pbCombat");
     auto& page = *win.storyCopyPage();
     click(page.copyMap()->mark(11));
@@ -183,7 +133,6 @@ TEST_F(ExpeditionIntegrationTest, CopyElevenFromItsPopUpIntoTheBattleWindow) {
 }
 
 TEST_F(ExpeditionIntegrationTest, TheArenaTabJoinsAnArmy) {
-    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto& win = openBy("pbArena");
     click(win.arenaPageView()->pbGo);
     ASSERT_TRUE(until([] { return ArmyDataCache::getInstance()->arenaArmy() != nullptr; }));

@@ -15,9 +15,6 @@
 #include "controller/UnitController.h"
 #include "enum/BuildingEnum.h"
 #include "enum/BuildingStatusEnum.h"
-#include "launcher/Options.h"
-#include "managers/LocalSaveManager.h"
-#include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/army/ArmyEvent.h"
@@ -30,15 +27,11 @@
 #include "model/unit/UnitDataCache.h"
 #include "model/unit/UnitVo.h"
 #include "platform/display/Stage.h"
-#include "platform/input/InputManager.h"
-#include "protocol/login/LoginMessage.h"
+#include "support/GameSession.h"
 #include "support/CityFixture.h"
 #include "support/LocalServerProcess.h"
-#include "support/StepUntil.h"
 #include "support/TempRoots.h"
-#include "support/TestEnv.h"
 #include "view/layers/TipLayer.h"
-#include "view/login/ServerWin.h"
 
 namespace {
 
@@ -47,55 +40,13 @@ using model::army::ArmyDataCache;
 using model::hero::HeroDataCache;
 using model::unit::UnitDataCache;
 
-class ForcesIntegrationTest : public testsupport::RuntimeTest {
+class ForcesIntegrationTest : public testsupport::GameSessionTest {
 protected:
+    bool waitForCity() const override { return false; }
     void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_TRUE(server.started());
-        roots = std::make_unique<testsupport::TempRoots>();
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName("ann");
-        account.setPassword("pw");
-        managers::LocalSaveManager::saveAccount(account);
-        const rt::Rect b = StageManager::serverWin()->pbEnterGame->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
-        ASSERT_TRUE(until([this] { return main->inGame(); }));
+        ASSERT_NO_FATAL_FAILURE(GameSessionTest::SetUp());
         // The copy progress is the last of the forces sent at the entry.
         ASSERT_TRUE(until([] { return ArmyDataCache::getInstance()->copyIsFinished(1); }));
-    }
-    void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        roots.reset();
-    }
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            clock().advance(33);
-            return done();
-        }, 10000);
-    }
-    // Frames until the server refuses `request` with result code `code`.
-    bool refused(int code, const std::function<void()>& request) {
-        bool came = false;
-        const auto listener = rt::Callback::of(this, "refused", [&came] { came = true; });
-        controller::ResultController::addResultNotify(code, listener);
-        request();
-        const bool ok = until([&] { return came; });
-        controller::ResultController::removeResultNotify(code, listener);
-        return ok;
     }
     // Result codes of the server's refusals.
     static constexpr int FAILED = 1, PARAMETER_ERROR = 2, NO_GOLD = 3, NO_DIAMOND = 6, HERO_NOT_IDLE = 12,
@@ -106,11 +57,6 @@ protected:
         return unit ? unit->count : -1;
     }
 
-    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
-    std::unique_ptr<testsupport::TempRoots> roots;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
 };
 
 TEST_F(ForcesIntegrationTest, HeroesTroopsArmiesAndCopyProgressArriveWithTheGameEntry) {
@@ -202,14 +148,14 @@ TEST_F(ForcesIntegrationTest, TrainingAndResearchEndAfterTheirTimeOnTheServerClo
         clock().advance(33);
         app().step();
     };
-    ASSERT_TRUE(server.command("time " + std::to_string(t0), pump));
+    ASSERT_TRUE(server->command("time " + std::to_string(t0), pump));
     auto* role = model::role::RoleDataCache::getInstance();
     controller::UnitController::getInstance()->trainUnit(20, 101, 5);
     ASSERT_TRUE(until([&] { return role->goldCoins() == 4000 - 30 && role->food() == 3000 - 30; }));
-    ASSERT_TRUE(server.command("time " + std::to_string(t0 + 49), pump));
+    ASSERT_TRUE(server->command("time " + std::to_string(t0 + 49), pump));
     for (int i = 0; i < 10; ++i) pump();
     EXPECT_EQ(soldiers(101), 120) << "5 soldiers x 10 s not yet over";
-    ASSERT_TRUE(server.command("time " + std::to_string(t0 + 50), pump));
+    ASSERT_TRUE(server->command("time " + std::to_string(t0 + 50), pump));
     ASSERT_TRUE(until([] { return soldiers(101) == 125; }));
 
     auto* city = model::city::CityDataCache::getInstance();
@@ -219,10 +165,10 @@ TEST_F(ForcesIntegrationTest, TrainingAndResearchEndAfterTheirTimeOnTheServerClo
     ASSERT_TRUE(until([&] { return units->upgradeID() == 101; }));
     EXPECT_EQ(units->upgradeTime(), static_cast<int32_t>(t0 + 50));
     EXPECT_TRUE(until([&] { return role->goldCoins() == 3970 - 800 && role->food() == 2970 - 600; }));
-    ASSERT_TRUE(server.command("time " + std::to_string(t0 + 50 + 479), pump));
+    ASSERT_TRUE(server->command("time " + std::to_string(t0 + 50 + 479), pump));
     for (int i = 0; i < 10; ++i) pump();
     EXPECT_EQ(units->upgradeID(), 101) << "level 2 takes 480 s";
-    ASSERT_TRUE(server.command("time " + std::to_string(t0 + 50 + 480), pump));
+    ASSERT_TRUE(server->command("time " + std::to_string(t0 + 50 + 480), pump));
     ASSERT_TRUE(until([&] { return units->upgradeID() == 0; }));
     auto troop = units->getUnitDetailByCategory(1);
     EXPECT_EQ(troop->id, 102);

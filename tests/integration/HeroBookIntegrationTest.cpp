@@ -12,25 +12,18 @@
 #include "com/mirastel/components/slider/Slider.h"
 #include "com/mirastel/window/StandardTipWin.h"
 #include "enum/HeroStatusEnum.h"
-#include "launcher/Options.h"
 #include "managers/HeartbeatManager.h"
-#include "managers/LocalSaveManager.h"
-#include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/city/CityDataCache.h"
 #include "model/global/ServerTimeData.h"
 #include "model/hero/HeroDataCache.h"
 #include "platform/display/Stage.h"
-#include "platform/input/InputManager.h"
 #include "protocol/city/BuildingMessage.h"
-#include "protocol/login/LoginMessage.h"
+#include "support/GameSession.h"
 #include "support/Golden.h"
 #include "support/LocalServerProcess.h"
 #include "support/QuietCity.h"
-#include "support/StepUntil.h"
-#include "support/TempRoots.h"
-#include "support/TestEnv.h"
 #include "view/army/ArmyWin.h"
 #include "view/army/ExpeditionArmyItem.h"
 #include "view/city/CityMap.h"
@@ -41,7 +34,6 @@
 #include "view/hero/HeroBook.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
-#include "view/login/ServerWin.h"
 #include "view/unit/UnitBaseCard.h"
 #include "view/utils/BitmapButton.h"
 
@@ -55,52 +47,11 @@ using model::army::ArmyDataCache;
 // Ann's army 1 (hero 3, speed 63) is on a trip of 20 s to (41, 50): 15 s are left.
 constexpr uint32_t L = 1798400000, T0 = L + 5;
 
-class HeroBookIntegrationTest : public testsupport::RuntimeTest {
+class HeroBookIntegrationTest : public testsupport::GameSessionTest {
 protected:
+    void beforeStart() override { ASSERT_TRUE(server->command("time " + std::to_string(T0))); }
     void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_TRUE(server.started());
-        ASSERT_TRUE(server.command("time " + std::to_string(T0)));
-        roots = std::make_unique<testsupport::TempRoots>();
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
-    }
-    void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        roots.reset();
-    }
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            clock().advance(33);
-            return done();
-        }, 10000);
-    }
-    // Frames with the server clock held at T0, as if each frame brought a keep-alive answer.
-    void pinnedFrames(int n) {
-        for (int i = 0; i < n; ++i) {
-            model::global::ServerTimeData::updateServerTime(T0);
-            frameAfter(33);
-        }
-    }
-    // As the sample account "ann" (or the second sample account "cal").
-    void enterCity(const std::string& name = "ann") {
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName(name);
-        account.setPassword("pw");
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-        managers::LocalSaveManager::saveAccount(account);
-        click(StageManager::serverWin()->pbEnterGame);
-        ASSERT_TRUE(until([this] { return main->inGame(); }));
+        ASSERT_NO_FATAL_FAILURE(GameSessionTest::SetUp());
         // The forces are in (the copy progress comes last), the marching army with its target's name,
         // and the client's clock is the server's.
         ASSERT_TRUE(until([] { return ArmyDataCache::getInstance()->copyIsFinished(1) || ArmyDataCache::getInstance()->armyList().size() > 2; }));
@@ -112,14 +63,12 @@ protected:
         map = StageManager::uiLayer()->cityMap();
         ASSERT_TRUE(map && map->stage());
     }
-    void clickAt(rt::Point p) {
-        input->pointerDown(0, p.x, p.y);
-        input->pointerUp(0, p.x, p.y);
-    }
-    void click(const rt::DisplayObjectPtr& obj) {
-        ASSERT_TRUE(obj);
-        const rt::Rect b = obj->getBounds(nullptr);
-        clickAt({b.x + b.width / 2, b.y + b.height / 2});
+    // Frames with the server clock held at T0, as if each frame brought a keep-alive answer.
+    void pinnedFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            model::global::ServerTimeData::updateServerTime(T0);
+            frameAfter(33);
+        }
     }
     // The city still (no snow; the tavern's bar started again at the pinned clock, as the next entry
     // would send its record), then the drawer, the hero button and the book's opening effect.
@@ -143,11 +92,6 @@ protected:
         click(tips().confirmWin()->pbOK);
     }
 
-    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
-    std::unique_ptr<testsupport::TempRoots> roots;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
     std::shared_ptr<view::city::CityMap> map;
 };
 
@@ -163,14 +107,12 @@ protected:
 #endif
 
 TEST_F(HeroBookIntegrationTest, GoldenHeroPage) {
-    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto book = openBook();
     EXPECT_EQ(book->selectedPage(), book->heroPage());
     COMPARE_GOLDEN("hero_book_login_hero_page");
 }
 
 TEST_F(HeroBookIntegrationTest, GoldenSoldierTabWithACardSelectedAndTheSliderMoved) {
-    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto book = openBook();
     click(book->tabUnit);
     pinnedFrames(5);
@@ -190,7 +132,6 @@ TEST_F(HeroBookIntegrationTest, GoldenSoldierTabWithACardSelectedAndTheSliderMov
 }
 
 TEST_F(HeroBookIntegrationTest, GoldenArmyTabWithAMarchingArmy) {
-    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto book = openBook();
     click(book->ArmyTab);
     pinnedFrames(5);
@@ -202,7 +143,6 @@ TEST_F(HeroBookIntegrationTest, GoldenArmyTabWithAMarchingArmy) {
 
 // Turned back 5 s out, the army shows its way back; hurried, it is home at once.
 TEST_F(HeroBookIntegrationTest, TheMarchingArmyTurnsBackAndIsHurriedHome) {
-    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto book = openBook();
     click(book->ArmyTab);
     pinnedFrames(5);
@@ -236,10 +176,15 @@ TEST_F(HeroBookIntegrationTest, TheMarchingArmyTurnsBackAndIsHurriedHome) {
     EXPECT_EQ(slot->txTime->text(), "");
 }
 
+// As the second sample account "cal".
+class HeroBookSecondAccountTest : public HeroBookIntegrationTest {
+protected:
+    std::string userName() const override { return "cal"; }
+};
+
 // The second sample account's six armies: the page shows the five lowest, each with its status;
 // the wall army's Retreat takes it off the wall at once.
-TEST_F(HeroBookIntegrationTest, TheWallArmyIsTakenOffTheWall) {
-    ASSERT_NO_FATAL_FAILURE(enterCity("cal"));
+TEST_F(HeroBookSecondAccountTest, TheWallArmyIsTakenOffTheWall) {
     auto book = openBook();
     click(book->ArmyTab);
     pinnedFrames(5);

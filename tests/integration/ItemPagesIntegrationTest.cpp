@@ -101,7 +101,7 @@ TEST_F(ItemPagesIntegrationTest, ASmeltPaysStoneAndTheGemItGivesFlies) {
     EXPECT_EQ(page->progress->txPercent->text(), "60%");
     EXPECT_EQ(page->pageIndex->text(), std::to_string(SAMPLE_BAG_ITEMS));
     // Step 5 + 15, doubled; the gem is 501 + 2.
-    ASSERT_TRUE(server.command("roll 15 0 2", [this] { clock().advance(33); }));
+    ASSERT_TRUE(server->command("roll 15 0 2", [this] { clock().advance(33); }));
     click(page->pbMakeStone);
     ASSERT_TRUE(until([&] { return page->txCurrentStone->text() == "1500"; }));
     ASSERT_TRUE(until([&] { return page->progress->txPercent->text() == "0%"; }));

@@ -75,7 +75,7 @@ TEST_F(ItemsIntegrationTest, WearingStrengtheningAndSortingRefillTheSameItems) {
     EXPECT_FALSE(worn->serial.has_value()) << "the worn slot is cleared";
 
     // Strengthening the bag's orange helmet (level 5, 60 %) with a roll of 0 succeeds.
-    ASSERT_TRUE(server.command("roll 0", [this] { clock().advance(33); }));
+    ASSERT_TRUE(server->command("roll 0", [this] { clock().advance(33); }));
     ASSERT_TRUE(ItemController::getInstance()->strengthEquip(false, 3, 0, false));
     ASSERT_TRUE(until([] { return slot(3)->strengthLevel == 6; }));
     EXPECT_TRUE(until([] { return model::role::RoleDataCache::getInstance()->lastStrengthTime() > 0; }));
@@ -159,7 +159,7 @@ TEST_F(ItemsIntegrationTest, TheStrengtheningPageSendsAndRedrawsFromTheAnswer) {
     const int32_t level = page->equip()->strengthLevel;
     ASSERT_LT(level, model::role::RoleDataCache::getInstance()->level());
     const std::string before = page->txGold->text();
-    ASSERT_TRUE(server.command("roll 0", [this] { clock().advance(33); }));
+    ASSERT_TRUE(server->command("roll 0", [this] { clock().advance(33); }));
     click(page->pbGold);
     ASSERT_TRUE(until([&] { return slot(0)->strengthLevel == level + 1; }));
     EXPECT_TRUE(until([&] { return page->remaining() > 0; })) << "the cool-down came with the other info";

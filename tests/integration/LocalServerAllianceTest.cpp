@@ -52,12 +52,8 @@ protected:
     void SetUp() override {
         server = std::make_unique<testsupport::LocalServerProcess>(worldFile());
         ASSERT_TRUE(server->started());
-        RawClient login(server->loginPort());
-        login.send({0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 'a', 'n', 'n', 0x02, 'p', 'w'});
-        const Bytes reply = login.read(24);
-        ASSERT_EQ(reply.size(), 24u);
-        game = std::make_unique<RawClient>(server->gamePort());
-        game->send({0x01, 0x00, 0x0C, 0x00, 0xE9, 0x03, 0x00, 0x00, reply[20], reply[21], reply[22], reply[23]});
+        game = RawClient::enterGame(*server);
+        ASSERT_TRUE(game);
     }
     // The next packet of `command` (others skipped).
     Bytes next(int command) {

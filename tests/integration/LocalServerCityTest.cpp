@@ -27,14 +27,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.started());
         ASSERT_TRUE(server.command("time " + std::to_string(T0)));
-        RawClient login(server.loginPort());
-        login.send({0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 'a', 'n', 'n', 0x02, 'p', 'w'});
-        const Bytes reply = login.read(24);
-        ASSERT_EQ(reply.size(), 24u);
-        game = std::make_unique<RawClient>(server.gamePort());
-        // Enter game: role 1001 and the session id the login handed out.
-        Bytes enter{0x01, 0x00, 0x0C, 0x00, 0xE9, 0x03, 0x00, 0x00, reply[20], reply[21], reply[22], reply[23]};
-        game->send(enter);
+        game = RawClient::enterGame(server);
+        ASSERT_TRUE(game);
     }
     // Packets up to and including the first of `command`.
     std::vector<Bytes> until(int command) {

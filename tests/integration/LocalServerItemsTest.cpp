@@ -73,12 +73,8 @@ protected:
     void enter(testsupport::LocalServerProcess& s) {
         ASSERT_TRUE(s.started());
         ASSERT_TRUE(s.command("time " + std::to_string(T0)));
-        RawClient login(s.loginPort());
-        login.send({0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 'a', 'n', 'n', 0x02, 'p', 'w'});
-        const Bytes reply = login.read(24);
-        ASSERT_EQ(reply.size(), 24u);
-        game = std::make_unique<RawClient>(s.gamePort());
-        game->send({0x01, 0x00, 0x0C, 0x00, 0xE9, 0x03, 0x00, 0x00, reply[20], reply[21], reply[22], reply[23]});
+        game = RawClient::enterGame(s);
+        ASSERT_TRUE(game);
     }
     // Packets up to and including the first of `command`.
     std::vector<Bytes> until(int command) {

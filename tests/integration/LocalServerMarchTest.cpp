@@ -28,16 +28,8 @@ protected:
     // Logs in as `name`/"pw" and enters the game as `role`; the packets of the entry are read up to
     // the copy progress (37), the last of the forces.
     void enter(const std::string& name, uint16_t role) {
-        RawClient login(server.loginPort());
-        // A three-letter name: the body keeps the size 14 of the sample account's login.
-        Bytes request{0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 0, 0, 0, 0x02, 'p', 'w'};
-        for (size_t i = 0; i < 3; ++i) request[8 + i] = static_cast<uint8_t>(name.at(i));
-        login.send(request);
-        const Bytes reply = login.read(24);
-        ASSERT_EQ(reply.size(), 24u);
-        game = std::make_unique<RawClient>(server.gamePort());
-        game->send({0x01, 0x00, 0x0C, 0x00, static_cast<uint8_t>(role & 0xFF), static_cast<uint8_t>(role >> 8), 0x00, 0x00,
-                    reply[20], reply[21], reply[22], reply[23]});
+        game = RawClient::enterGame(server, name, role);
+        ASSERT_TRUE(game);
         entry = until(37);
         for (Bytes& p : game->readUntilSynced()) entry.push_back(std::move(p));
     }

@@ -22,13 +22,9 @@ protected:
     void SetUp() override { ASSERT_TRUE(server.started()); }
     // Logs "ann" in and enters the game as role 1001; the packets of the whole entry.
     std::unique_ptr<RawClient> enter(std::vector<Bytes>* entry = nullptr) {
-        RawClient login(server.loginPort());
-        login.send({0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 'a', 'n', 'n', 0x02, 'p', 'w'});
-        const Bytes reply = login.read(24);
-        EXPECT_EQ(reply.size(), 24u);
-        if (reply.size() != 24u) return nullptr;
-        auto game = std::make_unique<RawClient>(server.gamePort());
-        game->send({0x01, 0x00, 0x0C, 0x00, 0xE9, 0x03, 0x00, 0x00, reply[20], reply[21], reply[22], reply[23]});
+        auto game = RawClient::enterGame(server);
+        EXPECT_TRUE(game);
+        if (!game) return nullptr;
         auto packets = game->readUntilSynced();
         if (entry) *entry = std::move(packets);
         return game;

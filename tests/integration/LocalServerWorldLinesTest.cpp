@@ -29,14 +29,10 @@ TEST(LocalServerWorldLinesTest, TheEntryEndsWithTheWorldFilesLines) {
     testsupport::LocalServerProcess server(path.string());
     ASSERT_TRUE(server.started());
     ASSERT_TRUE(server.command("time 1420070400"));
-    testsupport::RawClient login(server.loginPort());
-    login.send({0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 'a', 'n', 'n', 0x02, 'p', 'w'});
-    const Bytes reply = login.read(24);
-    ASSERT_EQ(reply.size(), 24u);
-    testsupport::RawClient game(server.gamePort());
-    game.send({0x01, 0x00, 0x0C, 0x00, 0xE9, 0x03, 0x00, 0x00, reply[20], reply[21], reply[22], reply[23]});
+    auto game = testsupport::RawClient::enterGame(server);
+    ASSERT_TRUE(game);
     std::vector<Bytes> talk;
-    for (auto& p : game.readUntilSynced())
+    for (auto& p : game->readUntilSynced())
         if (!p.empty() && p[0] == 42) talk.push_back(p);
     // head, s16 x, s16 y, u8 channel, u32 sender, u32 time, text
     const Bytes cora{42, 0x00, 0x14, 0x00, 0x26, 0x00, 0x39, 0x00, 0x00, 0xBA, 0x0B, 0x00, 0x00,

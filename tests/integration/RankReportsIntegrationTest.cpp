@@ -10,9 +10,6 @@
 #include "Main.h"
 #include "com/mirastel/components/button/PushButton.h"
 #include "enum/RankTypeEnum.h"
-#include "launcher/Options.h"
-#include "managers/LocalSaveManager.h"
-#include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/cardBattle/CardBattleDataCache.h"
@@ -20,15 +17,11 @@
 #include "model/global/ServerTimeData.h"
 #include "model/rank/RankDataCache.h"
 #include "platform/display/Stage.h"
-#include "platform/input/InputManager.h"
 #include "protocol/city/BuildingMessage.h"
-#include "protocol/login/LoginMessage.h"
+#include "support/GameSession.h"
 #include "support/Golden.h"
 #include "support/LocalServerProcess.h"
 #include "support/QuietCity.h"
-#include "support/StepUntil.h"
-#include "support/TempRoots.h"
-#include "support/TestEnv.h"
 #include "view/arena/ArenaRankItem.h"
 #include "view/arena/ArenaRankWin.h"
 #include "view/cardBattle/BattleResultListWin.h"
@@ -40,7 +33,6 @@
 #include "view/city/MainUI.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
-#include "view/login/ServerWin.h"
 #include "view/utils/VScrollPane.h"
 #include "view/utils/VSwipePane.h"
 
@@ -50,50 +42,11 @@ using managers::StageManager;
 
 constexpr uint32_t T0 = 1800000000;
 
-class RankReportsIntegrationTest : public testsupport::RuntimeTest {
+class RankReportsIntegrationTest : public testsupport::GameSessionTest {
 protected:
+    void beforeStart() override { ASSERT_TRUE(server->command("time " + std::to_string(T0))); }
     void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_TRUE(server.started());
-        ASSERT_TRUE(server.command("time " + std::to_string(T0)));
-        roots = std::make_unique<testsupport::TempRoots>();
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
-    }
-    void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        roots.reset();
-    }
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            clock().advance(33);
-            return done();
-        }, 10000);
-    }
-    void pinnedFrames(int n) {
-        for (int i = 0; i < n; ++i) {
-            model::global::ServerTimeData::updateServerTime(T0);
-            frameAfter(33);
-        }
-    }
-    void enterCity() {
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName("ann");
-        account.setPassword("pw");
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-        managers::LocalSaveManager::saveAccount(account);
-        click(StageManager::serverWin()->pbEnterGame);
-        ASSERT_TRUE(until([this] { return main->inGame(); }));
+        ASSERT_NO_FATAL_FAILURE(GameSessionTest::SetUp());
         ASSERT_TRUE(until([] { return model::army::ArmyDataCache::getInstance()->getArmyByIndex(1) != nullptr; }));
         ASSERT_TRUE(until([] { return model::rank::RankDataCache::getInstance()->getRankDataByType(enums::RankTypeEnum::ARENA) != nullptr; }));
         map = StageManager::uiLayer()->cityMap();
@@ -105,11 +58,11 @@ protected:
             city->updateBuildingInfo(std::make_shared<protocol::city::BuildingMessage>(*tavern));
         pinnedFrames(40);
     }
-    void click(const rt::DisplayObjectPtr& obj) {
-        ASSERT_TRUE(obj);
-        const rt::Rect b = obj->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+    void pinnedFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            model::global::ServerTimeData::updateServerTime(T0);
+            frameAfter(33);
+        }
     }
     void compare(const std::string& name) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -121,22 +74,16 @@ protected:
 #endif
     }
 
-    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
-    std::unique_ptr<testsupport::TempRoots> roots;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
     std::shared_ptr<view::city::CityMap> map;
 };
 
 TEST_F(RankReportsIntegrationTest, TheRankPopUpFetchesAroundTheOwnRankAndWhileScrolling) {
-    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto arena = model::rank::RankDataCache::getInstance()->getRankDataByType(enums::RankTypeEnum::ARENA);
     EXPECT_EQ(arena->totalCount, 105);
     EXPECT_EQ(arena->myRank, 100);
     auto win = StageManager::uiLayer()->arenaRankWin();
     StageManager::tipLayer()->showWin(win);
-    ASSERT_TRUE(server.waitFor("rank page 3 89 16", [this] { pinnedFrames(1); }));
+    ASSERT_TRUE(server->waitFor("rank page 3 89 16", [this] { pinnedFrames(1); }));
     ASSERT_TRUE(until([&] { return arena->rankList[99] != nullptr; }));
     EXPECT_EQ(arena->rankList[99]->playerName, "Ann_1001");
     EXPECT_EQ(arena->rankList[88], nullptr);
@@ -150,7 +97,7 @@ TEST_F(RankReportsIntegrationTest, TheRankPopUpFetchesAroundTheOwnRankAndWhileSc
         input->pointerMove(0, x, y - 22 * i);
     }
     input->pointerUp(0, x, y - 110);
-    ASSERT_TRUE(server.waitFor("rank page 3 1 20", [this] { pinnedFrames(1); }));
+    ASSERT_TRUE(server->waitFor("rank page 3 1 20", [this] { pinnedFrames(1); }));
     ASSERT_TRUE(until([&] { return arena->rankList[1] != nullptr; }));
     pinnedFrames(15);
     compare("arena_rank_popup");
@@ -168,7 +115,6 @@ TEST_F(RankReportsIntegrationTest, TheRankPopUpFetchesAroundTheOwnRankAndWhileSc
 }
 
 TEST_F(RankReportsIntegrationTest, TheReportWindowListsTheRunAndReplaysIt) {
-    ASSERT_NO_FATAL_FAILURE(enterCity());
     auto* battles = model::cardBattle::CardBattleDataCache::getInstance();
     ASSERT_TRUE(until([&] { return battles->worldMapBattleReportList().size() == 2 && !battles->pveBattleReportList().empty(); }));
     click(map->drawerButton->button());
@@ -193,7 +139,7 @@ TEST_F(RankReportsIntegrationTest, TheReportWindowListsTheRunAndReplaysIt) {
     click(win->tabCopy());
     pinnedFrames(5);
     click(win->copyRows()[0]->pbReplay());
-    ASSERT_TRUE(server.waitFor("replay sent 9001", [this] { pinnedFrames(1); }));
+    ASSERT_TRUE(server->waitFor("replay sent 9001", [this] { pinnedFrames(1); }));
     ASSERT_TRUE(until([] { return StageManager::cardBattleWin()->stage() != nullptr; }));
 }
 

@@ -1,10 +1,6 @@
 // Chat against tools/localserver on 127.0.0.1: the client enters as the sample account, a second
 // role enters on a bare connection; each one's lines reach the other.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -17,73 +13,23 @@
 #include "controller/AllianceController.h"
 #include "controller/SocialController.h"
 #include "enum/ChatChannelEnum.h"
-#include "launcher/Options.h"
-#include "managers/LocalSaveManager.h"
-#include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "enum/AllianceJobEnum.h"
 #include "model/alliance/AllianceDataCache.h"
 #include "model/social/ChatDataCache.h"
 #include "model/social/FriendDataCache.h"
 #include "platform/display/Stage.h"
-#include "platform/input/InputManager.h"
-#include "protocol/login/LoginMessage.h"
+#include "support/GameSession.h"
 #include "support/LocalServerProcess.h"
-#include "support/StepUntil.h"
-#include "support/TempRoots.h"
-#include "support/TestEnv.h"
+#include "support/RawClient.h"
 #include "view/layers/TipLayer.h"
-#include "view/login/ServerWin.h"
 #include "view/utils/BitmapButton.h"
 
 namespace {
 
 using managers::StageManager;
+using testsupport::RawClient;
 using Bytes = std::vector<uint8_t>;
-
-// A bare game-mode client of the local servers, written byte by byte.
-class RawClient {
-public:
-    explicit RawClient(int port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(static_cast<uint16_t>(port));
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-        timeval tv{5, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    }
-    ~RawClient() { ::close(fd_); }
-    bool connected() const { return connected_; }
-    void send(const Bytes& bytes) { (void)!::write(fd_, bytes.data(), bytes.size()); }
-    Bytes read(size_t n) {
-        Bytes out(n);
-        size_t got = 0;
-        while (got < n) {
-            ssize_t r = ::recv(fd_, out.data() + got, n - got, 0);
-            if (r <= 0) break;
-            got += static_cast<size_t>(r);
-        }
-        out.resize(got);
-        return out;
-    }
-    // The body of the next game packet of `command`, skipping others; empty when none comes.
-    std::optional<Bytes> next(uint8_t command) {
-        for (;;) {
-            Bytes head = read(4);
-            if (head.size() < 4) return std::nullopt;
-            const size_t size = head[2] | head[3] << 8;
-            if (size < 4) return std::nullopt;
-            Bytes body = read(size - 4);
-            if (head[0] == command) return body;
-        }
-    }
-
-private:
-    int fd_ = -1;
-    bool connected_ = false;
-};
 
 Bytes withText(Bytes head, const std::string& s) {
     head.push_back(static_cast<uint8_t>(s.size()));
@@ -91,12 +37,11 @@ Bytes withText(Bytes head, const std::string& s) {
     return head;
 }
 
-class SocialIntegrationTest : public testsupport::RuntimeTest {
+class SocialIntegrationTest : public testsupport::GameSessionTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        roots = std::make_unique<testsupport::TempRoots>();
-        // The sample world and a second account with role 1002.
+    bool waitForCity() const override { return false; }
+    // The sample world and a second account with role 1002.
+    std::string worldFile() override {
         std::ifstream in(testsupport::LocalServerProcess::sampleWorld());
         nlohmann::json world = nlohmann::json::parse(in);
         world["accounts"].push_back({{"id", 6}, {"name", "bob"}, {"password", "pw"}, {"role", 1002}});
@@ -105,59 +50,12 @@ protected:
         for (const char* r : {"food", "stone", "gold"}) world["roles"][0]["resources"][r] = 10000;
         const auto path = roots->base() / "world.json";
         std::ofstream(path) << world.dump();
-        server = std::make_unique<testsupport::LocalServerProcess>(path.string());
-        ASSERT_TRUE(server->started());
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server->loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
-    }
-    void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        server.reset();
-        roots.reset();
-    }
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            clock().advance(33);
-            return done();
-        }, 10000);
-    }
-    void click(const rt::DisplayObjectPtr& obj) {
-        ASSERT_TRUE(obj);
-        const rt::Rect b = obj->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
-    }
-    // The sample account through the server window into the game.
-    void enterAsAnn() {
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName("ann");
-        account.setPassword("pw");
-        managers::LocalSaveManager::saveAccount(account);
-        click(StageManager::serverWin()->pbEnterGame);
-        ASSERT_TRUE(until([this] { return main->inGame(); }));
+        return path.string();
     }
     // Bob logs in and enters the game on a bare connection.
     std::unique_ptr<RawClient> enterAsBob() {
-        RawClient login(server->loginPort());
-        login.send({0xCB, 0x00, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x03, 'b', 'o', 'b', 0x02, 'p', 'w'});
-        const Bytes reply = login.read(24);
-        if (reply.size() != 24) return nullptr;
-        auto game = std::make_unique<RawClient>(server->gamePort());
-        Bytes enter{0x01, 0x00, 0x0C, 0x00, 0xEA, 0x03, 0x00, 0x00};
-        enter.insert(enter.end(), reply.begin() + 20, reply.end());
-        game->send(enter);
-        if (!game->next(4)) return nullptr;  // the role's name: in the game
+        auto game = RawClient::enterGame(*server, "bob", 1002);
+        if (!game || !game->next(4)) return nullptr;  // the role's name: in the game
         return game;
     }
     std::vector<std::string> worldLines() {
@@ -166,16 +64,9 @@ protected:
             out.push_back(m->content);
         return out;
     }
-
-    std::unique_ptr<testsupport::TempRoots> roots;
-    std::unique_ptr<testsupport::LocalServerProcess> server;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
 };
 
 TEST_F(SocialIntegrationTest, OneClientsLineReachesTheOthersHistory) {
-    enterAsAnn();
     // The friend slots of the sample world arrive at the entry.
     ASSERT_TRUE(until([] { return !model::social::FriendDataCache::getInstance()->friendList().empty(); }));
     auto friends = model::social::FriendDataCache::getInstance()->friendList();
@@ -223,7 +114,6 @@ TEST_F(SocialIntegrationTest, OneClientsLineReachesTheOthersHistory) {
 namespace {
 
 TEST_F(SocialIntegrationTest, AnAllyReinforcesThePortAndIsSentHome) {
-    enterAsAnn();
     auto* alliances = model::alliance::AllianceDataCache::getInstance();
     auto owners = [alliances] {
         std::vector<std::string> out;
@@ -253,7 +143,6 @@ TEST_F(SocialIntegrationTest, AnAllyReinforcesThePortAndIsSentHome) {
 namespace {
 
 TEST_F(SocialIntegrationTest, AnAllianceIsFoundedJoinedRunAndLeft) {
-    enterAsAnn();
     auto* alliances = model::alliance::AllianceDataCache::getInstance();
     auto* controller = controller::AllianceController::getInstance();
     auto mine = [alliances] { return alliances->myAlliance(); };

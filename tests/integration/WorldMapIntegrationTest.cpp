@@ -15,10 +15,7 @@
 #include "effect/BlinkEffect.h"
 #include "enum/HeroStatusEnum.h"
 #include "enum/InternalLanguageEnum.h"
-#include "launcher/Options.h"
 #include "managers/LanguageManager.h"
-#include "managers/LocalSaveManager.h"
-#include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/army/ArmyVo.h"
@@ -27,15 +24,12 @@
 #include "model/role/RoleDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
 #include "platform/display/Stage.h"
-#include "platform/input/InputManager.h"
 #include "platform/skin/SkinLibrary.h"
 #include "platform/text/TextField.h"
-#include "protocol/login/LoginMessage.h"
 #include "com/mirastel/components/button/PushButton.h"
+#include "support/GameSession.h"
 #include "support/Golden.h"
 #include "support/LocalServerProcess.h"
-#include "support/StepUntil.h"
-#include "support/TestEnv.h"
 #include "view/utils/BitmapLabel.h"
 #include "view/layers/TipLayer.h"
 #include "com/mirastel/window/StandardTipWin.h"
@@ -46,7 +40,6 @@
 #include "view/city/LeftPushButton.h"
 #include "view/city/MainUI.h"
 #include "view/layers/UILayer.h"
-#include "view/login/ServerWin.h"
 #include "view/worldMap/EarlyWarningWin.h"
 #include "view/worldMap/MapGrid.h"
 #include "view/worldMap/PlayerPositionInfo.h"
@@ -59,45 +52,12 @@ using model::worldMap::WorldMapDataCache;
 
 constexpr uint32_t T0 = 1420070400;
 
-class WorldMapIntegrationTest : public testsupport::RuntimeTest {
+class WorldMapIntegrationTest : public testsupport::GameSessionTest {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_TRUE(server.started());
-        ASSERT_TRUE(server.command("time " + std::to_string(T0)));
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-        protocol::login::LoginMessage account;
-        account.version = "1.0.0";
-        account.setUserName("ann");
-        account.setPassword("pw");
-        managers::LocalSaveManager::saveAccount(account);
-        const rt::Rect b = StageManager::serverWin()->pbEnterGame->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
-        ASSERT_TRUE(until([this] { return main->inGame(); }));
-    }
-    void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-    }
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            clock().advance(33);
-            return done();
-        }, 10000);
-    }
+    bool waitForCity() const override { return false; }
+    void beforeStart() override { ASSERT_TRUE(server->command("time " + std::to_string(T0))); }
     void at(uint32_t t) {
-        ASSERT_TRUE(server.command("time " + std::to_string(t), [this] {
+        ASSERT_TRUE(server->command("time " + std::to_string(t), [this] {
             clock().advance(33);
             app().step();
         }));
@@ -105,20 +65,12 @@ protected:
     void answerYes() {
         auto tips = StageManager::tipLayer();
         ASSERT_TRUE(tips->confirmWin() && tips->confirmWin()->parent());
-        const rt::Rect b = tips->confirmWin()->pbOK->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
-    }
-    void tapOn(const rt::DisplayObjectPtr& obj) {
-        ASSERT_TRUE(obj);
-        const rt::Rect b = obj->getBounds(nullptr);
-        input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-        input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+        clickConfirmOK();
     }
     void answer(bool yes) {
         auto tips = StageManager::tipLayer();
         ASSERT_TRUE(tips->confirmWin() && tips->confirmWin()->parent());
-        tapOn(yes ? tips->confirmWin()->pbOK : tips->confirmWin()->pbCancel);
+        click(yes ? tips->confirmWin()->pbOK : tips->confirmWin()->pbCancel);
     }
     std::string question() {
         auto tips = StageManager::tipLayer();
@@ -144,9 +96,9 @@ protected:
         auto layer = StageManager::uiLayer();
         auto city = layer->cityMap();
         ASSERT_TRUE(city);
-        tapOn(city->drawerButton->button());
+        click(city->drawerButton->button());
         frames(20);
-        tapOn(layer->mainUI()->button("pbWorld"));
+        click(layer->mainUI()->button("pbWorld"));
         frames(20);
         if (auto win = std::dynamic_pointer_cast<interfaces::IExpeditionWin>(layer->expeditionWin()))
             page = win->worldConquerPage();
@@ -174,10 +126,6 @@ protected:
         return tips->tipWin() && tips->tipWin()->parent() ? tips->tipWin()->content() : std::string();
     }
 
-    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
 };
 
 TEST_F(WorldMapIntegrationTest, WarningsCellsAndAnAttackThatWinsAtOnce) {
@@ -216,7 +164,7 @@ TEST_F(WorldMapIntegrationTest, GatheringFillsThePortAndRelocationMovesTheCity) 
     wm()->attackResourceMineral(map()->getNodeByPosition(43, 52), 0);
     ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_RESOURCE_GOING; }));
     at(T0 + 30);
-    ASSERT_TRUE(server.waitFor("army 0 gathers"));
+    ASSERT_TRUE(server->waitFor("army 0 gathers"));
     at(T0 + 90);
     ASSERT_TRUE(until([this] { return map()->mineralCollectable[0]; }));
     ASSERT_TRUE(wm()->collectBoatResource());
@@ -260,7 +208,7 @@ TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) 
     ASSERT_EQ(page->expeditionPaths().size(), 2u);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "worldmap_march_line"));
     // A tap on the stone cell (37, 50) selects it.
-    tapOn(gridAt(*page, 37, 50));
+    click(gridAt(*page, 37, 50));
     ASSERT_TRUE(until([this] { return map()->getNodeByPosition(37, 50)->remainResource == 6000; }));
     frames(40);
     // The selection pulses: the picture is taken at its full mark.
@@ -273,7 +221,7 @@ TEST_F(WorldMapIntegrationTest, GoldenWorldTabAndTheWarningWindowReachedByTaps) 
     // The arrival as read depends on how long the entry took: the picture's is fixed; and the
     // city's snow behind the window is left out of it.
     map()->attackWarnings()[0]->reachTime = static_cast<int>(T0 + 600);
-    tapOn(city->hudButton("pbNotice"));
+    click(city->hudButton("pbNotice"));
     frames(20);
     city->setVisible(false);
     ASSERT_TRUE(layer->earlyWarningWin()->stage());
@@ -287,7 +235,7 @@ TEST_F(WorldMapIntegrationTest, GoldenTargetPanelOnAnotherPlayersCity) {
     // A tap on Brand's city (41, 50), of an alliance that is not the player's: the panel shows
     // his card, his name whole, and what an attack could pillage once his details have come.
     auto brand = map()->getNodeByPosition(41, 50);
-    tapOn(gridAt(*page, 41, 50));
+    click(gridAt(*page, 41, 50));
     ASSERT_TRUE(until([&] { return brand->gold == 3000; }));
     const auto panel = page->playerInfo();
     ASSERT_TRUE(panel->stage());
@@ -307,19 +255,19 @@ TEST_F(WorldMapIntegrationTest, AnAttackSentAndHurriedFromThePanelEndsInTheWatch
     ASSERT_NO_FATAL_FAILURE(openWorldTab(page));
     const auto panel = page->playerInfo();
     auto brand = map()->getNodeByPosition(41, 50);
-    tapOn(gridAt(*page, 41, 50));
+    click(gridAt(*page, 41, 50));
     ASSERT_TRUE(until([&] { return brand->gold == 3000 && panel->stage(); }));
     // The chooser starts on the idle army 0: Go sends it, and its line joins army 1's.
-    tapOn(panel->pbGo);
+    click(panel->pbGo);
     ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_EXPEDITION_GOING; }));
     ASSERT_TRUE(until([&] { return page->expeditionPaths().size() == 2u; }));
     EXPECT_FALSE(panel->stage()) << "Go closes the panel";
     // On the panel again, the marching army offers fast arrival in Go's place.
-    tapOn(gridAt(*page, 41, 50));
+    click(gridAt(*page, 41, 50));
     ASSERT_TRUE(until([&] { return panel->stage() != nullptr; }));
     ASSERT_TRUE(panel->pbFastArrive->parent());
     EXPECT_FALSE(panel->pbGo->parent());
-    tapOn(panel->pbFastArrive);
+    click(panel->pbFastArrive);
     answer(true);
     // Brand has defenders: a battle, and the question whether to watch it.
     ASSERT_TRUE(until([this] { return asksToWatch(); }));
@@ -342,42 +290,42 @@ TEST_F(WorldMapIntegrationTest, GatheringHurryingAndRelocationFromTheMapAndTheCo
     const auto panel = page->playerInfo();
     // Army 0 to the food cell (43, 52).
     auto cell = map()->getNodeByPosition(43, 52);
-    tapOn(gridAt(*page, 43, 52));
+    click(gridAt(*page, 43, 52));
     ASSERT_TRUE(until([&] { return panel->stage() && cell->remainResource == 8000; }));
-    tapOn(panel->pbGo);
+    click(panel->pbGo);
     ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_RESOURCE_GOING; }));
     // The sample's army 1 marches on Brand: chosen with the right arrow and hurried there, its
     // battle left to the server (the result tip), then hurried home.
     for (int status : {enums::HeroStatusEnum::WORLD_EXPEDITION_RETURNING, enums::HeroStatusEnum::IN_ARMY}) {
-        tapOn(gridAt(*page, 41, 50));
+        click(gridAt(*page, 41, 50));
         ASSERT_TRUE(until([&] { return panel->stage() != nullptr; }));
-        tapOn(panel->pbRight);
+        click(panel->pbRight);
         ASSERT_EQ(panel->selectedArmy()->army()->index(), 1);
-        tapOn(panel->pbFastArrive);
+        click(panel->pbFastArrive);
         answer(true);
         if (status == enums::HeroStatusEnum::WORLD_EXPEDITION_RETURNING) {
             ASSERT_TRUE(until([this] { return asksToWatch(); }));
             frames(30);
             answer(false);
             ASSERT_TRUE(until([&] { return tipText().find("Brand") != std::string::npos; }));
-            tapOn(StageManager::tipLayer()->tipWin()->pbOK);
+            click(StageManager::tipLayer()->tipWin()->pbOK);
             ASSERT_TRUE(until([&] { return tipText().empty(); }));
         }
         ASSERT_TRUE(until([status] { return armyStatus(1) == status; }));
     }
     // The panel closed, a free cell offers relocation.
-    tapOn(panel->pbClose);
+    click(panel->pbClose);
     ASSERT_FALSE(panel->stage());
     auto free = map()->getNodeByPosition(42, 50);
     ASSERT_FALSE(free->isOccupied());
-    tapOn(gridAt(*page, 42, 50));
+    click(gridAt(*page, 42, 50));
     ASSERT_TRUE(page->gridButton()->stage());
-    tapOn(page->gridButton()->pbRelocate);
+    click(page->gridButton()->pbRelocate);
     answer(true);
     ASSERT_TRUE(until([role] { return role->worldMapX() == 42 && role->worldMapY() == 50; }));
     // Gathered: the port's icons in the city collect the food.
     at(T0 + 30);
-    ASSERT_TRUE(server.waitFor("army 0 gathers"));
+    ASSERT_TRUE(server->waitFor("army 0 gathers"));
     at(T0 + 90);
     ASSERT_TRUE(until([this] { return map()->mineralCollectable[0]; }));
     auto layer = StageManager::uiLayer();
@@ -385,7 +333,7 @@ TEST_F(WorldMapIntegrationTest, GatheringHurryingAndRelocationFromTheMapAndTheCo
     frames(20);
     auto city = layer->cityMap();
     ASSERT_TRUE(city->boatCollectIcons()[0]);
-    tapOn(city->boatCollectIcons()[0]);
+    click(city->boatCollectIcons()[0]);
     ASSERT_TRUE(until([&] { return role->food() == food + 500; }));
 }
 

@@ -8,18 +8,13 @@
 #include <memory>
 
 #include "Main.h"
-#include "launcher/Options.h"
-#include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/login/LoginDataCache.h"
 #include "platform/display/Stage.h"
-#include "platform/input/InputManager.h"
 #include "platform/text/TextField.h"
+#include "support/GameSession.h"
 #include "support/Golden.h"
 #include "support/LocalServerProcess.h"
-#include "support/StepUntil.h"
-#include "support/TempRoots.h"
-#include "support/TestEnv.h"
 #include "view/layers/TipLayer.h"
 #include "view/login/LoginWin.h"
 #include "view/login/RegisterWin.h"
@@ -27,43 +22,19 @@
 
 namespace {
 
-using managers::SocketManager;
 using managers::StageManager;
 
-class LoginScreensGoldenTest : public testsupport::RuntimeTest {
+class LoginScreensGoldenTest : public testsupport::GameSessionTest {
 protected:
+    // Up to the server window, connected and settled.
+    bool entersGame() const override { return false; }
     void SetUp() override {
-        RuntimeTest::SetUp();
-        ASSERT_TRUE(server.started());
-        roots = std::make_unique<testsupport::TempRoots>();
-        app().storage().setAppRoot(VELMARCH_ASSETS);
-        app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-        app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
-        stage = rt::Stage::create(1136, 640);
-        input = std::make_unique<rt::InputManager>(stage);
-        main = std::make_shared<Main>();
-        main->start();
-        stage->addChild(main);
-        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-        ASSERT_TRUE(until([] { return SocketManager::getInstance()->connected(); }));
+        ASSERT_NO_FATAL_FAILURE(GameSessionTest::SetUp());
         settle();
-    }
-    void TearDown() override {
-        if (main && main->parent()) main->parent()->removeChild(main);
-        RuntimeTest::TearDown();
-        main.reset();
-        roots.reset();
     }
     void frame() {
         clock().advance(33);
         app().step();
-    }
-    // Frames of 33 ms (the fake clock) until `done`, at most ~10 s of real time.
-    bool until(const std::function<bool()>& done) {
-        return testsupport::stepUntil([&] {
-            clock().advance(33);
-            return done();
-        }, 10000);
     }
     void settle(int frames = 30) {
         for (int i = 0; i < frames; ++i) frame();
@@ -81,11 +52,6 @@ protected:
         rt::TextField::deliverTextInput(*stage, text);
     }
 
-    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
-    std::unique_ptr<testsupport::TempRoots> roots;
-    std::shared_ptr<rt::Stage> stage;
-    std::unique_ptr<rt::InputManager> input;
-    std::shared_ptr<Main> main;
 };
 
 TEST_F(LoginScreensGoldenTest, ServerWindowWithItsPanel) {
@@ -128,7 +94,7 @@ TEST_F(LoginScreensGoldenTest, AccountWindowInItsModesAndRoleCreationAfterARegis
 
 TEST_F(LoginScreensGoldenTest, DisconnectWindowWhenTheLoginServerClosesTheLine) {
     auto tips = StageManager::tipLayer();
-    ASSERT_TRUE(server.command("close login", [this] { frame(); }));
+    ASSERT_TRUE(server->command("close login", [this] { frame(); }));
     ASSERT_TRUE(until([&tips] { return tips->disconnectWinShowCount() >= 1; }));
     settle();
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "login_disconnect_window"));

@@ -23,23 +23,18 @@ using managers::StageManager;
 
 void GameSessionTest::SetUp() {
     RuntimeTest::SetUp();
-    ASSERT_TRUE(server.started());
     roots = std::make_unique<TempRoots>();
+    server = std::make_unique<LocalServerProcess>(worldFile());
+    ASSERT_TRUE(server->started());
+    ASSERT_NO_FATAL_FAILURE(beforeStart());
     app().storage().setAppRoot(VELMARCH_ASSETS);
     app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
-    app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server.loginPort()));
+    app().settings().set(launcher::options::LOGIN_PORT, std::to_string(server->loginPort()));
     stage = rt::Stage::create(1136, 640);
     input = std::make_unique<rt::InputManager>(stage);
-    main = std::make_shared<Main>();
-    main->start();
-    stage->addChild(main);
-    ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
-    ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
-    protocol::login::LoginMessage account;
-    account.version = "1.0.0";
-    account.setUserName(userName());
-    account.setPassword("pw");
-    managers::LocalSaveManager::saveAccount(account);
+    ASSERT_NO_FATAL_FAILURE(startClient());
+    if (!entersGame()) return;
+    saveAccount(userName(), "pw");
     click(StageManager::serverWin()->pbEnterGame);
     ASSERT_TRUE(until([this] { return main->inGame(); }));
     if (!waitForCity()) return;
@@ -54,12 +49,30 @@ void GameSessionTest::TearDown() {
     if (main && main->parent()) main->parent()->removeChild(main);
     RuntimeTest::TearDown();
     main.reset();
+    server.reset();
     roots.reset();
+}
+
+void GameSessionTest::startClient() {
+    main = std::make_shared<Main>();
+    main->start();
+    stage->addChild(main);
+    ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
+    ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
+}
+
+void GameSessionTest::saveAccount(const std::string& name, const std::string& password) {
+    protocol::login::LoginMessage account;
+    account.version = "1.0.0";
+    account.setUserName(name);
+    account.setPassword(password);
+    managers::LocalSaveManager::saveAccount(account);
 }
 
 bool GameSessionTest::until(const std::function<bool()>& done) {
     return stepUntil(
         [&] {
+            beforeFrame();
             clock().advance(33);
             return done();
         },
@@ -76,11 +89,15 @@ bool GameSessionTest::refused(int code, const std::function<void()>& request) {
     return ok;
 }
 
+void GameSessionTest::clickAt(rt::Point p) {
+    input->pointerDown(0, p.x, p.y);
+    input->pointerUp(0, p.x, p.y);
+}
+
 void GameSessionTest::click(const rt::DisplayObjectPtr& obj) {
     ASSERT_TRUE(obj);
     const rt::Rect b = obj->getBounds(nullptr);
-    input->pointerDown(0, b.x + b.width / 2, b.y + b.height / 2);
-    input->pointerUp(0, b.x + b.width / 2, b.y + b.height / 2);
+    clickAt({b.x + b.width / 2, b.y + b.height / 2});
 }
 
 void GameSessionTest::settledFrames(int n) {

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "support/LocalServerProcess.h"
+
 namespace testsupport {
 
 RawClient::RawClient(int port) {
@@ -19,6 +21,31 @@ RawClient::RawClient(int port) {
 }
 
 RawClient::~RawClient() { ::close(fd_); }
+
+std::unique_ptr<RawClient> RawClient::enterGame(const LocalServerProcess& server, const std::string& name,
+                                                uint32_t roleID) {
+    // Login (203), 6-byte head: u8 command, u8 result, u16 size, u16 zero; u8 1 (by name), the name,
+    // the password, each a text with a u8 length.
+    const std::string password = "pw";
+    const size_t size = 6 + 1 + 1 + name.size() + 1 + password.size();
+    std::vector<uint8_t> login{0xCB, 0x00, static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8), 0x00, 0x00, 0x01};
+    login.push_back(static_cast<uint8_t>(name.size()));
+    login.insert(login.end(), name.begin(), name.end());
+    login.push_back(static_cast<uint8_t>(password.size()));
+    login.insert(login.end(), password.begin(), password.end());
+    RawClient loginServer(server.loginPort());
+    loginServer.send(login);
+    // The reply's last four bytes are the session id.
+    const std::vector<uint8_t> reply = loginServer.read(24);
+    if (reply.size() != 24) return nullptr;
+    auto game = std::make_unique<RawClient>(server.gamePort());
+    // Enter game (1): u32 role, the session id.
+    std::vector<uint8_t> enter{0x01, 0x00, 0x0C, 0x00};
+    for (int shift = 0; shift < 32; shift += 8) enter.push_back(static_cast<uint8_t>(roleID >> shift));
+    enter.insert(enter.end(), reply.begin() + 20, reply.end());
+    game->send(enter);
+    return game;
+}
 
 void RawClient::send(const std::vector<uint8_t>& bytes) { (void)!::write(fd_, bytes.data(), bytes.size()); }
 
@@ -43,6 +70,14 @@ std::vector<uint8_t> RawClient::readGamePacket() {
     if (body.size() < size - 4) return {};
     head.insert(head.end(), body.begin(), body.end());
     return head;
+}
+
+std::optional<std::vector<uint8_t>> RawClient::next(uint8_t command) {
+    for (;;) {
+        std::vector<uint8_t> p = readGamePacket();
+        if (p.empty()) return std::nullopt;
+        if (p[0] == command) return std::vector<uint8_t>(p.begin() + 4, p.end());
+    }
 }
 
 std::vector<std::vector<uint8_t>> RawClient::readUntilSynced() {

@@ -1,22 +1,15 @@
 #include "enum/PlayerMenuItemEnum.h"
 
-#include "com/mirastel/components/core/ViewFactory.h"
 #include "enum/InternalLanguageEnum.h"
 #include "managers/LanguageManager.h"
 #include "model/global/GameConst.h"
 #include "view/utils/BitmapButton.h"
+#include "view/utils/CommonButton.h"
 
 namespace enums {
 
 std::shared_ptr<view::utils::BitmapButton> PlayerMenuItemEnum::greenButton(int32_t textID) {
-    using model::global::GameConst;
-    auto b = com::mirastel::components::core::create<view::utils::BitmapButton>(GameConst::COMMON_GREEN_BUTTON);
-    b->setOverStatus(GameConst::COMMON_GREEN_BUTTON);
-    b->setDownStatus(GameConst::COMMON_GREEN_BUTTON_DOWN);
-    b->setTextSize(16);
-    b->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
-    b->setLabel(managers::LanguageManager::getInternalString(textID).value_or(""));
-    return b;
+    return view::utils::CommonButton::green(textID);
 }
 
 std::shared_ptr<view::utils::BitmapButton> PlayerMenuItemEnum::getItem(int32_t id) {

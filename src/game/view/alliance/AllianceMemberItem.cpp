@@ -4,8 +4,8 @@
 #include "enum/InternalLanguageEnum.h"
 #include "platform/skin/SkinLibrary.h"
 #include "utils/GameResource.h"
-#include "view/alliance/AllianceButton.h"
 #include "view/utils/BitmapButton.h"
+#include "view/utils/CommonButton.h"
 
 namespace view::alliance {
 namespace {
@@ -26,8 +26,8 @@ AllianceMemberItem::AllianceMemberItem() {
         t->setMouseEnabled(false);
         t->setText("");
     }
-    pbAgree_ = allianceButton(true, "pbAgree", enums::InternalLanguageEnum::AGREE);
-    pbDecline_ = allianceButton(false, "pbDecline", enums::InternalLanguageEnum::DECLINE);
+    pbAgree_ = view::utils::CommonButton::green(enums::InternalLanguageEnum::AGREE, "pbAgree");
+    pbDecline_ = view::utils::CommonButton::red(enums::InternalLanguageEnum::DECLINE, "pbDecline");
     for (const auto& b : {pbAgree_, pbDecline_}) {
         b->setScaleX(BUTTON_SCALE);
         b->setScaleY(BUTTON_SCALE);

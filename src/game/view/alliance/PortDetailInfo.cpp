@@ -2,7 +2,6 @@
 
 #include "com/mirastel/components/button/PushButton.h"
 #include "com/mirastel/components/button/PushButtonFromSkin.h"
-#include "com/mirastel/components/core/ViewFactory.h"
 #include "controller/AllianceController.h"
 #include "controller/WordFilterController.h"
 #include "enum/AllianceJobEnum.h"
@@ -13,7 +12,6 @@
 #include "managers/LanguageManager.h"
 #include "managers/StageManager.h"
 #include "model/alliance/AllianceDataCache.h"
-#include "model/global/GameConst.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
 #include "view/alliance/AllianceIcon.h"
@@ -23,24 +21,17 @@
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/utils/BitmapButton.h"
+#include "view/utils/CommonButton.h"
 
 namespace view::alliance {
 namespace {
 using enums::AllianceJoinTypeEnum;
-using model::global::GameConst;
 model::alliance::AllianceDataCache& allianceData() { return *model::alliance::AllianceDataCache::getInstance(); }
 constexpr double ICON_X = 40, ICON_Y = 200, EDIT_X = 150, EDIT_Y = 220, OK_X = 620, OK_Y = 250;
 constexpr uint32_t NAME_INPUT_COLOR = 0x000000, NAME_SHOWN_COLOR = 0xFFFFFF;
 
 std::shared_ptr<utils::BitmapButton> greenButton(const char* name, int32_t label, double x, double y) {
-    auto b = com::mirastel::components::core::create<utils::BitmapButton>(GameConst::COMMON_GREEN_BUTTON);
-    b->setName(name);
-    b->setOverStatus(GameConst::COMMON_GREEN_BUTTON);
-    b->setDownStatus(GameConst::COMMON_GREEN_BUTTON_DOWN);
-    b->setDisableStatus(GameConst::COMMON_GREEN_BUTTON_DOWN);
-    b->setTextSize(16);
-    b->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
-    b->setLabel(managers::LanguageManager::getInternalString(label).value_or(""));
+    auto b = utils::CommonButton::green(label, name, true);
     b->setX(x);
     b->setY(y);
     return b;

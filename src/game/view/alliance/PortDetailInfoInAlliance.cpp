@@ -19,7 +19,6 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
 #include "utils/GameResource.h"
-#include "view/alliance/AllianceButton.h"
 #include "view/alliance/AllianceItem.h"
 #include "view/alliance/AllianceMemberItem.h"
 #include "view/alliance/PortDetailInfo.h"
@@ -32,6 +31,7 @@
 #include "view/utils/BitmapButton.h"
 #include "view/utils/PlayerMenu.h"
 #include "view/utils/VSwipePane.h"
+#include "view/utils/CommonButton.h"
 
 namespace view::alliance {
 namespace {
@@ -119,13 +119,13 @@ PortDetailInfoInAlliance::PortDetailInfoInAlliance() {
     icon_->setX(ICON_X);
     icon_->setY(ICON_Y);
     skin_->addChild(icon_);
-    pbEdit_ = allianceButton(true, "pbEdit", enums::InternalLanguageEnum::EDIT);
+    pbEdit_ = view::utils::CommonButton::green(enums::InternalLanguageEnum::EDIT, "pbEdit");
     pbEdit_->setX(EDIT_X);
     pbEdit_->setY(EDIT_Y);
-    pbQuit_ = allianceButton(false, "pbQuit", enums::InternalLanguageEnum::QUIT);
+    pbQuit_ = view::utils::CommonButton::red(enums::InternalLanguageEnum::QUIT, "pbQuit");
     pbQuit_->setX(QUIT_X);
     pbQuit_->setY(QUIT_Y);
-    pbRetreat_ = allianceButton(false, "pbRetreat", enums::InternalLanguageEnum::RETURN_ALLIANCE_ARMY);
+    pbRetreat_ = view::utils::CommonButton::red(enums::InternalLanguageEnum::RETURN_ALLIANCE_ARMY, "pbRetreat");
     pbRetreat_->setX(RETREAT_X);
     pbRetreat_->setY(RETREAT_Y);
     for (const auto& b : {pbEdit_, pbQuit_, pbRetreat_}) skin_->addChild(b);

@@ -4,9 +4,9 @@
 #include "enum/InternalLanguageEnum.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
-#include "view/alliance/AllianceButton.h"
 #include "view/army/ExpeditionHeroItem.h"
 #include "view/utils/BitmapButton.h"
+#include "view/utils/CommonButton.h"
 
 namespace view::army {
 namespace {
@@ -20,7 +20,7 @@ ReinforceItem::ReinforceItem() {
     txPlayerName_ = rt::SkinLibrary::child<rt::TextField>(*skin_, "txPlayerName");
     txPlayerName_->setMouseEnabled(false);
     txPlayerName_->setText("");
-    pbReturn_ = view::alliance::allianceButton(false, "pbReturn", enums::InternalLanguageEnum::RETURN);
+    pbReturn_ = view::utils::CommonButton::red(enums::InternalLanguageEnum::RETURN, "pbReturn");
     pbReturn_->setX(RETURN_X);
     pbReturn_->setY(RETURN_Y);
     addChild(pbReturn_);

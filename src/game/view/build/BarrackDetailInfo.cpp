@@ -29,6 +29,7 @@
 #include "view/unit/UnitDetailCard.h"
 #include "view/utils/BitmapButton.h"
 #include "view/utils/VSwipePane.h"
+#include "view/utils/TextColour.h"
 
 namespace view::build {
 namespace {
@@ -38,13 +39,6 @@ using model::unit::UnitDataEvent;
 
 const model::role::RoleDataCache& role() { return *model::role::RoleDataCache::getInstance(); }
 model::city::CityDataCache* city() { return model::city::CityDataCache::getInstance(); }
-
-void colour(rt::TextField& field, uint32_t c) {
-    auto format = field.defaultTextFormat();
-    format.color = c;
-    field.setDefaultTextFormat(format);
-    field.setTextFormat(format);
-}
 
 }  // namespace
 
@@ -179,16 +173,16 @@ void BarrackDetailInfo::updateTexts() {
     if (!chosen_) {
         txFood_->setText("0");
         txGold_->setText("0");
-        colour(*txFood_, GREEN);
-        colour(*txGold_, GREEN);
+        view::utils::TextColour::set(*txFood_, GREEN);
+        view::utils::TextColour::set(*txGold_, GREEN);
         return;
     }
     const int64_t food = int64_t{chosen_->trainCostFood} * count;
     const int64_t gold = int64_t{chosen_->trainCostCoin} * count;
     txFood_->setText(std::to_string(food));
     txGold_->setText(std::to_string(gold));
-    colour(*txFood_, count != 0 && food > role().food() ? RED : GREEN);
-    colour(*txGold_, count != 0 && gold > role().goldCoins() ? RED : GREEN);
+    view::utils::TextColour::set(*txFood_, count != 0 && food > role().food() ? RED : GREEN);
+    view::utils::TextColour::set(*txGold_, count != 0 && gold > role().goldCoins() ? RED : GREEN);
 }
 
 void BarrackDetailInfo::tellIfFull() const {

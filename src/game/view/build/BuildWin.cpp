@@ -32,18 +32,18 @@ BuildWin::BuildWin() : FullScreenWin("BuildWin") {
 
 const std::shared_ptr<BuildInfoPage>& BuildWin::infoPage() {
     if (!infoPage_) infoPage_ = std::make_shared<BuildInfoPage>();
-    if (infoPage_->parent() != this) placePage();
+    placePage();
     return infoPage_;
 }
 
 void BuildWin::placePage() {
-    // Just under the close button, which stays on top.
+    // Just under the close button, which stays on top. A page already in place stays where it is:
+    // moving it to the close button's index again would lift it over the button.
     auto* holder = pbClose_->parent();
-    if (holder && holder != this) {
-        holder->addChildAt(infoPage_, holder->getChildIndex(pbClose_.get()));
-    } else {
-        addChildAt(infoPage_, getChildIndex(pbClose_.get()) >= 0 ? getChildIndex(pbClose_.get()) : numChildren());
-    }
+    if (!holder) holder = this;
+    if (infoPage_->parent() == holder) return;
+    const int close = holder->getChildIndex(pbClose_.get());
+    holder->addChildAt(infoPage_, close >= 0 ? close : holder->numChildren());
 }
 
 double BuildWin::height() const { return model::global::GameConst::SCREEN_HEIGHT; }

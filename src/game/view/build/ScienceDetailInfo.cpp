@@ -26,6 +26,7 @@
 #include "view/unit/UnitIcon.h"
 #include "view/utils/BitmapButton.h"
 #include "view/utils/VSwipePane.h"
+#include "view/utils/TextColour.h"
 
 namespace view::build {
 namespace {
@@ -34,13 +35,6 @@ using model::unit::UnitDataCache;
 using model::unit::UnitDataEvent;
 
 model::city::CityDataCache* city() { return model::city::CityDataCache::getInstance(); }
-
-void colour(rt::TextField& field, uint32_t c) {
-    auto format = field.defaultTextFormat();
-    format.color = c;
-    field.setDefaultTextFormat(format);
-    field.setTextFormat(format);
-}
 
 }  // namespace
 
@@ -170,7 +164,7 @@ void ScienceDetailInfo::drawCost(const std::shared_ptr<const model::config::unit
     }
     const int32_t food = next->upgradeCostFood;
     txFood_->setText(food > 0 ? std::to_string(food) : "");
-    colour(*txFood_, food > 0 && model::role::RoleDataCache::getInstance()->food() < food ? RED : WHITE);
+    view::utils::TextColour::set(*txFood_, food > 0 && model::role::RoleDataCache::getInstance()->food() < food ? RED : WHITE);
     txTime_->setText(com::mirastel::utils::DateTool::secondToString(static_cast<uint32_t>(std::max(0, next->upgradeCostTime))));
     pbOK_->setVisible(true);
     txMaxLevel_->setVisible(false);

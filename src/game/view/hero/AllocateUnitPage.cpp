@@ -33,6 +33,8 @@
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/shop/ShopWin.h"
+#include "view/hero/RecruitList.h"
+#include "view/utils/TextColour.h"
 
 namespace view::hero {
 namespace {
@@ -54,11 +56,7 @@ bool inTutorial() { return model::role::RoleDataCache::getInstance()->guideStep(
 
 void show(rt::TextField& field, const std::string& value, std::optional<uint32_t> colour = std::nullopt) {
     field.setText(value);
-    if (!colour) return;
-    auto format = field.defaultTextFormat();
-    format.color = *colour;
-    field.setDefaultTextFormat(format);
-    field.setTextFormat(format);
+    if (colour) view::utils::TextColour::set(field, *colour);
 }
 
 uint32_t compare(int32_t preview, int32_t own) { return preview > own ? GREEN : preview < own ? RED : WHITE; }
@@ -263,10 +261,7 @@ void AllocateUnitPage::showHero(std::shared_ptr<model::hero::HeroVo> hero) {
     show(*txSpeed, std::to_string(h.moveSpeed));
     expProgress->setMax(h.maxExperience);
     expProgress->setCurrent(h.experience);
-    const auto recruits = HeroDataCache::getInstance()->getAllRecruitHeros();
-    const auto at = std::find(recruits.begin(), recruits.end(), selectedHero_);
-    const size_t place = at == recruits.end() ? 0 : static_cast<size_t>(at - recruits.begin()) + 1;
-    show(*txListNum, std::to_string(place) + "/" + std::to_string(recruits.size()));
+    show(*txListNum, RecruitList::place(selectedHero_));
     const int32_t type = h.unit() ? h.unit()->type : 0;
     using enums::UnitTypeEnum;
     show(*txInfantry, type == UnitTypeEnum::INFANTRY ? std::to_string(h.unitCount()) : "0", WHITE);
@@ -442,15 +437,7 @@ void AllocateUnitPage::cancelAllocate() {
 }
 
 void AllocateUnitPage::step(int by) {
-    const auto recruits = HeroDataCache::getInstance()->getAllRecruitHeros();
-    std::shared_ptr<model::hero::HeroVo> next;
-    const auto at = std::find(recruits.begin(), recruits.end(), selectedHero_);
-    if (recruits.empty()) next = nullptr;
-    else if (at == recruits.end()) next = recruits.front();
-    else {
-        const auto n = static_cast<long>(recruits.size());
-        next = recruits[static_cast<size_t>(((at - recruits.begin()) + by + n) % n)];
-    }
+    const auto next = RecruitList::step(selectedHero_, by);
     book_->setSelectedHero(next);
     showHero(next);
 }

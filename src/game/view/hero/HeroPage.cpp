@@ -23,6 +23,8 @@
 #include "view/item/EquipDetailWin.h"
 #include "view/item/EquipInstructionWin.h"
 #include "view/layers/TipLayer.h"
+#include "view/hero/RecruitList.h"
+#include "view/utils/TextColour.h"
 
 namespace view::hero {
 namespace {
@@ -31,13 +33,6 @@ using model::hero::HeroDataCache;
 using model::hero::HeroDataEvent;
 
 constexpr uint32_t WHITE = 0xFFFFFF;
-
-void setColour(rt::TextField& field, uint32_t colour) {
-    auto format = field.defaultTextFormat();
-    format.color = colour;
-    field.setDefaultTextFormat(format);
-    field.setTextFormat(format);
-}
 
 // Places of the worn items around the picture: weapon lower left, helmet upper left, armour upper
 // right, boots lower right.
@@ -224,15 +219,12 @@ void HeroPage::showHero(const std::shared_ptr<model::hero::HeroVo>& hero) {
     txLife->setText(std::to_string(h.heroLife()));
     txPhyDamage->setText(std::to_string(h.physicalAttack()));
     txMagicDamage->setText(std::to_string(h.magicAttack()));
-    setColour(*txPhyDamage, WHITE);
-    setColour(*txMagicDamage, WHITE);
+    view::utils::TextColour::set(*txPhyDamage, WHITE);
+    view::utils::TextColour::set(*txMagicDamage, WHITE);
     txPhyDef->setText(std::to_string(h.physicalDefense()));
     txMagicDef->setText(std::to_string(h.magicDefense()));
     txSpeed->setText(std::to_string(h.moveSpeed));
-    const auto recruits = HeroDataCache::getInstance()->getAllRecruitHeros();
-    const auto at = std::find(recruits.begin(), recruits.end(), hero);
-    const size_t place = at == recruits.end() ? 0 : static_cast<size_t>(at - recruits.begin()) + 1;
-    txListNum->setText(std::to_string(place) + "/" + std::to_string(recruits.size()));
+    txListNum->setText(RecruitList::place(hero));
     expProgress->setMax(h.maxExperience);
     expProgress->setSize(350, 50);
     expProgress->setCurrent(h.experience);
@@ -241,7 +233,7 @@ void HeroPage::showHero(const std::shared_ptr<model::hero::HeroVo>& hero) {
     txInfantry->setText(type == UnitTypeEnum::INFANTRY ? std::to_string(h.unitCount()) : "0");
     txCavalry->setText(type == UnitTypeEnum::CAVALRY ? std::to_string(h.unitCount()) : "0");
     txArcher->setText(type == UnitTypeEnum::ARCHER ? std::to_string(h.unitCount()) : "0");
-    for (const auto& t : {txInfantry, txCavalry, txArcher}) setColour(*t, WHITE);
+    for (const auto& t : {txInfantry, txCavalry, txArcher}) view::utils::TextColour::set(*t, WHITE);
     txInfantryMax->setText("/" + std::to_string(h.infantryLeadership()));
     txCavalryMax->setText("/" + std::to_string(h.cavalryLeadership()));
     txArcherMax->setText("/" + std::to_string(h.archerLeadership()));
@@ -261,16 +253,7 @@ void HeroPage::clearHero() {
 }
 
 void HeroPage::step(int by) {
-    const auto recruits = HeroDataCache::getInstance()->getAllRecruitHeros();
-    const auto at = std::find(recruits.begin(), recruits.end(), selectedHero_);
-    if (recruits.empty()) {
-        selectedHero_.reset();
-    } else if (at == recruits.end()) {
-        selectedHero_ = recruits.front();
-    } else {
-        const auto n = static_cast<long>(recruits.size());
-        selectedHero_ = recruits[static_cast<size_t>(((at - recruits.begin()) + by + n) % n)];
-    }
+    selectedHero_ = RecruitList::step(selectedHero_, by);
     fillList();
 }
 

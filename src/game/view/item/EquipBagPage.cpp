@@ -1,5 +1,6 @@
 #include "view/item/EquipBagPage.h"
 
+#include "com/mirastel/components/core/ViewFactory.h"
 #include "events/RoleDataEvent.h"
 #include "model/role/RoleDataCache.h"
 #include "utils/GameResource.h"
@@ -59,14 +60,37 @@ void EquipBagPage::setEquipItem(int position, const std::shared_ptr<EquipItem>& 
     else if ((!view || !view->equip()) && item->parent()) removeChild(item);
 }
 
-void EquipBagPage::fillPages(const std::array<std::shared_ptr<EquipBagPage>, BAG_PAGE_MAX>& pages,
-                             const std::vector<std::shared_ptr<model::item::EquipVo>>& items) {
+void EquipBagPage::fillPages(const Pages& pages, const std::vector<std::shared_ptr<model::item::EquipVo>>& items,
+                             bool redrawAll) {
     for (int p = 0; p < BAG_PAGE_MAX; ++p) {
         std::vector<std::shared_ptr<model::item::EquipVo>> list(BAG_MAX_SIZE);
         for (const auto& item : items)
             if (item->index >= 0 && item->index / BAG_MAX_SIZE == p) list[static_cast<size_t>(item->index % BAG_MAX_SIZE)] = item;
-        pages[static_cast<size_t>(p)]->setEquipItemVO(list, true);
+        pages[static_cast<size_t>(p)]->setEquipItemVO(list, redrawAll);
     }
+}
+
+std::shared_ptr<view::utils::VSwipePane> EquipBagPage::createPane(Pages& pages) {
+    auto pane = com::mirastel::components::core::create<view::utils::VSwipePane>();
+    pane->setName("bagPane");
+    pane->setPageSize({PAGE_WIDTH, PAGE_HEIGHT});
+    pane->setSpace(PAGE_HEIGHT);
+    pane->setLockToPage(true);
+    pane->setX(PANE_X);
+    pane->setY(PANE_Y);
+    for (int p = 0; p < BAG_PAGE_MAX; ++p) {
+        auto page = std::make_shared<EquipBagPage>();
+        page->setPageCount(p);
+        pages[static_cast<size_t>(p)] = page;
+    }
+    return pane;
+}
+
+void EquipBagPage::showBag(view::utils::VSwipePane& pane, const Pages& pages,
+                           const std::vector<std::shared_ptr<model::item::EquipVo>>& items, bool redrawAll) {
+    fillPages(pages, items, redrawAll);
+    if (!pane.itemList() || pane.itemList()->size() != pages.size())
+        pane.setItemList(std::make_shared<view::utils::ItemList>(pages.begin(), pages.end()));
 }
 
 }  // namespace view::item

@@ -10,6 +10,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "view/item/EquipItem.h"
+#include "view/utils/VSwipePane.h"
 
 namespace view::item {
 
@@ -22,6 +23,10 @@ public:
     static constexpr double ITEM_SCALE = 1.3, COLUMN_SPACE = 80, ROW_SPACE = 79;
     static constexpr const char* UNLOCKED_CLASS = "com.mirastel.ui.BagBackgroundUnlock";
     static constexpr const char* LOCKED_CLASS = "com.mirastel.ui.BagBackgrouud";
+    // The bag windows' pane: one page at a time, at the same place in each window.
+    static constexpr double PAGE_WIDTH = 358, PAGE_HEIGHT = 428, PANE_X = 600, PANE_Y = 104;
+
+    using Pages = std::array<std::shared_ptr<EquipBagPage>, BAG_PAGE_MAX>;
 
     EquipBagPage();
     ~EquipBagPage() override;
@@ -32,8 +37,14 @@ public:
     // only with `redrawAll` (items refilled in place redraw through their own update).
     void setEquipItemVO(const std::vector<std::shared_ptr<model::item::EquipVo>>& list, bool redrawAll = true);
     // Every page of `pages` redrawn from the bag's items, each on the page and position of its slot.
-    static void fillPages(const std::array<std::shared_ptr<EquipBagPage>, BAG_PAGE_MAX>& pages,
-                          const std::vector<std::shared_ptr<model::item::EquipVo>>& items);
+    static void fillPages(const Pages& pages, const std::vector<std::shared_ptr<model::item::EquipVo>>& items,
+                          bool redrawAll = true);
+    // The bag windows' swipe pane ("bagPane", locked to whole pages) with a new page for each page
+    // number in `pages`; the pages go into the pane with the first `showBag`.
+    static std::shared_ptr<view::utils::VSwipePane> createPane(Pages& pages);
+    // The pages redrawn from the bag's items (as `fillPages`), in the pane from then on.
+    static void showBag(view::utils::VSwipePane& pane, const Pages& pages,
+                        const std::vector<std::shared_ptr<model::item::EquipVo>>& items, bool redrawAll = true);
     const std::array<std::shared_ptr<EquipItem>, BAG_MAX_SIZE>& equipItemList() const { return items_; }
     // None: the position is emptied and taken off the page; a view: the position shows its item.
     void setEquipItem(int position, const std::shared_ptr<EquipItem>& view = nullptr);

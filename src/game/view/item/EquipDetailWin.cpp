@@ -30,6 +30,7 @@
 #include "view/item/StoneEffect.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
+#include "view/utils/TextColour.h"
 
 namespace view::item {
 namespace {
@@ -41,13 +42,6 @@ constexpr uint32_t WHITE = 0xFFFFFF, BLACK = 0x000000, GREEN = 0x00FF00;
 constexpr int32_t STONE_TYPE = 4, GOODS_TYPE = 5;
 
 std::string text(int32_t id) { return managers::LanguageManager::getInternalString(id).value_or(""); }
-
-void setColour(rt::TextField& field, uint32_t colour) {
-    auto format = field.defaultTextFormat();
-    format.color = colour;
-    field.setDefaultTextFormat(format);
-    field.setTextFormat(format);
-}
 
 std::string replaced(std::string s, const std::string& key, const std::string& value) {
     for (size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + value.size())) s.replace(at, key.size(), value);
@@ -163,7 +157,7 @@ void EquipDetailWin::redraw() {
     if (!equip_) {
         txLevel->setText("");
         txEquipName->setText("");
-        setColour(*txEquipName, WHITE);
+        view::utils::TextColour::set(*txEquipName, WHITE);
         txEquipDesc->setText("");
         for (const auto& t : txNum) t->setText("0");
         for (const auto& t : txSNum) t->setText("0");
@@ -172,7 +166,7 @@ void EquipDetailWin::redraw() {
     }
     const auto& e = *equip_;
     txEquipName->setText(e.name);
-    setColour(*txEquipName, enums::EquipQualityEnum::getEquipColor(e.quality));
+    view::utils::TextColour::set(*txEquipName, enums::EquipQualityEnum::getEquipColor(e.quality));
     txEquipDesc->setText(e.detail);
     txLevel->setText("Lv" + std::to_string(e.level));
     txSetsName->setVisible(false);
@@ -259,7 +253,7 @@ void EquipDetailWin::updateSets() {
         if (id == equip_->id || place >= pieceIcons.size()) continue;
         pieceIcons[place]->setEquip(piece);
         txSetsEquip[place]->setText(piece ? piece->name : "");
-        setColour(*txSetsEquip[place], isWorn ? WHITE : BLACK);
+        view::utils::TextColour::set(*txSetsEquip[place], isWorn ? WHITE : BLACK);
         ++place;
     }
     // Places beyond the set's other pieces are emptied.
@@ -279,7 +273,7 @@ void EquipDetailWin::updateSets() {
         if (!shown) continue;
         setAttr[r]->setText(enums::AttributeEnum::getDescByAttribute(bonuses[r].first).value_or(""));
         setNum[r]->setText(std::to_string(bonuses[r].second));
-        setColour(*setNum[r], worn >= static_cast<int>(r) + 2 ? WHITE : BLACK);
+        view::utils::TextColour::set(*setNum[r], worn >= static_cast<int>(r) + 2 ? WHITE : BLACK);
     }
 }
 

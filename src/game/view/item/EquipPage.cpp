@@ -26,9 +26,11 @@
 #include "view/hero/HeroBook.h"
 #include "view/hero/SkillText.h"
 #include "view/item/EquipDetailWin.h"
-#include "view/item/GreenButton.h"
 #include "view/item/EquipInstructionWin.h"
 #include "view/layers/TipLayer.h"
+#include "view/hero/RecruitList.h"
+#include "view/utils/TextColour.h"
+#include "view/utils/CommonButton.h"
 
 namespace view::item {
 namespace {
@@ -42,17 +44,9 @@ using model::item::ItemEvent;
 
 constexpr uint32_t WHITE = 0xFFFFFF, GREEN = 0x00FF00, RED = 0xFF0000;
 
-void setColour(rt::TextField& field, uint32_t colour) {
-    auto format = field.defaultTextFormat();
-    format.color = colour;
-    field.setDefaultTextFormat(format);
-    field.setTextFormat(format);
-}
-
 // Worn slots: helmet (1) above weapon (0) left of the picture, armour (2) above boots (3) right.
 constexpr std::array<rt::Point, 4> SLOT_PLACES{rt::Point{50, 400}, rt::Point{50, 160}, rt::Point{300, 160},
                                                rt::Point{300, 400}};
-constexpr double PANE_X = 600, PANE_Y = 104;
 
 }  // namespace
 
@@ -137,25 +131,15 @@ EquipPage::EquipPage(view::hero::HeroBook* book) : book_(book) {
         equipSlots[i] = slot;
     }
 
-    bagPane = com::mirastel::components::core::create<view::utils::VSwipePane>();
-    bagPane->setName("bagPane");
-    bagPane->setPageSize({PAGE_WIDTH, PAGE_HEIGHT});
-    bagPane->setSpace(PAGE_HEIGHT);
-    bagPane->setLockToPage(true);
-    bagPane->setX(PANE_X);
-    bagPane->setY(PANE_Y);
+    bagPane = EquipBagPage::createPane(pages_);
     addChild(bagPane);
-    for (int p = 0; p < EquipBagPage::BAG_PAGE_MAX; ++p) {
-        auto page = std::make_shared<EquipBagPage>();
-        page->setPageCount(p);
+    for (const auto& page : pages_)
         for (const auto& view : page->equipItemList()) {
             EquipItem* raw = view.get();
             view->addEventListener(rt::MouseEvent::CLICK, this, "onBagTap", [this, raw](rt::Event&) { onBagTap(raw); });
         }
-        pages_[static_cast<size_t>(p)] = page;
-    }
 
-    pbOrder = greenButton(InternalLanguageEnum::PUT_IN_ORDER);
+    pbOrder = view::utils::CommonButton::green(InternalLanguageEnum::PUT_IN_ORDER);
     pbOrder->setName("pbOrder");
     pbOrder->setCooldownTime(SORT_COOLDOWN);
     pbOrder->setX(670);
@@ -164,7 +148,7 @@ EquipPage::EquipPage(view::hero::HeroBook* book) : book_(book) {
         if (guideDone()) controller::ItemController::getInstance()->orderBag();
     });
     addChild(pbOrder);
-    pbEnlarge = greenButton(InternalLanguageEnum::ENLARGE);
+    pbEnlarge = view::utils::CommonButton::green(InternalLanguageEnum::ENLARGE);
     pbEnlarge->setName("pbEnlarge");
     pbEnlarge->setX(835);
     pbEnlarge->setY(545);
@@ -249,7 +233,7 @@ void EquipPage::onRemoved() {
 void EquipPage::showHero(const std::shared_ptr<model::hero::HeroVo>& hero) {
     for (const auto& t : {txLife, txPhyDamage, txMagicDamage, txPhyDef, txMagicDef, txSpeed, txInfantry, txCavalry, txArcher,
                           txInfantryMax, txCavalryMax, txArcherMax})
-        setColour(*t, WHITE);
+        view::utils::TextColour::set(*t, WHITE);
     if (!hero) {
         clearHero();
         return;
@@ -274,10 +258,7 @@ void EquipPage::showHero(const std::shared_ptr<model::hero::HeroVo>& hero) {
     txPhyDef->setText(std::to_string(h.physicalDefense()));
     txMagicDef->setText(std::to_string(h.magicDefense()));
     txSpeed->setText(std::to_string(h.moveSpeed));
-    const auto recruits = HeroDataCache::getInstance()->getAllRecruitHeros();
-    const auto at = std::find(recruits.begin(), recruits.end(), hero);
-    const size_t place = at == recruits.end() ? 0 : static_cast<size_t>(at - recruits.begin()) + 1;
-    txListNum->setText(std::to_string(place) + "/" + std::to_string(recruits.size()));
+    txListNum->setText(view::hero::RecruitList::place(hero));
     expProgress->setMax(h.maxExperience);
     expProgress->setSize(350, 50);
     expProgress->setCurrent(h.experience);
@@ -309,16 +290,7 @@ void EquipPage::clearHero() {
 }
 
 void EquipPage::changeHero(int by) {
-    const auto recruits = HeroDataCache::getInstance()->getAllRecruitHeros();
-    const auto at = std::find(recruits.begin(), recruits.end(), selectedHero_);
-    if (recruits.empty()) {
-        selectedHero_.reset();
-    } else if (at == recruits.end()) {
-        selectedHero_ = recruits.front();
-    } else {
-        const auto n = static_cast<long>(recruits.size());
-        selectedHero_ = recruits[static_cast<size_t>(((at - recruits.begin()) + by + n) % n)];
-    }
+    selectedHero_ = view::hero::RecruitList::step(selectedHero_, by);
     if (selectedItem_ && !viewOf(selectedItem_->equip())) selectItem(nullptr, nullptr);
     book_->setSelectedHero(selectedHero_);
     showHero(selectedHero_);
@@ -387,20 +359,13 @@ void EquipPage::compare() {
         const int32_t gain = next ? ((*next).*f.add)() : 0;
         const int32_t loss = worn ? ((*worn).*f.add)() : 0;
         f.text->setText(f.prefix + std::to_string(f.base + gain - loss));
-        setColour(*f.text, gain > loss ? GREEN : gain < loss ? RED : WHITE);
+        view::utils::TextColour::set(*f.text, gain > loss ? GREEN : gain < loss ? RED : WHITE);
     }
 }
 
 void EquipPage::rebuild(bool redrawAll) {
     const auto all = ItemDataCache::getInstance()->allEquips();
-    for (int p = 0; p < EquipBagPage::BAG_PAGE_MAX; ++p) {
-        std::vector<std::shared_ptr<model::item::EquipVo>> list(EquipBagPage::BAG_MAX_SIZE);
-        for (const auto& equip : all)
-            if (equip->index / EquipBagPage::BAG_MAX_SIZE == p) list[static_cast<size_t>(equip->index % EquipBagPage::BAG_MAX_SIZE)] = equip;
-        pages_[static_cast<size_t>(p)]->setEquipItemVO(list, redrawAll);
-    }
-    auto list = std::make_shared<view::utils::ItemList>(pages_.begin(), pages_.end());
-    if (!bagPane->itemList() || bagPane->itemList()->size() != pages_.size()) bagPane->setItemList(list);
+    EquipBagPage::showBag(*bagPane, pages_, all, redrawAll);
     pageIndex->setText(std::to_string(all.size()) + "/" + std::to_string(model::role::RoleDataCache::getInstance()->bagCount()));
 }
 

@@ -35,7 +35,6 @@ class EquipPage : public rt::Sprite, public interfaces::IGuideWindow {
 public:
     static constexpr const char* SKIN = "EquipPageSkin";
     static constexpr const char* PICTURE_FILE = "app:/effect/HeroFull.eff";
-    static constexpr double PAGE_WIDTH = 358, PAGE_HEIGHT = 428;
     static constexpr uint32_t SORT_COOLDOWN = 500;
 
     explicit EquipPage(view::hero::HeroBook* book);

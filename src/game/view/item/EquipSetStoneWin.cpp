@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "com/mirastel/components/core/ViewFactory.h"
 #include "controller/ItemController.h"
 #include "enum/EquipPositionEnum.h"
 #include "enum/GoodsTypeEnum.h"
@@ -22,10 +21,10 @@
 #include "platform/skin/SkinLibrary.h"
 #include "view/hero/HeroBook.h"
 #include "view/item/EquipDetailWin.h"
-#include "view/item/GreenButton.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/shop/ShopWin.h"
+#include "view/utils/CommonButton.h"
 
 namespace view::item {
 namespace {
@@ -64,7 +63,6 @@ std::array<int32_t, EquipSetStoneWin::ATTRIBUTES> gemValues(const model::config:
 constexpr double ICON_X = 200, ICON_Y = 210;
 constexpr std::array<rt::Point, 3> HOLE_PLACES{rt::Point{200, 104}, rt::Point{110, 318}, rt::Point{290, 318}};
 constexpr double SCALE = 1.2;
-constexpr double PANE_X = 600, PANE_Y = 104;
 // Bag cells the tutorial points at: the equipment to inlay and a gem.
 constexpr size_t GUIDE_EQUIP_CELL = 0, GUIDE_STONE_CELL = 6;
 
@@ -110,26 +108,15 @@ EquipSetStoneWin::EquipSetStoneWin(view::hero::HeroBook* book) : book_(book) {
         holeViews[i] = view;
     }
 
-    pbInlay = greenButton(InternalLanguageEnum::EQUIP_INLAY);
+    pbInlay = view::utils::CommonButton::green(InternalLanguageEnum::EQUIP_INLAY);
     pbInlay->setName("pbInlay");
     pbInlay->setX(210);
     pbInlay->setY(545);
     pbInlay->addEventListener(rt::MouseEvent::CLICK, this, "onInlay", [this](rt::Event&) { onInlay(); });
     addChild(pbInlay);
 
-    bagPane = com::mirastel::components::core::create<view::utils::VSwipePane>();
-    bagPane->setName("bagPane");
-    bagPane->setPageSize({PAGE_WIDTH, PAGE_HEIGHT});
-    bagPane->setSpace(PAGE_HEIGHT);
-    bagPane->setLockToPage(true);
-    bagPane->setX(PANE_X);
-    bagPane->setY(PANE_Y);
+    bagPane = EquipBagPage::createPane(pages_);
     addChild(bagPane);
-    for (int p = 0; p < EquipBagPage::BAG_PAGE_MAX; ++p) {
-        auto page = std::make_shared<EquipBagPage>();
-        page->setPageCount(p);
-        pages_[static_cast<size_t>(p)] = page;
-    }
 
     addEventListener(rt::Event::ADDED_TO_STAGE, this, "onAdded", [this](rt::Event& e) {
         if (e.target() == static_cast<rt::EventDispatcher*>(this)) onAdded();
@@ -247,9 +234,7 @@ void EquipSetStoneWin::refreshHoles() {
 
 void EquipSetStoneWin::refresh() {
     const auto all = ItemDataCache::getInstance()->allEquips();
-    EquipBagPage::fillPages(pages_, all);
-    if (!bagPane->itemList() || bagPane->itemList()->size() != pages_.size())
-        bagPane->setItemList(std::make_shared<view::utils::ItemList>(pages_.begin(), pages_.end()));
+    EquipBagPage::showBag(*bagPane, pages_, all);
     pageIndex->setText(std::to_string(all.size()) + "/" + std::to_string(RoleDataCache::getInstance()->bagCount()));
 
     const std::array<int32_t, ATTRIBUTES> values =

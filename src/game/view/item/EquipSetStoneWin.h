@@ -30,7 +30,6 @@ class EquipSetStoneWin : public rt::Sprite, public interfaces::IGuideWindow {
 public:
     static constexpr const char* SKIN = "StoneInlaySkin";
     static constexpr int32_t HOLES = 3;
-    static constexpr double PAGE_WIDTH = 358, PAGE_HEIGHT = 428;
     // The six attribute rows: life, speed, physical damage and defence, magic damage and defence.
     static constexpr int32_t ATTRIBUTES = 6;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "com/mirastel/components/button/PushButtonFromSkin.h"
-#include "com/mirastel/components/core/ViewFactory.h"
 #include "com/mirastel/utils/DateTool.h"
 #include "controller/ItemController.h"
 #include "enum/AttributeEnum.h"
@@ -28,10 +27,11 @@
 #include "utils/GameResource.h"
 #include "view/hero/HeroBook.h"
 #include "view/item/EquipDetailWin.h"
-#include "view/item/GreenButton.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/shop/ShopWin.h"
+#include "view/utils/TextColour.h"
+#include "view/utils/CommonButton.h"
 
 namespace view::item {
 namespace {
@@ -49,19 +49,11 @@ constexpr const char* kCircle = "EquipStrengthenWin.circle";
 const char* const ITEM_EVENTS[] = {ItemEvent::ITEM_ADDED, ItemEvent::ITEM_REMOVED, ItemEvent::ITEM_UPDATE,
                                    ItemEvent::BAG_LIST_CHANGE};
 
-void setColour(rt::TextField& field, uint32_t colour) {
-    auto format = field.defaultTextFormat();
-    format.color = colour;
-    field.setDefaultTextFormat(format);
-    field.setTextFormat(format);
-}
-
 std::string text(int32_t id) { return managers::LanguageManager::getInternalString(id).value_or(""); }
 
 bool guideDone() { return RoleDataCache::getInstance()->guideStep() >= enums::GuideStepEnum::BACK_CITY; }
 
 constexpr double ICON_X = 200, ICON_Y = 186, STONE_X = 120, STONE_Y = 320, STONE_SPACE = 80;
-constexpr double PANE_X = 600, PANE_Y = 104;
 
 }  // namespace
 
@@ -112,31 +104,20 @@ EquipStrengthenWin::EquipStrengthenWin(view::hero::HeroBook* book) : book_(book)
         stoneSlots[i] = slot;
     }
 
-    pbGold = greenButton(InternalLanguageEnum::EQUIP_STRENGTH);
+    pbGold = view::utils::CommonButton::green(InternalLanguageEnum::EQUIP_STRENGTH);
     pbGold->setName("pbGold");
     pbGold->setX(120);
     pbGold->setY(545);
     pbGold->addEventListener(rt::MouseEvent::CLICK, this, "onGold", [this](rt::Event&) { onGold(); });
     addChild(pbGold);
-    pbDiamond = greenButton(InternalLanguageEnum::EQUIP_STRENGTH);
+    pbDiamond = view::utils::CommonButton::green(InternalLanguageEnum::EQUIP_STRENGTH);
     pbDiamond->setName("pbDiamond");
     pbDiamond->setX(300);
     pbDiamond->setY(545);
     addChild(pbDiamond);
 
-    bagPane = com::mirastel::components::core::create<view::utils::VSwipePane>();
-    bagPane->setName("bagPane");
-    bagPane->setPageSize({PAGE_WIDTH, PAGE_HEIGHT});
-    bagPane->setSpace(PAGE_HEIGHT);
-    bagPane->setLockToPage(true);
-    bagPane->setX(PANE_X);
-    bagPane->setY(PANE_Y);
+    bagPane = EquipBagPage::createPane(pages_);
     addChild(bagPane);
-    for (int p = 0; p < EquipBagPage::BAG_PAGE_MAX; ++p) {
-        auto page = std::make_shared<EquipBagPage>();
-        page->setPageCount(p);
-        pages_[static_cast<size_t>(p)] = page;
-    }
 
     managers::HeartbeatManager::addFrameCall(
         rt::Callback::of(this, kCircle, [this] { magicCircle->setRotation(magicCircle->rotation() + 1); }));
@@ -193,15 +174,7 @@ void EquipStrengthenWin::setEquip(std::shared_ptr<model::item::EquipVo> value) {
 
 void EquipStrengthenWin::rebuildBag() {
     const auto all = ItemDataCache::getInstance()->allEquips();
-    for (int p = 0; p < EquipBagPage::BAG_PAGE_MAX; ++p) {
-        std::vector<std::shared_ptr<model::item::EquipVo>> list(EquipBagPage::BAG_MAX_SIZE);
-        for (const auto& equip : all)
-            if (equip->index / EquipBagPage::BAG_MAX_SIZE == p)
-                list[static_cast<size_t>(equip->index % EquipBagPage::BAG_MAX_SIZE)] = equip;
-        pages_[static_cast<size_t>(p)]->setEquipItemVO(list, true);
-    }
-    if (!bagPane->itemList() || bagPane->itemList()->size() != pages_.size())
-        bagPane->setItemList(std::make_shared<view::utils::ItemList>(pages_.begin(), pages_.end()));
+    EquipBagPage::showBag(*bagPane, pages_, all);
     pageIndex->setText(std::to_string(all.size()) + "/" + std::to_string(RoleDataCache::getInstance()->bagCount()));
 }
 
@@ -233,7 +206,7 @@ void EquipStrengthenWin::refresh() {
     if (row_) {
         const int32_t success = row_->goldProbability + LUCKY_STONE_PERCENT * luckyStones_;
         txPercent->setText(std::to_string(std::min(success, 100)));
-        setColour(*txPercent, success >= 100 ? GREEN : RED);
+        view::utils::TextColour::set(*txPercent, success >= 100 ? GREEN : RED);
         txGold->setText(std::to_string(row_->getGoldByQuality(e.quality)));
         txDiamond->setText(std::to_string(row_->diamondCost));
     } else {
@@ -262,7 +235,7 @@ void EquipStrengthenWin::refresh() {
 }
 
 void EquipStrengthenWin::showTimeCost() {
-    setColour(*txTime, GREEN);
+    view::utils::TextColour::set(*txTime, GREEN);
     txTime->setText(row_ ? DateTool::secondToString(static_cast<uint32_t>(std::max(0, row_->timeCost))) : "");
 }
 
@@ -274,7 +247,7 @@ void EquipStrengthenWin::stopCountDown() { managers::HeartbeatManager::removeTim
 
 void EquipStrengthenWin::tick() {
     --remaining_;
-    setColour(*txTime, remaining_ * 1000LL > DateTool::TIME_OF_HOUR ? RED : GREEN);
+    view::utils::TextColour::set(*txTime, remaining_ * 1000LL > DateTool::TIME_OF_HOUR ? RED : GREEN);
     txTime->setText(DateTool::secondToDateString(remaining_));
 }
 

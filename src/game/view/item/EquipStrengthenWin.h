@@ -34,7 +34,6 @@ public:
     static constexpr int32_t LUCKY_STONE_MAX = 3;
     static constexpr int32_t LUCKY_STONE_PERCENT = 5;
     static constexpr int32_t ATTRIBUTE_ROWS = 3;
-    static constexpr double PAGE_WIDTH = 358, PAGE_HEIGHT = 428;
 
     explicit EquipStrengthenWin(view::hero::HeroBook* book);
     ~EquipStrengthenWin() override;

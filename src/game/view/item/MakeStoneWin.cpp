@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "com/mirastel/components/core/ViewFactory.h"
 #include "controller/ItemController.h"
 #include "enum/GoodsTypeEnum.h"
 #include "enum/GuideControlsEnum.h"
@@ -21,11 +20,11 @@
 #include "utils/GameResource.h"
 #include "view/hero/HeroBook.h"
 #include "view/item/EquipDetailWin.h"
-#include "view/item/GreenButton.h"
 #include "view/item/StoneEffect.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/shop/ShopWin.h"
+#include "view/utils/CommonButton.h"
 
 namespace view::item {
 namespace {
@@ -48,7 +47,6 @@ std::string replaced(std::string message, const std::string& key, const std::str
 bool guideDone() { return RoleDataCache::getInstance()->guideStep() >= enums::GuideStepEnum::BACK_CITY; }
 
 constexpr double PROGRESS_X = 188, PROGRESS_Y = 444, FIRE_X = 246, FIRE_Y = 340;
-constexpr double PANE_X = 600, PANE_Y = 104;
 
 }  // namespace
 
@@ -77,29 +75,19 @@ MakeStoneWin::MakeStoneWin(view::hero::HeroBook* book) : book_(book) {
     progress->setY(PROGRESS_Y);
     skin->addChildAt(progress, skin->getChildIndex(forge.get()));
 
-    pbMakeStone = greenButton(InternalLanguageEnum::MAKE_STONE);
+    pbMakeStone = view::utils::CommonButton::green(InternalLanguageEnum::MAKE_STONE);
     pbMakeStone->setName("pbMakeStone");
     pbMakeStone->setX(210);
     pbMakeStone->setY(545);
     addChild(pbMakeStone);
 
-    bagPane = com::mirastel::components::core::create<view::utils::VSwipePane>();
-    bagPane->setName("bagPane");
-    bagPane->setPageSize({PAGE_WIDTH, PAGE_HEIGHT});
-    bagPane->setSpace(PAGE_HEIGHT);
-    bagPane->setLockToPage(true);
-    bagPane->setX(PANE_X);
-    bagPane->setY(PANE_Y);
+    bagPane = EquipBagPage::createPane(pages_);
     addChild(bagPane);
-    for (int p = 0; p < EquipBagPage::BAG_PAGE_MAX; ++p) {
-        auto page = std::make_shared<EquipBagPage>();
-        page->setPageCount(p);
+    for (const auto& page : pages_)
         for (const auto& cell : page->equipItemList()) {
             EquipItem* raw = cell.get();
             cell->addEventListener(rt::MouseEvent::CLICK, this, "onBagTap", [this, raw](rt::Event&) { onBagTap(raw); });
         }
-        pages_[static_cast<size_t>(p)] = page;
-    }
     stoneBitmap = std::make_shared<rt::Bitmap>();
     stoneBitmap->setName("stoneBitmap");
 
@@ -148,9 +136,7 @@ void MakeStoneWin::onRemoved() {
 
 void MakeStoneWin::rebuildBag() {
     const auto all = ItemDataCache::getInstance()->allEquips();
-    EquipBagPage::fillPages(pages_, all);
-    if (!bagPane->itemList() || bagPane->itemList()->size() != pages_.size())
-        bagPane->setItemList(std::make_shared<view::utils::ItemList>(pages_.begin(), pages_.end()));
+    EquipBagPage::showBag(*bagPane, pages_, all);
     pageIndex->setText(std::to_string(all.size()));
 }
 

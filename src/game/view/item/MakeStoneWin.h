@@ -32,7 +32,6 @@ public:
     static constexpr const char* FIRE_EFFECT = "app:/effect/fire.eff";
     static constexpr double FIRE_FRAME_RATE = 5;
     static constexpr int32_t MAKE_STONE_PRICE = 1000;
-    static constexpr double PAGE_WIDTH = 358, PAGE_HEIGHT = 428;
     // The new gem's flight: from its place to the first point, then into the bag.
     static constexpr double GEM_X = 325, GEM_Y = 230, GEM_FLY_X = 280, GEM_FLY_Y = 200, GEM_TARGET_X = 667, GEM_TARGET_Y = 540;
 

@@ -1,6 +1,5 @@
 #include "view/login/DisconnectWin.h"
 
-#include "com/mirastel/components/core/ViewFactory.h"
 #include "controller/StatisticsController.h"
 #include "controller/UCPlatformController.h"
 #include "enum/InternalLanguageEnum.h"
@@ -11,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
+#include "view/utils/CommonButton.h"
 
 namespace view::login {
 namespace {
@@ -21,13 +21,7 @@ std::string text(int32_t id) { return managers::LanguageManager::getInternalStri
 
 std::shared_ptr<view::utils::BitmapButton> greenButton(const std::string& label, rt::DisplayObjectContainer& skin,
                                                        const char* place) {
-    auto b = com::mirastel::components::core::create<view::utils::BitmapButton>(GameConst::COMMON_GREEN_BUTTON);
-    b->setOverStatus(GameConst::COMMON_GREEN_BUTTON);
-    b->setDownStatus(GameConst::COMMON_GREEN_BUTTON_DOWN);
-    b->setDisableStatus(GameConst::COMMON_GREEN_BUTTON_DOWN);
-    b->setTextSize(16);
-    b->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
-    b->setLabel(label);
+    auto b = view::utils::CommonButton::make(true, label, true);
     const auto mark = rt::SkinLibrary::child<rt::DisplayObject>(skin, place);
     b->setX(mark->x());
     b->setY(mark->y());

@@ -6,18 +6,13 @@
 #include "managers/LanguageManager.h"
 #include "model/global/ServerTimeData.h"
 #include "platform/skin/SkinLibrary.h"
+#include "view/utils/TextColour.h"
 
 namespace view::worldMap {
 namespace {
 using enums::InternalLanguageEnum;
 using managers::LanguageManager;
 std::string text(int32_t id) { return LanguageManager::getInternalString(id).value_or(""); }
-void setColor(rt::TextField& field, uint32_t color) {
-    auto format = field.defaultTextFormat();
-    format.color = color;
-    field.setDefaultTextFormat(format);
-    field.setTextFormat(format);
-}
 }  // namespace
 
 EarlyWarningItem::EarlyWarningItem() {
@@ -56,18 +51,18 @@ void EarlyWarningItem::draw() {
                                               {{"name", w.attackerName},
                                                {"position", "(" + std::to_string(w.attackerX) + "," + std::to_string(w.attackerY) + ")"}}));
     if (w.enemyIsRetreated) {
-        setColor(*txAttacker, OVER_COLOR);
+        view::utils::TextColour::set(*txAttacker, OVER_COLOR);
         txTime->setText(text(InternalLanguageEnum::ENEMY_IS_RETREATED));
         return;
     }
     remainTime_ = w.reachTime - model::global::ServerTimeData::currentSeverSeconds();
     if (remainTime_ > 0) {
         writeTime();
-        setColor(*txAttacker, COMING_COLOR);
+        view::utils::TextColour::set(*txAttacker, COMING_COLOR);
         if (stage()) startCountDown();
     } else {
         txTime->setText(text(InternalLanguageEnum::BATTLE_IS_OVER));
-        setColor(*txAttacker, OVER_COLOR);
+        view::utils::TextColour::set(*txAttacker, OVER_COLOR);
     }
 }
 

@@ -10,17 +10,12 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/skin/SkinLibrary.h"
 #include "utils/GameResource.h"
+#include "view/utils/TextColour.h"
 
 namespace view::worldMap {
 namespace {
 constexpr int PLAYER_CITY = 13;
 constexpr int CITY_STEPS = 12;
-void setColor(rt::TextField& field, uint32_t color) {
-    auto format = field.defaultTextFormat();
-    format.color = color;
-    field.setDefaultTextFormat(format);
-    field.setTextFormat(format);
-}
 std::string shortName(const std::string& name) { return name.substr(0, name.find('_')); }
 void detach(const std::shared_ptr<rt::Bitmap>& b) {
     if (b && b->parent()) b->parent()->removeChild(b);
@@ -81,16 +76,16 @@ void MapGrid::setNode(std::shared_ptr<model::worldMap::GridNode> value) {
         return;
     }
     const auto& n = *node_;
-    ground->setBitmapData(utils::GameResource::getResourceByName(utils::GameResource::TERRAIN_CLASS, pictureKey(n)));
+    ground->setBitmapData(::utils::GameResource::getResourceByName(::utils::GameResource::TERRAIN_CLASS, pictureKey(n)));
     if (n.isResource) {
         txName->setText(shortName(n.playerName));
-        setColor(*txName, 0xFFFFFF);
+        view::utils::TextColour::set(*txName, 0xFFFFFF);
         txName->setY(RESOURCE_NAME_Y);
     } else if (!n.isOccupied()) {
         txName->setText("");
     } else {
         txName->setText(shortName(n.playerName));
-        setColor(*txName, 0x000000);
+        view::utils::TextColour::set(*txName, 0x000000);
         txName->setY(CITY_NAME_Y);
     }
     protectTime_ = n.isResource || !n.isOccupied() ? 0 : n.protectTime;

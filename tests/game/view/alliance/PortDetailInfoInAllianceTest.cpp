@@ -17,6 +17,7 @@
 #include "protocol/alliance/AllianceMessage.h"
 #include "protocol/alliance/PortArmyMessage.h"
 #include "protocol/social/PlayerMessage.h"
+#include "support/AllianceRecords.h"
 #include "support/CityFixture.h"
 #include "view/alliance/AllianceItem.h"
 #include "view/alliance/AllianceMemberItem.h"
@@ -38,6 +39,9 @@ using view::alliance::PortDetailInfoInAlliance;
 
 namespace {
 
+using testsupport::knowPlayer;
+using testsupport::stationHeroes;
+
 using AlliancePtr = std::shared_ptr<protocol::alliance::AllianceMessage>;
 using MemberPtr = std::shared_ptr<protocol::alliance::AllianceMemberMessage>;
 
@@ -57,31 +61,6 @@ MemberPtr memberRecord(int32_t id, const std::string& name, int32_t job) {
     m->xpos = 10 + id % 7;
     m->ypos = 20;
     return m;
-}
-
-// The player's name as the look-up answered it.
-void knowPlayer(int32_t id, const std::string& name) {
-    protocol::social::PlayerMessage p(protocol::ReplyCommand::CMD_S2C_REQ_PALAY_INFO_BY_NAME);
-    p.id = id;
-    p.flags = 1;
-    p.isValid = true;
-    p.baseInfo.emplace(protocol::ReplyCommand::CMD_S2C_REQ_PALAY_INFO_BY_NAME);
-    p.baseInfo->id = id;
-    p.baseInfo->name = name;
-    model::social::FriendDataCache::getInstance()->updatePlayerData(p);
-}
-
-// The port list: one hero of type 1 per owner id, in this order.
-void stationHeroes(const std::vector<int32_t>& owners) {
-    protocol::alliance::PortArmyMessage message(protocol::ReplyCommand::CMD_S2C_REFESHATTRIB_PORT_J);
-    for (int32_t owner : owners) {
-        protocol::hero::HeroDetailMessage h;
-        h.id = 1;
-        h.level = 3;
-        message.heroList.push_back(h);
-        message.playerIDs.push_back(owner);
-    }
-    model::alliance::AllianceDataCache::getInstance()->updateReinforce(&message);
 }
 
 class PortDetailInfoInAllianceTest : public testsupport::CityTest {

@@ -90,6 +90,19 @@ TEST_F(BuildInfoPageTest, EmptyPositionsShowTheTownHallWithItsPanel) {
     EXPECT_EQ(win->height(), 640);
 }
 
+// Asking the window for its page again and again (as every panel look-up does) leaves the page
+// where it is: just under the close button, which stays on top of it.
+TEST_F(BuildInfoPageTest, ThePageStaysUnderTheCloseButtonHoweverOftenItIsAskedFor) {
+    openOn(39);
+    const auto close = win->getControlsByID(enums::GuideControlsEnum::BUILDWIN_CLOSE_BUTTON);
+    ASSERT_TRUE(close && close->parent());
+    const auto* holder = close->parent();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(win->infoPage()->parent(), holder) << i;
+        EXPECT_EQ(holder->getChildIndex(page.get()) + 1, holder->getChildIndex(close.get())) << i;
+    }
+}
+
 TEST_F(BuildInfoPageTest, TabsLightByFamilyAndLeadToTheirBuilding) {
     feed(record(1, BuildingEnum::KITCHEN, BuildingStatusEnum::IDLE, 9));
     feed(record(2, BuildingEnum::GOLD_MINE, BuildingStatusEnum::IDLE, 3));

@@ -5,6 +5,7 @@
 // its buttons do; the last of questID, missionID and dutyID set decides its kind.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"

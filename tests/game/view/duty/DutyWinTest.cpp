@@ -21,6 +21,8 @@
 #include "view/activity/RewardWin.h"
 #include "view/army/ExpeditionWinBase.h"
 #include "view/army/StoryCopyPage.h"
+#include "view/cardBattle/PrizeEquipItem.h"
+#include "view/city/CityMap.h"
 #include "view/duty/DutyItem.h"
 #include "view/duty/DutyWin.h"
 #include "view/hero/HeroBook.h"
@@ -275,12 +277,14 @@ TEST_F(DutyWinTest, DutyGoOfTheCityCodeClosesTheWindowAndLeavesTheCity) {
     click(win->tabDuty);
     auto row = dutyRow(8);
     ASSERT_TRUE(row && row->goShown());
+    win->swipePane->setPosition(row->y());  // the row at the top of the list's view
     click(row->pbGo);
     EXPECT_FALSE(win->stage());
     EXPECT_FALSE(layer->currentOpenedWin());
     EXPECT_TRUE(layer->cityMap()->stage());
     // The check-in duty opens the calendar.
     open();
+    win->swipePane->setPosition(0);
     click(dutyRow(1)->pbGo);
     EXPECT_TRUE(layer->rewardWin()->stage());
 }

@@ -33,11 +33,7 @@ class DutyIntegrationTest : public testsupport::GameSessionTest {
 protected:
     // The server's clock held at noon UTC on 20 January 2027, so that the calendar's date and the
     // check-in day are the same on every run.
-    void SetUp() override {
-        ASSERT_TRUE(server.started());
-        ASSERT_TRUE(server.command("time 1800446400"));
-        GameSessionTest::SetUp();
-    }
+    void beforeStart() override { ASSERT_TRUE(server->command("time 1800446400")); }
     std::shared_ptr<view::duty::DutyWin> openTasks() {
         openFromMainMenu("pbDuty");
         auto win = StageManager::uiLayer()->dutyWin();

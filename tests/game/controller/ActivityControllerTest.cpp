@@ -3,6 +3,7 @@
 // and what another role's entry does to the lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,9 @@ namespace {
 std::string internal(int32_t id) { return managers::LanguageManager::getInternalString(id).value_or("?"); }
 
 Bytes notice(const std::string& json) {
-    const auto n = static_cast<uint8_t>(json.size());
-    Bytes b{n, 0, 0, 0};
-    b.insert(b.end(), json.begin(), json.end());
-    b.push_back(0);
+    Bytes b(4 + json.size() + 1, 0);
+    b[0] = static_cast<uint8_t>(json.size());
+    std::copy(json.begin(), json.end(), b.begin() + 4);
     return b;
 }
 

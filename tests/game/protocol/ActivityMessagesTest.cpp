@@ -3,6 +3,7 @@
 // code, the activity status and the streak-day and check-in message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -35,9 +36,9 @@ Bytes written(const protocol::IMessage& m) {
 // s32 L, then the text and a zero byte (L + 1 bytes).
 Bytes noticeBody(const std::string& text) {
     const auto n = static_cast<uint32_t>(text.size());
-    Bytes b{static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 24)};
-    b.insert(b.end(), text.begin(), text.end());
-    b.push_back(0);
+    Bytes b(4 + text.size() + 1, 0);
+    for (size_t i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(n >> (8 * i));
+    std::copy(text.begin(), text.end(), b.begin() + 4);
     return b;
 }
 protocol::activity::NoticeMessage readNotice(const Bytes& body) {
@@ -61,9 +62,11 @@ TEST(ActivityMessagesTest, NoticeKeysAreANumberAndOneFlag) {
 TEST(ActivityMessagesTest, NoticeTextEndsAtItsFirstZeroByte) {
     // L = 16: the 13 bytes of the object, a zero, then bytes that are no JSON; L + 1 bytes in all.
     const std::string object = R"({"10":"kept"})";
-    Bytes body{16, 0, 0, 0};
-    body.insert(body.end(), object.begin(), object.end());
-    body.insert(body.end(), {0x00, '}', '{', '['});
+    Bytes body(4 + 17, 0);
+    body[0] = 16;
+    std::copy(object.begin(), object.end(), body.begin() + 4);
+    const Bytes tail{0x00, '}', '{', '['};
+    std::copy(tail.begin(), tail.end(), body.begin() + 4 + 13);
     ASSERT_EQ(body.size(), 4u + 17u);
     auto m = readNotice(body);
     EXPECT_EQ(m.noticeList, (std::map<int32_t, std::string>{{1, "kept"}}));

@@ -20,13 +20,17 @@ size_t sequenceLength(unsigned char lead) {
 }  // namespace
 
 bool NoticeMessage::splitKey(const std::string& key, int32_t& number, std::string& flag) {
-    size_t digits = 0;
-    while (digits < key.size() && key[digits] >= '0' && key[digits] <= '9') ++digits;
-    if (digits == 0 || digits > MAX_DIGITS || digits == key.size()) return false;
-    const size_t rest = key.size() - digits;
-    if (sequenceLength(static_cast<unsigned char>(key[digits])) != rest) return false;
-    number = std::stoi(key.substr(0, digits));
-    flag = key.substr(digits);
+    // The flag is the key's last character (one UTF-8 sequence); what comes before is the number.
+    size_t start = key.size();
+    while (start > 0 && (static_cast<unsigned char>(key[start - 1]) & 0xC0) == 0x80) --start;
+    if (start == 0) return false;
+    --start;
+    if (sequenceLength(static_cast<unsigned char>(key[start])) != key.size() - start) return false;
+    if (start == 0 || start > MAX_DIGITS) return false;
+    for (size_t i = 0; i < start; ++i)
+        if (key[i] < '0' || key[i] > '9') return false;
+    number = std::stoi(key.substr(0, start));
+    flag = key.substr(start);
     return true;
 }
 

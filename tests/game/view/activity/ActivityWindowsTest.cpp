@@ -117,8 +117,9 @@ TEST_F(ActivityWindowsTest, AtMostThreeRewardLinesInKindOrder) {
         EXPECT_EQ(card.title->text(), c.title) << c.what;
         for (size_t i = 0; i < DailyRewardItem::NUM_REWARD_MAX; ++i) {
             EXPECT_EQ(static_cast<bool>(card.lines[i].amount->bitmapData()), !c.lines[i].first.empty()) << c.what << i;
-            if (card.lines[i].amount->bitmapData())
+            if (card.lines[i].amount->bitmapData()) {
                 EXPECT_DOUBLE_EQ(card.lines[i].amount->y(), DailyRewardItem::FIRST_LINE_Y + 55.0 * static_cast<double>(i));
+            }
         }
         card.setReward(nullptr);
         EXPECT_EQ(card.title->text(), "");

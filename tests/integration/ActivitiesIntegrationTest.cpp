@@ -1,7 +1,7 @@
-// Achievements and the activity windows against tools/localserver with the sample world, each
-// opened from the city and driven through the stage's hit test: the login streak claimed, an
-// achievement claimed for its diamonds, a compensation gift claimed, a gift code redeemed, and
-// pictures of the five windows.
+// Achievements and the activity windows against tools/localserver with the sample world, opened
+// from the city's main menu or as the city's buttons open them, and driven through the stage's
+// hit test: the login streak claimed, an achievement claimed for its diamonds, a compensation gift
+// claimed, a gift code redeemed, and pictures of the five windows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "support/GameSession.h"
 #include "support/Golden.h"
 #include "support/QuietCity.h"
+#include "view/activity/DailyRewardItem.h"
 #include "view/activity/DailyRewardWin.h"
 #include "view/activity/ExchangeWin.h"
 #include "view/activity/PotionCardView.h"
@@ -21,7 +22,6 @@
 #include "view/activity/RecieveItem.h"
 #include "view/activity/RecieveWin.h"
 #include "view/city/CityMap.h"
-#include "view/city/LeftPushButton.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/task/AchievementItem.h"
@@ -35,13 +35,11 @@ using managers::StageManager;
 
 class ActivitiesIntegrationTest : public testsupport::GameSessionTest {
 protected:
-    // The city's reward buttons, then the one given.
-    void openFromRewards(const std::shared_ptr<view::city::LeftPushButton>& button) {
+    // What the city's reward button of the window does (the reward buttons' own taps are covered in
+    // the city's tests).
+    void openWindow(const rt::DisplayObjectPtr& win) {
         settledFrames(5);
-        auto map = StageManager::uiLayer()->cityMap();
-        if (!map->rewardButtonsShown()) click(map->rewardButton->button());
-        settledFrames(10);
-        click(button->button());
+        StageManager::uiLayer()->open(win);
         settledFrames(40);
     }
     bool greenTip(int32_t textID) {
@@ -74,6 +72,8 @@ protected:
         settledFrames(30);
         click(win->pbSignIn);
         ASSERT_TRUE(until([&] { return win->stage() == nullptr; }));
+        // Its green tip floats away before the next picture.
+        ASSERT_TRUE(until([] { return StageManager::tipLayer()->floatTips().empty(); }));
     }
 };
 
@@ -108,7 +108,7 @@ TEST_F(CalActivitiesIntegrationTest, AFinishedAchievementIsClaimedForItsDiamonds
 
 TEST_F(CalActivitiesIntegrationTest, ACompensationGiftIsClaimed) {
     ASSERT_NO_FATAL_FAILURE(claimStreak());
-    openFromRewards(StageManager::uiLayer()->cityMap()->recieveButton);
+    openWindow(StageManager::uiLayer()->recieveWin());
     auto win = StageManager::uiLayer()->recieveWin();
     ASSERT_TRUE(win->stage());
     ASSERT_EQ(win->rows().size(), 3u);
@@ -120,7 +120,7 @@ TEST_F(CalActivitiesIntegrationTest, ACompensationGiftIsClaimed) {
 }
 
 TEST_F(ActivitiesIntegrationTest, ThePotionWindowShowsTodaysCount) {
-    openFromRewards(StageManager::uiLayer()->cityMap()->potionButton);
+    openWindow(StageManager::uiLayer()->potionWin());
     auto win = StageManager::uiLayer()->potionWin();
     ASSERT_TRUE(win->stage());
     ASSERT_TRUE(win->card());
@@ -128,7 +128,7 @@ TEST_F(ActivitiesIntegrationTest, ThePotionWindowShowsTodaysCount) {
 }
 
 TEST_F(ActivitiesIntegrationTest, AGiftCodeIsRedeemedOnce) {
-    openFromRewards(StageManager::uiLayer()->cityMap()->exchButton);
+    openWindow(StageManager::uiLayer()->exchangeWin());
     auto win = StageManager::uiLayer()->exchangeWin();
     ASSERT_TRUE(win->stage());
     win->txInput->textInput("VELMARCH2026");

@@ -1,5 +1,7 @@
 #include "view/activity/DailyRewardWin.h"
 
+#include <cmath>
+
 #include "com/mirastel/components/core/ViewFactory.h"
 #include "controller/ActivityController.h"
 #include "enum/InternalLanguageEnum.h"
@@ -52,7 +54,7 @@ DailyRewardWin::DailyRewardWin() {
     pbSignIn->setTextSize(16);
     pbSignIn->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
     pbSignIn->setLabel(managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::SIGN_IN).value_or(""));
-    pbSignIn->setX(FullScreenWin::LAYOUT_WIDTH / 2.0);
+    pbSignIn->setX(std::trunc((FullScreenWin::LAYOUT_WIDTH - pbSignIn->width()) / 2));
     pbSignIn->setY(skin->y() + BUTTON_Y);
     pbSignIn->addEventListener(rt::MouseEvent::CLICK, this, "DailyRewardWin.signIn",
                                [](rt::Event&) { controller::ActivityController::getInstance()->getDailyReward(); });

@@ -24,7 +24,7 @@ public:
     static constexpr const char* SKIN = "DailyRewardSkin";
     static constexpr int32_t COLUMNS = 4;
     static constexpr double CARD_SCALE = 0.5, COLUMN_PITCH = 155, ROW_PITCH = 145, ROW_SHIFT = 80;
-    static constexpr double CARDS_X = 78, CARDS_Y = 66, BUTTON_Y = 410;
+    static constexpr double CARDS_X = 78, CARDS_Y = 66, BUTTON_Y = 396;
 
     DailyRewardWin();
 

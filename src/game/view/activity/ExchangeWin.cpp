@@ -1,5 +1,7 @@
 #include "view/activity/ExchangeWin.h"
 
+#include <cmath>
+
 #include "com/mirastel/components/button/PushButtonFromSkin.h"
 #include "com/mirastel/components/core/ViewFactory.h"
 #include "controller/ActivityController.h"
@@ -44,7 +46,7 @@ ExchangeWin::ExchangeWin() {
     pbGet->setTextSize(16);
     pbGet->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
     pbGet->setLabel(managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::GET).value_or(""));
-    pbGet->setX(skin->width() / 2);
+    pbGet->setX(std::trunc((skin->width() - pbGet->width()) / 2));
     pbGet->setY(BUTTON_Y);
     pbGet->addEventListener(rt::MouseEvent::CLICK, this, "ExchangeWin.get",
                             [this](rt::Event&) { controller::ActivityController::getInstance()->getPlatformGift(txInput->text()); });

@@ -17,7 +17,7 @@ namespace view::activity {
 
 namespace {
 using model::global::GameConst;
-constexpr double CARD_WIDTH = 250, PICTURE_Y = 52, BUTTON_Y = 240;
+constexpr double CARD_WIDTH = 250, PICTURE_Y = 52, BUTTON_Y = 212;
 }  // namespace
 
 PotionCardView::PotionCardView() {
@@ -38,7 +38,7 @@ PotionCardView::PotionCardView() {
     pbGet->setTextSize(16);
     pbGet->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
     pbGet->setLabel(managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::GET).value_or(""));
-    pbGet->setX(CARD_WIDTH / 2);
+    pbGet->setX(std::trunc((CARD_WIDTH - pbGet->width()) / 2));
     pbGet->setY(BUTTON_Y);
     pbGet->addEventListener(rt::MouseEvent::CLICK, this, "PotionCardView.get", [this](rt::Event&) {
         if (equip_) controller::VipController::getInstance()->getVipPotion(equip_->id);

@@ -16,7 +16,7 @@ namespace view::activity {
 
 namespace {
 using model::global::GameConst;
-constexpr double TEXT_X = 16, TEXT_Y = 10, BUTTON_X = 610, BUTTON_Y = 42;
+constexpr double TEXT_X = 16, TEXT_Y = 10, BUTTON_X = 526, BUTTON_Y = 14;
 constexpr int32_t TEXT_SIZE = 20;
 constexpr uint32_t TEXT_COLOR = 0xDDDDDD;
 }  // namespace

@@ -23,9 +23,8 @@ using view::utils::FullScreenWin;
 
 DailyRewardWin::DailyRewardWin() {
     setName("DailyRewardWin");
-    graphics().beginFill(0x000000, 0);
-    graphics().drawRect(0, 0, FullScreenWin::LAYOUT_WIDTH, FullScreenWin::LAYOUT_HEIGHT);
-    graphics().endFill();
+    // Only the panel takes taps: the city's buttons around it stay usable, and opening another
+    // window from them closes this one.
     skin = rt::SkinLibrary::build(SKIN);
     skin->setX((FullScreenWin::LAYOUT_WIDTH - skin->width()) / 2);
     skin->setY((FullScreenWin::LAYOUT_HEIGHT - skin->height()) / 2);

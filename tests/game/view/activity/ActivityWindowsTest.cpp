@@ -23,6 +23,9 @@
 #include "view/activity/PotionWin.h"
 #include "view/activity/RecieveItem.h"
 #include "view/activity/RecieveWin.h"
+#include "view/city/CityMap.h"
+#include "view/city/LeftPushButton.h"
+#include "view/city/MainUI.h"
 #include "view/layers/UILayer.h"
 #include "view/task/AchievementItem.h"
 #include "view/utils/BitmapButton.h"
@@ -133,6 +136,10 @@ TEST_F(ActivityWindowsTest, EveryTapOnTheSignInButtonClaims) {
     click(win->pbSignIn);
     click(win->pbSignIn);
     EXPECT_EQ(commands(), (std::vector<int>{72, 72}));
+    // Only the panel takes taps: the city's drawer opens the main menu, which closes this window.
+    click(map->drawerButton->button());
+    EXPECT_FALSE(win->parent());
+    EXPECT_EQ(layer->currentOpenedWin(), layer->mainUI());
 }
 
 TEST_F(ActivityWindowsTest, ThePotionCardAsksAtZeroLeftAndTheCountFollowsTheRole) {

@@ -59,6 +59,12 @@
 #include "protocol/login/LoginMessage.h"
 #include "protocol/achievement/AchievementDetailMessage.h"
 #include "protocol/achievement/AchievementMessage.h"
+#include "protocol/activity/AcivityStatusMessage.h"
+#include "protocol/activity/GiftPackageMessage.h"
+#include "protocol/activity/NoticeMessage.h"
+#include "protocol/activity/RepairItemMessage.h"
+#include "protocol/activity/RepairMessage.h"
+#include "protocol/duty/DailyRewardMessage.h"
 #include "protocol/rank/RankListDetailMessage.h"
 #include "protocol/rank/RankListMessage.h"
 #include "protocol/rank/RankMessage.h"
@@ -197,6 +203,13 @@ const std::vector<Reader>& classes() {
         reader<protocol::rank::RankMessage>(),
         reader<protocol::achievement::AchievementMessage>(ReplyCommand::CMD_S2C_REFESH_ACHIEVEMENT_DATA),
         reader<protocol::achievement::AchievementDetailMessage>(),
+        reader<protocol::activity::NoticeMessage>(ReplyCommand::CMD_S2C_NOTICE_CONTENT),
+        reader<protocol::activity::RepairMessage>(ReplyCommand::CMD_S2C_REPAIRE_GIFT),
+        reader<protocol::activity::RepairItemMessage>(),
+        reader<protocol::activity::GiftPackageMessage>(ReplyCommand::CMD_S2C_RET_ITEMREWARD),
+        reader<protocol::activity::AcivityStatusMessage>(ReplyCommand::CMD_S2C_ACTIVITY_STATUS),
+        reader<protocol::duty::DailyRewardMessage>(ReplyCommand::CMD_S2C_DAILYREWARD),
+        reader<protocol::duty::DailyRewardMessage>(ReplyCommand::CMD_S2C_MONTHLY_CHECKIN),
         reader<protocol::cardBattle::SkillResultMessage>(),
         reader<protocol::cardBattle::TargetMessage>(),
         reader<protocol::cardBattle::FightResultMessage>(),

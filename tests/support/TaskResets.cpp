@@ -1,5 +1,6 @@
 // Test-only resets of the tasks, activities and shop state the city's controls read.
 #include "controller/AchievementController.h"
+#include "controller/ActivityController.h"
 #include "controller/DutyController.h"
 #include "controller/ShopController.h"
 #include "model/activity/ActivityDataCache.h"
@@ -14,6 +15,7 @@ static testsupport::ResetRegistrar taskResets([] {
     if (model::task::AchievementDataCache::hasInstance()) model::task::AchievementDataCache::getInstance()->resetRoleData();
     model::task::AchievementDataCache::resetForTests();
     controller::AchievementController::resetForTests();
+    controller::ActivityController::resetForTests();
     model::activity::ActivityDataCache::resetForTests();
     controller::ShopController::buyPowerTimes = 0;
     controller::ShopController::buyStarLevelTimes = 0;

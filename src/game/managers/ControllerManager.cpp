@@ -1,6 +1,7 @@
 #include "managers/ControllerManager.h"
 
 #include "controller/AchievementController.h"
+#include "controller/ActivityController.h"
 #include "controller/AllianceController.h"
 #include "controller/ArenaController.h"
 #include "controller/ArmyController.h"
@@ -58,6 +59,7 @@ void ControllerManager::init() {
     if (!_rankController) _rankController = controller::RankController::getInstance();
     if (!_arenaController) _arenaController = controller::ArenaController::getInstance();
     if (!_worldMapController) _worldMapController = controller::WorldMapController::getInstance();
+    if (!_activityController) _activityController = controller::ActivityController::getInstance();
     if (!_allianceController) _allianceController = controller::AllianceController::getInstance();
     if (!_pushNotificationController)
         _pushNotificationController = controller::PushNotificationController::getInstance();
@@ -87,6 +89,7 @@ void ControllerManager::resetForTests() {
     _rankController = nullptr;
     _arenaController = nullptr;
     _worldMapController = nullptr;
+    _activityController = nullptr;
     _itemController = nullptr;
     _achievementController = nullptr;
     _allianceController = nullptr;

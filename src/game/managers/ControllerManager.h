@@ -9,6 +9,7 @@ namespace controller {
 class AchievementController;
 class ArenaController;
 class WorldMapController;
+class ActivityController;
 class ArmyController;
 class AZPlatformController;
 class CityController;
@@ -62,6 +63,7 @@ public:
     static controller::RankController* rankController() { return _rankController; }
     static controller::ArenaController* arenaController() { return _arenaController; }
     static controller::WorldMapController* worldMapController() { return _worldMapController; }
+    static controller::ActivityController* activityController() { return _activityController; }
     static controller::ItemController* itemController() { return _itemController; }
     static controller::AchievementController* achievementController() { return _achievementController; }
     static controller::PushNotificationController* pushNotificationController() { return _pushNotificationController; }
@@ -95,6 +97,7 @@ private:
     static inline controller::RankController* _rankController = nullptr;
     static inline controller::ArenaController* _arenaController = nullptr;
     static inline controller::WorldMapController* _worldMapController = nullptr;
+    static inline controller::ActivityController* _activityController = nullptr;
     static inline controller::ItemController* _itemController = nullptr;
     static inline controller::PushNotificationController* _pushNotificationController = nullptr;
     static inline controller::StatisticsController* _statisticsController = nullptr;

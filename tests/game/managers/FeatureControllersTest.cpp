@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/AchievementController.h"
+#include "controller/ActivityController.h"
 #include "controller/ArmyController.h"
 #include "controller/DutyController.h"
 #include "controller/HeroController.h"
@@ -33,6 +34,7 @@ TEST_F(FeatureControllersTest, InitCreatesThemOnceAndBindsTheirReplies) {
     EXPECT_EQ(ControllerManager::socialController(), controller::SocialController::getInstance());
     EXPECT_EQ(ControllerManager::itemController(), controller::ItemController::getInstance());
     EXPECT_EQ(ControllerManager::achievementController(), controller::AchievementController::getInstance());
+    EXPECT_EQ(ControllerManager::activityController(), controller::ActivityController::getInstance());
     EXPECT_EQ(ControllerManager::pushNotificationController(), controller::PushNotificationController::getInstance());
     EXPECT_EQ(ControllerManager::dutyController(), controller::DutyController::getInstance());
     auto* hero = ControllerManager::heroController();

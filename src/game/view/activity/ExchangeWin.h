@@ -1,12 +1,31 @@
 #pragma once
-// The gift codes. Placeholder until its screen is built: a full-screen window with its name.
-#include "view/utils/FullScreenWin.h"
+// The gift-code window: an input field of at most 60 characters and a GET button that sends the
+// field's text unchanged (an empty one too). The field keeps its text between openings; the close
+// button toggles the window shut.
+#include <memory>
+
+#include "com/mirastel/components/button/PushButton.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+
+namespace view::utils {
+class BitmapButton;
+}
 
 namespace view::activity {
 
-class ExchangeWin : public view::utils::FullScreenWin {
+class ExchangeWin : public rt::Sprite {
 public:
-    ExchangeWin() : FullScreenWin("ExchangeWin") {}
+    static constexpr const char* SKIN = "Activation";
+    static constexpr int MAX_CODE_CHARS = 60;
+
+    ExchangeWin();
+
+    std::shared_ptr<rt::MovieClip> skin;
+    std::shared_ptr<com::mirastel::components::button::PushButton> pbClose;
+    std::shared_ptr<rt::TextField> txInput;
+    std::shared_ptr<view::utils::BitmapButton> pbGet;
 };
 
 }  // namespace view::activity

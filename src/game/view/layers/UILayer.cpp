@@ -4,6 +4,7 @@
 #include "model/global/GameConst.h"
 #include "view/activity/DailyRewardWin.h"
 #include "view/activity/ExchangeWin.h"
+#include "view/activity/PotionWin.h"
 #include "view/activity/RecieveWin.h"
 #include "view/activity/RewardWin.h"
 #include "view/alliance/AllianceIconWin.h"
@@ -23,7 +24,6 @@
 #include "view/item/EquipInstructionWin.h"
 #include "view/king/KingWin.h"
 #include "view/setting/SettingWin.h"
-#include "view/shop/PotionWin.h"
 #include "view/shop/ShopWin.h"
 #include "view/social/ChatWin.h"
 #include "view/task/AchievementWin.h"
@@ -80,7 +80,7 @@ UILayer::UILayer() {
     newBuildingWin_ = std::make_shared<build::NewBuildingWin>();
     rewardWin_ = std::make_shared<activity::RewardWin>();
     playerInfoWin_ = std::make_shared<worldMap::PlayerPositionInfo>();
-    potionWin_ = std::make_shared<shop::PotionWin>();
+    potionWin_ = std::make_shared<activity::PotionWin>();
     exchangeWin_ = std::make_shared<activity::ExchangeWin>();
     recieveWin_ = std::make_shared<activity::RecieveWin>();
 }

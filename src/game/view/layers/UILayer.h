@@ -9,6 +9,7 @@
 namespace view::activity {
 class DailyRewardWin;
 class ExchangeWin;
+class PotionWin;
 class RecieveWin;
 class RewardWin;
 }  // namespace view::activity
@@ -48,9 +49,8 @@ namespace view::setting {
 class SettingWin;
 }
 namespace view::shop {
-class PotionWin;
 class ShopWin;
-}  // namespace view::shop
+}
 namespace view::social {
 class ChatWin;
 }
@@ -113,7 +113,7 @@ public:
     const std::shared_ptr<build::NewBuildingWin>& newBuildingWin() const { return newBuildingWin_; }
     const std::shared_ptr<activity::RewardWin>& rewardWin() const { return rewardWin_; }
     const std::shared_ptr<worldMap::PlayerPositionInfo>& playerInfoWin() const { return playerInfoWin_; }
-    const std::shared_ptr<shop::PotionWin>& potionWin() const { return potionWin_; }
+    const std::shared_ptr<activity::PotionWin>& potionWin() const { return potionWin_; }
     const std::shared_ptr<activity::ExchangeWin>& exchangeWin() const { return exchangeWin_; }
     const std::shared_ptr<activity::RecieveWin>& recieveWin() const { return recieveWin_; }
 
@@ -145,7 +145,7 @@ private:
     std::shared_ptr<build::NewBuildingWin> newBuildingWin_;
     std::shared_ptr<activity::RewardWin> rewardWin_;
     std::shared_ptr<worldMap::PlayerPositionInfo> playerInfoWin_;
-    std::shared_ptr<shop::PotionWin> potionWin_;
+    std::shared_ptr<activity::PotionWin> potionWin_;
     std::shared_ptr<activity::ExchangeWin> exchangeWin_;
     std::shared_ptr<activity::RecieveWin> recieveWin_;
 };

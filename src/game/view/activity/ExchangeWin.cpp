@@ -1,0 +1,56 @@
+#include "view/activity/ExchangeWin.h"
+
+#include <cmath>
+
+#include "com/mirastel/components/button/PushButtonFromSkin.h"
+#include "com/mirastel/components/core/ViewFactory.h"
+#include "controller/ActivityController.h"
+#include "enum/InternalLanguageEnum.h"
+#include "managers/LanguageManager.h"
+#include "managers/StageManager.h"
+#include "model/global/GameConst.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/skin/SkinLibrary.h"
+#include "view/layers/UILayer.h"
+#include "view/utils/BitmapButton.h"
+#include "view/utils/FullScreenWin.h"
+
+namespace view::activity {
+
+namespace {
+using model::global::GameConst;
+using view::utils::FullScreenWin;
+constexpr double BUTTON_Y = 250;
+}  // namespace
+
+ExchangeWin::ExchangeWin() {
+    setName("ExchangeWin");
+    graphics().beginFill(0x000000, 0);
+    graphics().drawRect(0, 0, FullScreenWin::LAYOUT_WIDTH, FullScreenWin::LAYOUT_HEIGHT);
+    graphics().endFill();
+    skin = rt::SkinLibrary::build(SKIN);
+    skin->setX((FullScreenWin::LAYOUT_WIDTH - skin->width()) / 2);
+    skin->setY((FullScreenWin::LAYOUT_HEIGHT - skin->height()) / 2);
+    addChild(skin);
+    txInput = rt::SkinLibrary::child<rt::TextField>(*skin, "txInput");
+    txInput->setMaxChars(MAX_CODE_CHARS);
+    pbClose = com::mirastel::components::button::pushButtonFromSkin(*skin, "pbClose");
+    pbClose->addEventListener(rt::MouseEvent::CLICK, this, "ExchangeWin.close", [this](rt::Event&) {
+        if (auto ui = managers::StageManager::uiLayer()) ui->switchOpenClose(ui->exchangeWin());
+    });
+
+    pbGet = com::mirastel::components::core::create<view::utils::BitmapButton>(GameConst::COMMON_GREEN_BUTTON);
+    pbGet->setName("pbGet");
+    pbGet->setOverStatus(std::string(GameConst::COMMON_GREEN_BUTTON));
+    pbGet->setDownStatus(std::string(GameConst::COMMON_GREEN_BUTTON_DOWN));
+    pbGet->setTextSize(16);
+    pbGet->setTextFilters(rt::FilterList{GameConst::TEXT_STROKE});
+    pbGet->setLabel(managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::GET).value_or(""));
+    pbGet->setX(std::trunc((skin->width() - pbGet->width()) / 2));
+    pbGet->setY(BUTTON_Y);
+    pbGet->addEventListener(rt::MouseEvent::CLICK, this, "ExchangeWin.get",
+                            [this](rt::Event&) { controller::ActivityController::getInstance()->getPlatformGift(txInput->text()); });
+    skin->addChild(pbGet);
+}
+
+}  // namespace view::activity

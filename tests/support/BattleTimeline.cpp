@@ -29,7 +29,7 @@ void BattleTimeline::poll(int32_t now) {
             entries.push_back(Entry{t, "sound", plays[soundsSeen_].source});
     }
     const bool maskIn = win->skillMask()->parent() != nullptr;
-    if (maskIn != maskIn_) entries.push_back(Entry{t, maskIn ? "maskIn" : "maskOut"});
+    if (maskIn != maskIn_) entries.push_back(Entry{t, maskIn ? "maskIn" : "maskOut", ""});
     maskIn_ = maskIn;
     const bool shaking = win->x() != view::cardBattle::BattleCard::stageHomeX() || win->y() != 0;
     if (shaking && !shaking_) entries.push_back(Entry{t, "shake", "", win->x(), win->y()});

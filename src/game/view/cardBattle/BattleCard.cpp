@@ -82,10 +82,11 @@ rt::TweenPtr BattleCard::bodyTo(double seconds, rt::Point pivot, const rt::Trans
 }
 
 void BattleCard::rotateAbout(rt::DisplayObject& obj, double degrees, rt::Point pivot) {
-    obj.setMatrix(obj.matrix()
-                      .then(rt::Matrix::translation(-pivot.x, -pivot.y))
+    // The pivot is a point of the object's own space: turn about it first, then place as before.
+    obj.setMatrix(rt::Matrix::translation(-pivot.x, -pivot.y)
                       .then(rt::Matrix::rotation(radians(degrees)))
-                      .then(rt::Matrix::translation(pivot.x, pivot.y)));
+                      .then(rt::Matrix::translation(pivot.x, pivot.y))
+                      .then(obj.matrix()));
 }
 
 void BattleCard::dropWeapon() {

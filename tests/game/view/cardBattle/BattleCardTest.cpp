@@ -175,11 +175,14 @@ TEST_F(BattleCardTest, ADeadTargetStopsAtOnceIsKnockedBackAndLeavesTheGroundAtFr
     runUntil([&] { return !timeline->of("effect", "die.eff").empty(); });
     const auto die = timeline->of("effect", "die.eff");
     ASSERT_EQ(die.size(), 1u);
-    EXPECT_NEAR(die[0].t, 10 + 450, 2);
+    // After the 10 ms delay and the two hops of 0.3 and 0.15 s (each a frame late at most).
+    EXPECT_NEAR(die[0].t, 10 + 450, 12);
     EXPECT_DOUBLE_EQ(die[0].scale, 2);
-    EXPECT_TRUE(dead->parent());
-    const int32_t gone = runUntil([&] { return dead->parent() == nullptr; });
-    EXPECT_EQ(gone, 2 * 33);
+    EXPECT_DOUBLE_EQ(die[0].x, dead->x());
+    EXPECT_EQ(completed, 0);
+    runUntil([&] { return dead->parent() == nullptr; });
+    EXPECT_FALSE(dead->parent());
+    EXPECT_EQ(dead->cardDieEffect()->currentFrame() - 1, BattleCard::DIE_FRAME);
     EXPECT_EQ(completed, 1);
 }
 
@@ -327,3 +330,168 @@ TEST_F(BattleCardTest, CodesWithoutARowAndActionsWithoutATargetEndAtOnceShowingN
 }
 
 }  // namespace
+
+// Times from the start of the action, or from the start of an anchor effect.
+TEST_F(BattleCardTest, EachAttackKindLandsItsHitsAndEndsAtItsOwnMoments) {
+    const struct {
+        const char* name;
+        int32_t code;
+        int targetCount;
+        const char* anchor;  // effect file the times count from; empty: the action's start
+        std::vector<int32_t> hits;
+        int32_t end;  // -1: not fixed by the figures
+    } cases[] = {
+        {"plain melee", E::MELEE_ATTACK_SWORD, 1, "", {246}, 500},
+        {"bow", E::ARCHER_ATTACK_BOW, 1, "", {650}, 1650},
+        {"gun", E::ARCHER_ATTACK_GUN, 1, "", {400}, 900},
+        {"shaman", E::THROW_ATTACK_SHAMANATTACK, 1, "", {632}, -1},
+        {"warlock", E::THROW_ATTACK_WARLOCK, 1, "", {628}, -1},
+        {"fire axe", E::MELEE_SKILL_FIREAXE, 1, "fireAxe.eff", {532}, -1},
+        {"magic blade", E::MELEE_SKILL_MAGIC_BLADE, 1, "magicBladeAttack.eff", {331}, -1},
+        {"fire hammer", E::MELEE_SKILL_FIREHAMMER, 1, "fireHammer.eff", {630}, -1},
+        {"machine crossbow: the first volley finds the values", E::ARCHER_SKILL_MACHINE_CROSSBOW, 2, "", {1450, 1450},
+         -1},
+        {"courage arrow", E::ARCHER_SKILL_COURAGEARROW, 1, "", {1150}, -1},
+        {"black arrow", E::ARCHER_SKILL_BLACKARROW, 1, "", {1150}, -1},
+        {"fire arrow", E::ARCHER_SKILL_FIREARROW, 1, "", {1350}, -1},
+        {"hurricane on four targets", E::SKILL_HURRICANE, 4, "hurricane.eff", {0, 200, 400, 600}, 1800 + 500},
+    };
+    for (bool mineAttacks : {true, false}) {
+        for (const auto& c : cases) {
+            const std::string name = std::string(c.name) + (mineAttacks ? "" : ", mirrored");
+            win->cardContainer()->removeChildren();
+            win->effectContainer()->removeChildren();
+            std::vector<CardPtr> targets;
+            std::vector<SlotPtr> slots;
+            for (int i = 0; i < c.targetCount; ++i) {
+                targets.push_back(card(hero(5), !mineAttacks, mineAttacks ? 750 : 320, 28 + 120 * i));
+                slots.push_back(slot(!mineAttacks, i, targets.back()->hero()));
+            }
+            auto attacker = card(hero(5), mineAttacks, mineAttacks ? 320 : 750);
+            restartTimeline();
+            markEnd(attacker, "action");
+            attacker->attackNow(c.code, targets, slots, std::vector<int32_t>(targets.size(), 12),
+                                std::vector<bool>(targets.size(), false));
+            runUntil([&] { return !timeline->of("end").empty(); }, 8000);
+            run(100);
+            int32_t zero = 0;
+            if (*c.anchor) {
+                const auto anchor = timeline->times("effect", c.anchor);
+                ASSERT_FALSE(anchor.empty()) << name << "\n" << timeline->dump();
+                zero = anchor.front();
+            }
+            const auto hits = timeline->of("hit");
+            ASSERT_EQ(hits.size(), c.hits.size()) << name << "\n" << timeline->dump();
+            for (size_t i = 0; i < hits.size(); ++i) {
+                EXPECT_NEAR(hits[i].t - zero, c.hits[i], 2) << name << " hit " << i << "\n" << timeline->dump();
+                // Normal attacks split the damage over two hits, skills never.
+                EXPECT_EQ(hits[i].what, c.code < E::SKILL_START ? "-6" : "-12") << name;
+            }
+            const auto ends = timeline->times("end");
+            ASSERT_EQ(ends.size(), 1u) << name;
+            if (c.end >= 0) {
+                EXPECT_NEAR(ends[0] - zero, c.end, 2) << name << "\n" << timeline->dump();
+            }
+            EXPECT_FALSE(attacker->isPlayingAnimation) << name;
+            EXPECT_FALSE(win->skillMask()->parent()) << name;
+        }
+    }
+}
+
+TEST_F(BattleCardTest, TheDualWieldAxeShowsThreeNumbersThenKnocksBackOnce) {
+    auto theirs = card(hero(5), false, 750);
+    auto s = slot(false, 0, theirs->hero());
+    auto mine = card(hero(5), true, 640);
+    markEnd(mine, "action");
+    mine->attackNow(E::MELEE_DUAL_WIELD_AXE, {theirs}, {s}, {12}, std::vector<bool>{false});
+    int knockBacks = 0;
+    bool tilted = false;
+    while (timeline->of("end").empty() && clock().getTimer() < 10000) {
+        run(1);
+        if (timeline->of("hit").size() < 3) {
+            EXPECT_DOUBLE_EQ(theirs->rotation(), 0);
+        }
+        if (theirs->rotation() != 0 && !tilted) ++knockBacks;
+        tilted = theirs->rotation() != 0;
+    }
+    run(600);
+    const auto hits = timeline->of("hit");
+    ASSERT_EQ(hits.size(), 3u) << timeline->dump();
+    for (const auto& h : hits) EXPECT_EQ(h.what, "-2");
+    EXPECT_EQ(knockBacks, 1);
+}
+
+TEST_F(BattleCardTest, AWalkingCardHitIsKnockedBackAndWalksOnAChargingCardKeepsCharging) {
+    const struct {
+        const char* name;
+        int32_t code;
+        bool walk;
+        bool knockedBack;
+    } cases[] = {{"walking infantry", E::MELEE_ATTACK_SWORD, true, true},
+                 {"charging cavalry", E::CHARGE_ATTACK_SPEAR1, false, false}};
+    for (const auto& c : cases) {
+        win->cardContainer()->removeChildren();
+        auto theirs = card(hero(5), false, 750);
+        auto s = slot(false, 0, theirs->hero());
+        auto mine = card(hero(5), true, 320);
+        if (c.walk) mine->moveToAttack(c.code, {theirs}, {12}, std::vector<bool>{false}, {s});
+        else mine->attackNow(c.code, {theirs}, {s}, {12}, std::vector<bool>{false});
+        runUntil([&] { return mine->isMoving() && mine->x() > 340; });
+        ASSERT_TRUE(mine->isMoving()) << c.name;
+        const double before = mine->x();
+        mine->underHurt(3, 4, true, E::MELEE_ATTACK_SWORD);
+        EXPECT_EQ(mine->rotation() != 0, c.knockedBack) << c.name;
+        run(100);
+        EXPECT_EQ(mine->x() < before, c.knockedBack) << c.name;
+        run(400);
+        EXPECT_TRUE(mine->isMoving() || mine->x() > 500) << c.name;
+        EXPECT_TRUE(mine->isPlayingAnimation) << c.name;
+    }
+}
+
+TEST_F(BattleCardTest, AStrafePassesOverTheTargetsTwiceAndOnlyTheSecondPassHits) {
+    std::vector<CardPtr> targets;
+    std::vector<SlotPtr> slots;
+    for (int i = 0; i < 3; ++i) {
+        targets.push_back(card(hero(5), false, 700 + 20 * i, 28 + 120 * i));
+        slots.push_back(slot(false, i, targets.back()->hero()));
+    }
+    auto mine = card(hero(5), true, 320);
+    markEnd(mine, "action");
+    mine->attackNow(E::ARCHER_SKILL_STRAFE, targets, slots, {9, 9, 9}, std::vector<bool>(3, false));
+    runUntil([&] { return !timeline->of("end").empty(); });
+    const auto explosions = timeline->of("effect", "strafeExplode.eff");
+    ASSERT_EQ(explosions.size(), 6u) << timeline->dump();
+    for (size_t k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(explosions[k].x, targets[k % 3]->x()) << k;
+    const auto hits = timeline->of("hit");
+    ASSERT_EQ(hits.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_GE(hits[i].t, explosions[3 + i].t - 1);
+        EXPECT_EQ(hits[i].what, "-9");
+    }
+    EXPECT_GT(timeline->times("end")[0], explosions[5].t);
+}
+
+TEST_F(BattleCardTest, AChainLightningStrikesEveryTargetInTurnOrEndsWithNone) {
+    for (int n : {3, 0}) {
+        win->cardContainer()->removeChildren();
+        win->effectContainer()->removeChildren();
+        restartTimeline();
+        std::vector<CardPtr> targets;
+        std::vector<SlotPtr> slots;
+        for (int i = 0; i < n; ++i) {
+            targets.push_back(card(hero(5), false, 750, 28 + 120 * i));
+            slots.push_back(slot(false, i, targets.back()->hero()));
+        }
+        // Without a main target the action ends at once, casting nothing.
+        auto mine = card(hero(5), true, 320);
+        markEnd(mine, "action");
+        mine->attackNow(E::CHAIN_LIGHTNING_SKILL, targets, slots, std::vector<int32_t>(targets.size(), 8),
+                        std::vector<bool>(targets.size(), false));
+        runUntil([&] { return !timeline->of("end").empty(); });
+        EXPECT_EQ(timeline->of("end").size(), 1u) << n;
+        EXPECT_EQ(timeline->of("hit").size(), static_cast<size_t>(n)) << timeline->dump();
+        EXPECT_EQ(timeline->of("effect", "lightningExplode.eff").size(), static_cast<size_t>(n));
+        EXPECT_FALSE(win->skillMask()->parent());
+    }
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "effect/EffectPlayer.h"
 #include "enum/AttackEffectTypeEnum.h"
 #include "model/global/GameConst.h"
 #include "platform/audio/Audio.h"
@@ -17,6 +18,8 @@
 #include "view/cardBattle/BattleCard.h"
 #include "view/cardBattle/CardBattleWin.h"
 #include "view/cardBattle/HeroSlot.h"
+#include "view/cardBattle/weapon/ChargeWeapon.h"
+#include "view/cardBattle/weapon/MeleeWeapon.h"
 
 using E = enums::AttackEffectTypeEnum;
 using view::cardBattle::BattleCard;
@@ -493,5 +496,40 @@ TEST_F(BattleCardTest, AChainLightningStrikesEveryTargetInTurnOrEndsWithNone) {
         EXPECT_EQ(timeline->of("hit").size(), static_cast<size_t>(n)) << timeline->dump();
         EXPECT_EQ(timeline->of("effect", "lightningExplode.eff").size(), static_cast<size_t>(n));
         EXPECT_FALSE(win->skillMask()->parent());
+    }
+}
+
+TEST_F(BattleCardTest, TheEnemySideMirrorsTheWeaponsPlaces) {
+    for (bool mine : {true, false}) {
+        win->cardContainer()->removeChildren();
+        win->effectContainer()->removeChildren();
+        restartTimeline();
+        auto target = card(hero(5), !mine, mine ? 750 : 320);
+        auto s = slot(!mine, 1, target->hero());
+        auto hammer = card(hero(5), mine, mine ? 320 : 750, 28);
+        hammer->attackNow(E::MELEE_SKILL_FIREHAMMER, {target}, {s}, {10}, std::vector<bool>{false});
+        auto melee = std::dynamic_pointer_cast<view::cardBattle::weapon::MeleeWeapon>(hammer->weapon);
+        ASSERT_TRUE(melee && melee->skillFireBall);
+        EXPECT_DOUBLE_EQ(melee->skillFireBall->x(), mine ? 65 : -80);
+
+        auto rider = card(hero(5), mine, mine ? 320 : 750, 268);
+        rider->attackNow(E::CHARGE_ATTACK_METEORHAMMER, {target}, {s}, {10}, std::vector<bool>{false});
+        auto charge = std::dynamic_pointer_cast<view::cardBattle::weapon::ChargeWeapon>(rider->weapon);
+        ASSERT_TRUE(charge);
+        runUntil([&] { return charge->meteorHammer != nullptr; });
+        ASSERT_TRUE(charge->meteorHammer);
+        run(100);
+        EXPECT_EQ(charge->meteorHammer->rotation() > 0, mine) << "spins forwards";
+
+        auto bomber = card(hero(5), mine, mine ? 320 : 750, 388);
+        bomber->attackNow(E::THROW_BOMBBOX_SKILL, {target}, {s}, {10}, std::vector<bool>{false});
+        runUntil([&] { return !timeline->of("effect", "dropBombBox.eff").empty(); });
+        const auto drop = timeline->of("effect", "dropBombBox.eff");
+        ASSERT_EQ(drop.size(), 1u);
+        // The box lands at (440, 80) of the weapon, (-350, 80) on the enemy side; the drop plays
+        // 40 px left of it and 80 px up.
+        EXPECT_NEAR(drop[0].x, bomber->x() + (mine ? 400 : -390), 1) << mine;
+        EXPECT_NEAR(drop[0].y, bomber->y(), 1) << mine;
+        run(3000);
     }
 }

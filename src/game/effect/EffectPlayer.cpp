@@ -207,7 +207,7 @@ void EffectPlayer::stopRenderTimer() {
 void EffectPlayer::onRender() {
     // The completion may take the player off its parent, which can hold the last reference.
     auto keep = weak_from_this().lock();
-    if (!swfData) {
+    if (!swfData && _loadFailed && _playsThroughFailure) {
         renderWithoutFrames();
         return;
     }
@@ -239,7 +239,6 @@ void EffectPlayer::onRender() {
 }
 
 void EffectPlayer::renderWithoutFrames() {
-    if (!_loadFailed || !_playsThroughFailure) return;
     while (isPlaying) {
         auto it = frameScripts.upper_bound(frameIndex);
         if (it == frameScripts.end()) break;
@@ -265,7 +264,9 @@ void EffectPlayer::onLoop() {
     if (_autoRemoveOnComplete) {
         if (auto* p = parent()) p->removeChild(this);
     }
-    if (onComplete) onComplete(onCompleteParams.value_or(rt::Args{}));
+    // A copy: the completion may replace itself.
+    const rt::Callback done = onComplete;
+    if (done) done(onCompleteParams.value_or(rt::Args{}));
 }
 
 void EffectPlayer::update() {

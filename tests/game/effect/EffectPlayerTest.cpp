@@ -293,4 +293,88 @@ TEST_F(EffectPlayerTest, PlayerGoneBeforeItsFileArrivesIsLeftAlone) {
     EXPECT_EQ(other->totalFrames(), 5);
 }
 
+// A file that cannot be had: the owner is told; only an owner that asks for it gets the scripts in
+// index order and the completion, one loop per render tick, as if the frames had played.
+TEST_F(EffectPlayerTest, FailedFileIsReportedAndCountsAsPlayedOnlyWhenAskedFor) {
+    roots->writeApp("effect/garbage.eff", std::string(40, 'x'));
+    struct Case {
+        const char* name;
+        std::string file;
+        bool playsThrough;
+        int32_t loops;
+        std::vector<std::string> log;  // after the steps of 100 ms, each step's entries after "|"
+    };
+    const std::vector<Case> cases{
+        {"missing, played through", "app:/effect/none.eff", true, 1, {"|", "2", "4", "complete", "|", "|"}},
+        {"undecodable, played through", "app:/effect/garbage.eff", true, 1, {"|", "2", "4", "complete", "|", "|"}},
+        {"two loops, one a tick", "app:/effect/none.eff", true, 2, {"|", "2", "4", "|", "2", "4", "complete", "|"}},
+        {"missing, left as it is", "app:/effect/none.eff", false, 1, {"|", "|", "|"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = std::make_shared<EffectPlayer>(c.loops);
+        p->setPlaysThroughFailure(c.playsThrough);
+        stage->addChild(p);
+        int failures = 0;
+        std::vector<std::string> log;
+        p->onLoadFailed = rt::Callback::of(this, "failed", [&] { ++failures; });
+        p->addFrameScript(4, rt::Callback::of(this, "at4", [&] { log.push_back("4"); }));
+        p->addFrameScript(2, rt::Callback::of(this, "at2", [&] { log.push_back("2"); }));
+        p->onComplete = rt::Callback::of(this, "complete", [&] { log.push_back("complete"); });
+        p->setFrameRate(10);
+        p->setEffectFile(c.file);
+        p->play(true);
+        for (int i = 0; i < 20 && !p->loadFailed(); ++i) frameAfter(0);
+        EXPECT_TRUE(p->loadFailed());
+        EXPECT_EQ(failures, 1);
+        EXPECT_TRUE(log.empty()) << "nothing before the next render tick";
+        for (int i = 0; i < 3; ++i) {
+            log.push_back("|");
+            frameAfter(100);
+        }
+        EXPECT_EQ(log, c.log);
+        stage->removeChild(p.get());
+    }
+}
+
+TEST_F(EffectPlayerTest, FailedFileStoppedByItsScriptWaitsForTheNextPlay) {
+    auto p = std::make_shared<EffectPlayer>(1);
+    p->setPlaysThroughFailure(true);
+    stage->addChild(p);
+    std::vector<std::string> log;
+    p->addFrameScript(3, rt::Callback::of(this, "pause", [&] {
+        log.push_back("3");
+        p->stop();
+    }));
+    p->addFrameScript(6, rt::Callback::of(this, "at6", [&] { log.push_back("6"); }));
+    p->onComplete = rt::Callback::of(this, "complete", [&] { log.push_back("complete"); });
+    p->setFrameRate(10);
+    p->setEffectFile("app:/effect/none.eff");
+    p->play(true);
+    for (int i = 0; i < 20 && !p->loadFailed(); ++i) frameAfter(0);
+    frameAfter(100);
+    frameAfter(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"3"}));
+    p->play();
+    frameAfter(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"3", "6", "complete"}));
+}
+
+TEST_F(EffectPlayerTest, CompletionMayReplaceItselfWhileItRuns) {
+    auto p = player();
+    load(*p);
+    p->setFrameRate(10);
+    std::vector<std::string> log;
+    auto state = std::make_shared<std::string>("first");
+    p->onComplete = rt::Callback::of(this, "first", [&, state] {
+        p->onComplete = rt::Callback::of(this, "second", [&] { log.push_back("second"); });
+        log.push_back(*state);
+    });
+    p->play(true);
+    for (int i = 0; i < 6; ++i) frameAfter(100);
+    p->play(true);
+    for (int i = 0; i < 6; ++i) frameAfter(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+}
+
 }  // namespace

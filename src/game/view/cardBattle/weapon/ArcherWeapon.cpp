@@ -185,7 +185,7 @@ void ArcherWeapon::strafeRepeat() {
                     rt::TweenOptions().set("x", aim.x).set("y", aim.y).ease(rt::ease::linear).onComplete(
                         routine("onStrafeArrowEnd" + std::to_string(k), [this, weakHolder, aimed, k, n] {
                             if (auto h = weakHolder.lock()) removeFromParent(h.get());
-                            if (onHurt) onHurt(rt::Args{aimed, k > n});
+                            callBack(onHurt, rt::Args{aimed, k > n});
                             if (k == 2 * n) callBack(callback, callbackParams);
                         })));
 }

@@ -84,8 +84,8 @@ void MeleeWeapon::updateType() {
             weaponEffect->setFrameRate(WIND_UP_RATE);
             weaponEffect->onComplete = routine("onWindUpOrStrikeEnd", [this] { onWindUpOrStrikeEnd(); });
             // The strike's frames load now, so that the strike finds them ready or shares the load.
-            auto strike = newEffect();
-            strike->setEffectFile(strikeFile(_type));
+            strikeLoad_ = newEffect();
+            strikeLoad_->setEffectFile(strikeFile(_type));
             if (_type == AttackEffectTypeEnum::MELEE_SKILL_BLOODAXE) {
                 auto picture = utils::GameResource::getBitmapResource(std::string(CUT_HIT));
                 for (auto& mark : cutHits) mark = std::make_shared<rt::Bitmap>(picture, true);

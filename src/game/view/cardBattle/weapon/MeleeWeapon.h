@@ -62,6 +62,8 @@ private:
     void onCutHitEnd(int index);
 
     bool inStrike_ = false;
+    // Holds the strike file's load from the moment the code is set.
+    std::shared_ptr<effect::EffectPlayer> strikeLoad_;
 };
 
 }  // namespace view::cardBattle::weapon

@@ -43,9 +43,7 @@ void WeaponBase::setOnComplete(const rt::Callback& value) { weaponEffect->onComp
 std::optional<rt::Args> WeaponBase::onCompleteParams() const { return weaponEffect->onCompleteParams; }
 void WeaponBase::setOnCompleteParams(const std::optional<rt::Args>& value) { weaponEffect->onCompleteParams = value; }
 
-void WeaponBase::callHurt() const {
-    if (onHurt) onHurt(onHurtParams.value_or(rt::Args{}));
-}
+void WeaponBase::callHurt() const { callBack(onHurt, onHurtParams); }
 
 rt::Callback WeaponBase::heldHurt() const {
     if (!onHurt) return {};

@@ -88,7 +88,8 @@ protected:
     void callHurt() const;
     // The same, with the callback and arguments held at the moment of the call to this.
     rt::Callback heldHurt() const;
-    static void callBack(const rt::Callback& fn, const std::optional<rt::Args>& params) {
+    // By value: the callback may replace the field it came from.
+    static void callBack(rt::Callback fn, std::optional<rt::Args> params) {
         if (fn) fn(params.value_or(rt::Args{}));
     }
 

@@ -269,11 +269,13 @@ TEST_F(LocalServerBattlesTest, AThreeWaveCopyWithCasualtiesSendsBothSidesAfterEa
     game->send(four);
     EXPECT_EQ(commands(until(19)), (std::vector<int>{23, 27, 19}));
     game->send(four);
-    const auto end = until(19);
-    ASSERT_EQ(commands(end), (std::vector<int>{23, 27, 19, 29, 12, 37, 34, 24, 19}));
+    const auto end = until(29);
+    ASSERT_EQ(commands(end), (std::vector<int>{23, 27, 19, 29}));
     EXPECT_EQ(head(end[3], 17), (Bytes{0x1D, 0x00, 0x6A, 0x00, 0, 20, 1, BATTLE_3, 2, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(heroCounts(end.back(), 127), (std::vector<uint32_t>{21, 11, 19, 23, 2})) << "the end's losses, not the rounds'";
-    EXPECT_EQ(u32At(end.back(), 5 + 4 * 128 + 14), 690u) << "the fallen hero home with its life";
+    const auto home = until(19);
+    ASSERT_EQ(commands(home), (std::vector<int>{12, 37, 34, 24, 19}));
+    EXPECT_EQ(heroCounts(home.back(), 127), (std::vector<uint32_t>{21, 11, 19, 23, 2})) << "the end's losses, not the rounds'";
+    EXPECT_EQ(u32At(home.back(), 5 + 4 * 128 + 14), 690u) << "the fallen hero home with its life";
 
     game->send({0x24, 0x00, 0x0C, 0x00, 1, BATTLE_3, 2, 0, 2});  // keep drops 0 and 2
     const auto claim = until(31);
@@ -294,9 +296,10 @@ TEST_F(LocalServerBattlesTest, ALostCopyEndsWithNothingWon) {
     game->send(five);
     EXPECT_EQ(commands(until(19)), (std::vector<int>{23, 27, 19}));
     game->send(five);
-    const auto end = until(19);
-    ASSERT_EQ(commands(end), (std::vector<int>{23, 27, 19, 29, 34, 24, 19})) << "no resources, no progress";
+    const auto end = until(29);
+    ASSERT_EQ(commands(end), (std::vector<int>{23, 27, 19, 29}));
     EXPECT_EQ(heroCounts(end[2]), (std::vector<uint32_t>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(commands(until(19)), (std::vector<int>{34, 24, 19})) << "no resources, no progress";
     const Bytes& result = end[3];
     ASSERT_EQ(result.size(), 0x6Au - 12);
     EXPECT_EQ(result[11], 0) << "FAIL";

@@ -39,8 +39,9 @@ protected:
         return w && w->parent() && w->battle() && w->battle()->level == level && w->battle()->hasEnemyCards() && !w->isPlayingFight() &&
                w->buttonRow()->mouseChildren();
     }
-    // Fight, and wait until the round has played back (or the battle moved on).
+    // Once control is the player's, Fight, and wait until the round has come and played back.
     void fight() {
+        ASSERT_TRUE(until([] { return !window()->isPlayingFight() && window()->buttonRow()->mouseChildren(); }));
         auto battle = window()->battle();
         const size_t rounds = battle->roundList.size();
         click(window()->pbFight());
@@ -72,15 +73,15 @@ TEST_F(CopyWavesIntegrationTest, TheThreeWaveCopyIsFoughtToItsEndAndTheKeptPrize
     EXPECT_EQ(window()->txtEnemyNumber()->text(), "14/14") << "9 monsters of the later waves and 5 living";
     EXPECT_EQ(window()->txtHeroNumber()->text(), "5/5");
 
-    fight();
+    ASSERT_NO_FATAL_FAILURE(fight());
     const auto& wide = *battle->roundList[0];
     EXPECT_EQ(wide.fightResults.size(), 5u) << "a fight on every line";
     ASSERT_EQ(wide.skillResults.size(), 2u);
     EXPECT_EQ(wide.skillResults[1].targets.size(), 4u) << "a skill on four cards";
-    fight();
+    ASSERT_NO_FATAL_FAILURE(fight());
     ASSERT_TRUE(until([] { return window()->txtEnemyNumber()->text() == "12/14"; })) << "two monsters fell";
     EXPECT_EQ(livingSlots(window()->enemyHeroSlots()), 3);
-    fight();
+    ASSERT_NO_FATAL_FAILURE(fight());
     // The own card that fell on a line without an enemy leaves the line-up; the next wave comes.
     ASSERT_TRUE(until([] { return inWave(1); }));
     EXPECT_EQ(window()->txtHeroNumber()->text(), "4/5");
@@ -91,6 +92,7 @@ TEST_F(CopyWavesIntegrationTest, TheThreeWaveCopyIsFoughtToItsEndAndTheKeptPrize
     ASSERT_TRUE(until([] { return inWave(2); }));
     EXPECT_EQ(window()->txtEnemyNumber()->text(), "4/14");
     ASSERT_NO_FATAL_FAILURE(fight());
+    ASSERT_TRUE(until([] { return window()->buttonRow()->mouseChildren(); }));
     click(window()->pbFight());
 
     auto end = window()->battleEndWin();

@@ -93,6 +93,15 @@ void BattleCard::startAttack() {
         endAttack();
         return;
     }
+    if (!stage()) {
+        // Off the ground nothing of the sequence would ever play, so the action would not end:
+        // every hit value lands at once instead.
+        for (size_t i = 0; i < targetDamages.size(); ++i)
+            while (!targetDamages[i].empty()) targetHurt(0, false, static_cast<int32_t>(i));
+        attackCount = 0;
+        endAttack();
+        return;
+    }
     --attackCount;
     attackFunction();
 }

@@ -533,3 +533,23 @@ TEST_F(BattleCardTest, TheEnemySideMirrorsTheWeaponsPlaces) {
         run(3000);
     }
 }
+
+TEST_F(BattleCardTest, ACasterOffTheGroundLandsItsHitsAtOnceAndEnds) {
+    std::vector<CardPtr> targets;
+    std::vector<SlotPtr> slots;
+    for (int i = 0; i < 2; ++i) {
+        targets.push_back(card(hero(5), true, 320, 28 + 120 * i));
+        slots.push_back(slot(true, i, targets.back()->hero()));
+        slots.back()->setLifeCount(100);
+    }
+    auto caster = card(hero(5), false, 750, 148, false);
+    int completed = 0;
+    caster->onAttackComplete = rt::Callback::anonymous([&] { ++completed; });
+    caster->attackNow(E::SKILL_CONDEMN, targets, slots, {6, 7}, std::vector<bool>{false, false});
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(caster->isPlayingAnimation);
+    EXPECT_EQ(slots[0]->lifeCount(), 94);
+    EXPECT_EQ(slots[1]->lifeCount(), 93);
+    run(1);
+    EXPECT_EQ(timeline->of("hit").size(), 2u);
+}

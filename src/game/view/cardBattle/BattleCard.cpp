@@ -449,8 +449,20 @@ void BattleCard::playRecallEffect(const std::shared_ptr<rt::DisplayObjectContain
 }
 
 void BattleCard::onRecallEnd1(const std::shared_ptr<rt::DisplayObjectContainer>& container) {
-    if (container) container->addChild(shared_from_this());
-    else if (auto* p = parent()) p->removeChild(this);
+    if (container) {
+        // Cards summoned together arrive in no fixed order: lower lines go above upper ones.
+        auto self = shared_from_this();
+        if (parent() == container.get()) container->removeChild(this);
+        int at = container->numChildren();
+        for (int i = 0; i < container->numChildren(); ++i)
+            if (container->getChildAt(i)->y() > y()) {
+                at = i;
+                break;
+            }
+        container->addChildAt(self, at);
+    } else if (auto* p = parent()) {
+        p->removeChild(this);
+    }
     if (!recallCardEffect_) return;
     recallCardEffect_->onComplete = {};
     recallCardEffect_->setAutoRemoveOnComplete(true);

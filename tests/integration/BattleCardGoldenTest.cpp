@@ -1,6 +1,6 @@
 // Golden screenshots of the battle cards at work in the sample world's showcase copies, played as
 // "dan" through the real start-up chain on the fake clock: an arrow volley of the machine crossbow
-// under the skill mask.
+// under the skill mask, and a charge in mid-run.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,8 +15,10 @@
 #include "support/Golden.h"
 #include "view/army/ExpeditionWinBase.h"
 #include "view/army/StoryCopyPage.h"
+#include "view/cardBattle/BattleCard.h"
 #include "view/cardBattle/CardBattleWin.h"
 #include "view/cardBattle/SceneEffectLayer.h"
+#include "view/cardBattle/weapon/ChargeWeapon.h"
 #include "view/layers/UILayer.h"
 #include "view/worldMap/PlayerPositionInfo.h"
 
@@ -66,6 +68,19 @@ TEST_F(BattleCardGoldenTest, GoldenAMachineCrossbowVolleyUnderTheSkillMask) {
     ASSERT_TRUE(until([&] { return --frames <= 0; }));
     still();
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "battle_card_crossbow_volley"));
+}
+
+TEST_F(BattleCardGoldenTest, GoldenAChargeInMidRun) {
+    ASSERT_NO_FATAL_FAILURE(fightCopy(22));
+    ASSERT_TRUE(until([] {
+        for (const auto& card : window()->myPlayedCards())
+            if (std::dynamic_pointer_cast<view::cardBattle::weapon::ChargeWeapon>(card->weapon) && card->isMoving() &&
+                card->x() > 450)
+                return true;
+        return false;
+    }));
+    still();
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "battle_card_charge"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The local server's battles, byte by byte on a bare connection: the report lists of the game
-// entry, a two-level copy from its start to the drops, refusals as result notices, and world files
+// entry, a two-level copy from its start to the drops, a three-wave copy with casualties, a lost
+// copy, a world-map fight started from a control line, refusals as result notices, and world files
 // whose battles section is of the wrong shape. Vectors written from the layout tables.
 #include <gtest/gtest.h>
 
@@ -33,10 +34,11 @@ Bytes notice(int code) { return {0x00, static_cast<uint8_t>(code), 0x04, 0x00}; 
 
 class LocalServerBattlesTest : public ::testing::Test {
 protected:
-    void enter(testsupport::LocalServerProcess& s) {
+    // Logs in a three-letter account with the password "pw" and enters its role.
+    void enter(testsupport::LocalServerProcess& s, const char* account = "ann", uint16_t role = 1001) {
         ASSERT_TRUE(s.started());
         ASSERT_TRUE(s.command("time " + std::to_string(T0)));
-        game = RawClient::enterGame(s);
+        game = RawClient::enterGame(s, account, role);
         ASSERT_TRUE(game);
         entry = until(73);
         // Whatever other features send at the entry after the reports.
@@ -171,6 +173,160 @@ TEST_F(LocalServerBattlesTest, ATwoLevelCopyFromItsStartToItsDrops) {
     EXPECT_EQ(replay[states], 2) << "the attacker's states of two rounds";
     EXPECT_EQ(Bytes(replay.begin() + states + 1, replay.begin() + states + 11), (Bytes{16, 0, 0, 0, 0, 8, 0, 0, 0, 0}))
         << "20 - 4 and 10 - 2 after the first round";
+}
+
+// The sample account "dan" (role 1013): five heroes in army 0, copies 1 to 23 finished.
+#define DAN "dan", 1013
+#define BATTLE_3 0x22, 0x4E, 0x00, 0x00
+
+uint32_t u32At(const Bytes& p, size_t at) {
+    if (at + 4 > p.size()) return 0xFFFFFFFF;
+    return p[at] | p[at + 1] << 8 | p[at + 2] << 16 | static_cast<uint32_t>(p[at + 3]) << 24;
+}
+// Unit counts of the records of an enemy card list (27: 12 bytes, then 128 per monster) and of a
+// hero list (19: 5 bytes, then a slot byte and 128 per hero in a copy, 127 at home).
+std::vector<uint32_t> monsterCounts(const Bytes& p) {
+    std::vector<uint32_t> out;
+    for (size_t at = 12; at + 128 <= p.size(); at += 128) out.push_back(u32At(p, at + 19));
+    return out;
+}
+std::vector<uint32_t> heroCounts(const Bytes& p, size_t record = 128) {
+    std::vector<uint32_t> out;
+    for (size_t at = 5; at + 1 + record <= p.size(); at += 1 + record) out.push_back(u32At(p, at + 20));
+    return out;
+}
+
+TEST_F(LocalServerBattlesTest, AThreeWaveCopyWithCasualtiesSendsBothSidesAfterEachRound) {
+    enter(server, DAN);
+    game->send({0x27, 0x00, 0x07, 0x00, 20, 0, 0});  // copy 20 with army 0
+    const auto start = until(27);
+    EXPECT_EQ(commands(start), (std::vector<int>{101, 24, 19, 25, 27}));
+    EXPECT_EQ(start[3], (Bytes{0x19, 0x00, 0x11, 0x00, 1, 0, 0, 20, BATTLE_1, 60, 0, 0, 0, 1}));
+    EXPECT_EQ(head(start[4], 12), (Bytes{0x1B, 0x00, 0x8C, 0x02, 1, 0, BATTLE_1, 0, 5})) << "five monsters of 128 bytes";
+    EXPECT_EQ(monsterCounts(start[4]), (std::vector<uint32_t>{10, 10, 10, 10, 10}));
+
+    const Bytes five{0x20, 0x00, 0x0A, 0x00, 0, 0, 1, 2, 3, 4};
+    game->send(five);
+    const auto first = until(19);
+    ASSERT_EQ(commands(first), (std::vector<int>{23, 27, 19}));
+    EXPECT_EQ(first[0], (Bytes{0x17, 0x00, 0x73, 0x00, 1, BATTLE_1, 0,
+                               0, 1, 2, 3, 4,  // the request's cards
+                               0, 1, 2, 3, 4,  // five monsters
+                               2,
+                               1, 0, 1, 1, 3, 0, 0, 0, 0, 0, 0,  // skill 1 by own card 0 on monster 0
+                               7, 2, 0, 4,                       // skill 7 by monster 2 on own cards 0-3
+                               2, 0, 0, 0, 0, 1, 0, 2, 0, 0, 0, 1, 1, 0, 2, 0, 0, 0, 2, 1, 0, 2, 0, 0, 0, 3, 1, 0,
+                               5,  // a fight on each line
+                               0, 3, 0, 0, 0, 0, 1, 0, 0, 0, 1, 3, 0, 0, 0, 1, 1, 0, 0, 0, 2, 3, 0, 0, 0, 2, 1, 0, 0, 0,
+                               3, 3, 0, 0, 0, 3, 1, 0, 0, 0, 4, 3, 0, 0, 0, 4, 1, 0, 0, 0}));
+    EXPECT_EQ(head(first[1], 12), (Bytes{0x1B, 0x00, 0x8C, 0x02, 1, 0, BATTLE_1, 0, 5}));
+    EXPECT_EQ(monsterCounts(first[1]), (std::vector<uint32_t>{4, 7, 7, 7, 7})) << "skill and fight on monster 0";
+    EXPECT_EQ(head(first[2], 29), (Bytes{0x13, 0x00, 0x8A, 0x02, 5,
+                                         0, 1, 0x66, 0, 0, 0, 5, 0, 0, 5,  // slot 0: hero 1, unit 102, in the copy
+                                         100, 0, 0, 0, 0xF8, 0x02, 0, 0,    // experience, life 760
+                                         100, 1, 27, 0, 0, 0}))             // 30 - 2 - 1 units
+        << "the army's heroes as the round left them";
+    EXPECT_EQ(heroCounts(first[2]), (std::vector<uint32_t>{27, 22, 22, 27, 24}));
+
+    game->send(five);
+    const auto second = until(19);
+    ASSERT_EQ(commands(second), (std::vector<int>{23, 27, 19}));
+    EXPECT_EQ(monsterCounts(second[1]), (std::vector<uint32_t>{0, 0, 3, 3, 5})) << "one dies in a fight, one by a skill";
+    EXPECT_EQ(u32At(second[1], 12 + 13), 0u) << "no life left without units";
+    game->send(five);
+    const auto third = until(32);
+    ASSERT_EQ(commands(third), (std::vector<int>{23, 27, 19, 32}));
+    EXPECT_EQ(Bytes(third[0].begin() + 10, third[0].begin() + 20), (Bytes{0, 1, 2, 3, 4, 2, 3, 4, NO_CARD, NO_CARD}))
+        << "the own card on line 4 faces no monster";
+    EXPECT_EQ(monsterCounts(third[1]), (std::vector<uint32_t>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(heroCounts(third[2]), (std::vector<uint32_t>{26, 21, 20, 26, 0})) << "hero 5 falls on its closed line";
+    EXPECT_EQ(u32At(third[2], 5 + 4 * 129 + 14), 0u);
+
+    // The second wave of five and the third of four; the hero that fell sits out.
+    const Bytes four{0x20, 0x00, 0x0A, 0x00, 0, 0, 1, 2, 3, NO_CARD};
+    game->send({0x2B, 0x00, 0x05, 0x00, 0});
+    const auto wave2 = until(27);
+    EXPECT_EQ(wave2[0], (Bytes{0x21, 0x00, 0x11, 0x00, 1, 0, 1, 20, BATTLE_2, 60, 0, 0, 0, 1}));
+    EXPECT_EQ(monsterCounts(wave2[1]), (std::vector<uint32_t>{12, 12, 12, 12, 12}));
+    for (int round = 0; round < 2; ++round) {
+        game->send(four);
+        EXPECT_EQ(commands(until(19)), (std::vector<int>{23, 27, 19}));
+    }
+    game->send(four);
+    const auto wave2End = until(32);
+    ASSERT_EQ(commands(wave2End), (std::vector<int>{23, 27, 19, 32}));
+    EXPECT_EQ(wave2End[0][5 + 4 + 1 + 5 + 5], 1) << "a round of one skill";
+    EXPECT_EQ(wave2End[0].back(), 0) << "and no fight";
+    game->send({0x2B, 0x00, 0x05, 0x00, 0});
+    const auto wave3 = until(27);
+    EXPECT_EQ(head(wave3[1], 12), (Bytes{0x1B, 0x00, 0x0C, 0x02, 1, 0, BATTLE_3, 2, 4})) << "four monsters";
+    game->send(four);
+    EXPECT_EQ(commands(until(19)), (std::vector<int>{23, 27, 19}));
+    game->send(four);
+    const auto end = until(29);
+    ASSERT_EQ(commands(end), (std::vector<int>{23, 27, 19, 29}));
+    EXPECT_EQ(head(end[3], 17), (Bytes{0x1D, 0x00, 0x6A, 0x00, 0, 20, 1, BATTLE_3, 2, 1, 2, 3, 4, 5}));
+    const auto home = until(19);
+    ASSERT_EQ(commands(home), (std::vector<int>{12, 37, 34, 24, 19}));
+    EXPECT_EQ(heroCounts(home.back(), 127), (std::vector<uint32_t>{21, 11, 19, 23, 2})) << "the end's losses, not the rounds'";
+    EXPECT_EQ(u32At(home.back(), 5 + 4 * 128 + 14), 690u) << "the fallen hero home with its life";
+
+    game->send({0x24, 0x00, 0x0C, 0x00, 1, BATTLE_3, 2, 0, 2});  // keep drops 0 and 2
+    const auto claim = until(31);
+    ASSERT_EQ(commands(claim), (std::vector<int>{17, 31}));
+    ASSERT_EQ(claim[0].size(), 4u + 1 + 2 * 27);
+    EXPECT_EQ(claim[0][4], 2);
+    EXPECT_EQ((Bytes{claim[0][5], claim[0][6], claim[0][7]}), (Bytes{0, 1, 1})) << "bag slot 0 taken";
+    EXPECT_EQ(u32At(claim[0], 12), 102u);
+    EXPECT_EQ(claim[0][32], 1) << "then slot 1";
+    EXPECT_EQ(u32At(claim[0], 39), 301u);
+}
+
+TEST_F(LocalServerBattlesTest, ALostCopyEndsWithNothingWon) {
+    enter(server, DAN);
+    game->send({0x27, 0x00, 0x07, 0x00, 21, 0, 0});
+    EXPECT_EQ(commands(until(27)), (std::vector<int>{101, 24, 19, 25, 27}));
+    const Bytes five{0x20, 0x00, 0x0A, 0x00, 0, 0, 1, 2, 3, 4};
+    game->send(five);
+    EXPECT_EQ(commands(until(19)), (std::vector<int>{23, 27, 19}));
+    game->send(five);
+    const auto end = until(29);
+    ASSERT_EQ(commands(end), (std::vector<int>{23, 27, 19, 29}));
+    EXPECT_EQ(heroCounts(end[2]), (std::vector<uint32_t>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(commands(until(19)), (std::vector<int>{34, 24, 19})) << "no resources, no progress";
+    const Bytes& result = end[3];
+    ASSERT_EQ(result.size(), 0x6Au - 12);
+    EXPECT_EQ(result[11], 0) << "FAIL";
+    EXPECT_EQ(Bytes(result.begin() + 37, result.begin() + 54), Bytes(17, 0)) << "no stone, gold, food, diamonds or drops";
+    game->send({0x24, 0x00, 0x0A, 0x00, 1, BATTLE_1, 0});
+    EXPECT_EQ(until(31).back(), (Bytes{0x1F, 0x00, 0x04, 0x00})) << "keeping nothing is still answered";
+}
+
+TEST_F(LocalServerBattlesTest, AControlLineStartsAWorldMapFightThatARetreatEnds) {
+    enter(server);
+    EXPECT_FALSE(server.command("fight 1001 9")) << "no such army";
+    EXPECT_FALSE(server.command("fight 4242 0")) << "no such role";
+    EXPECT_FALSE(server.command("fight 1001")) << "no army named";
+    ASSERT_TRUE(server.command("fight 1001 0"));
+    const auto start = until(27);
+    ASSERT_EQ(commands(start), (std::vector<int>{63, 27}));
+    EXPECT_EQ(start[0], (Bytes{0x3F, 0x00, 0x12, 0x00, 0, BATTLE_1, T0_BYTES, 1, 0, 0, 0, 0})) << "army 0 attacking";
+    EXPECT_EQ(head(start[1], 12), (Bytes{0x1B, 0x00, static_cast<uint8_t>(start[1].size()), static_cast<uint8_t>(start[1].size() >> 8),
+                                        0, 0, BATTLE_1, 0, 2}))
+        << "the opponent's two cards";
+    EXPECT_FALSE(server.command("fight 1001 0")) << "the army is fighting";
+
+    game->send({0x20, 0x00, 0x0A, 0x00, 0, 0, 1, NO_CARD, NO_CARD, NO_CARD});
+    const Bytes round = until(23).back();
+    EXPECT_EQ(Bytes(round.begin() + 10, round.begin() + 20), (Bytes{0, 1, NO_CARD, NO_CARD, NO_CARD, 0, 1, NO_CARD, NO_CARD, NO_CARD}));
+
+    game->send({0x29, 0x00, 0x05, 0x00, 0});  // retreat
+    const Bytes end = until(64).back();
+    ASSERT_EQ(end.size(), 0x5Cu);
+    EXPECT_EQ(head(end, 20), (Bytes{0x40, 0x00, 0x5C, 0x00, 1, 0xB9, 0x0B, 0, 0, 0, BATTLE_1, 0, 1, 2, NO_CARD, NO_CARD, NO_CARD}))
+        << "attacker, enemy 3001, army 0, lost, the army's heroes";
+    game->send({0x29, 0x00, 0x05, 0x00, 0});
+    EXPECT_EQ(until(0).back(), notice(2)) << "the battle is over";
 }
 
 TEST_F(LocalServerBattlesTest, RefusalsComeAsResultNoticesAndTheConnectionStaysFramed) {

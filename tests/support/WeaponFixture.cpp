@@ -202,7 +202,11 @@ void WeaponTest::record() {
     for (size_t i = 0; i < hitCounts_.size(); ++i) {
         auto layer = std::static_pointer_cast<rt::DisplayObjectContainer>(hitCounts_[i].first.lock());
         if (!layer) continue;
-        while (hitCounts_[i].second < layer->numChildren()) {
+        // Damage numbers only: a dying card also puts its death effect there.
+        int numbers = 0;
+        for (const auto& child : layer->children())
+            if (child->name() == "DamageEffect") ++numbers;
+        while (hitCounts_[i].second < numbers) {
             ++hitCounts_[i].second;
             events.push_back({now(), "hit", "card" + std::to_string(i)});
         }

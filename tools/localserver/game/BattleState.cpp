@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codec/BattleRecords.h"
+#include "codec/ForceRecords.h"
 #include "protocol/ReplyCommand.h"
 
 namespace localserver::game {
@@ -52,6 +53,29 @@ void sendNextRound(world::World& world, const Send& send, RunningBattle& battle,
     sent.defender = head.defender;
     battle.played[battle.level].push_back(std::move(sent));
     ++battle.nextRound;
+    if (battle.casualties) sendCasualties(send, battle, r);
+}
+
+void sendCasualties(const Send& send, RunningBattle& battle, const world::Round& r) {
+    // The player's side is the attacker of the copy's rounds.
+    auto take = [&battle](bool attacker, int64_t index, int64_t units) {
+        std::vector<world::Hero>& side = attacker ? battle.own : battle.enemy;
+        if (index < 0 || static_cast<size_t>(index) >= side.size() || units <= 0) return;
+        world::Hero& h = side[static_cast<size_t>(index)];
+        h.unitCount = std::max<int64_t>(0, h.unitCount - units);
+        if (h.unitCount == 0) h.life = 0;
+    };
+    for (const world::Skill& skill : r.skills)
+        for (const world::Target& t : skill.targets) take(t.isAttacker, t.target, t.damage);
+    for (const world::Fight& f : r.fights) {
+        take(false, f.defenserIndex, f.attackerDamage);
+        take(true, f.attackerIndex, f.defenserDamage);
+    }
+    send(ReplyCommand::CMD_S2C_SEND_ENEMY_HERO_DATA,
+         codec::enemyCards(battle.instanceID, battle.armyIndex, battle.battleID, battle.level, battle.enemy));
+    std::vector<const world::Hero*> own;
+    for (const world::Hero& h : battle.own) own.push_back(&h);
+    if (!own.empty()) send(ReplyCommand::CMD_S2C_REFESHATTRIB_HERO, codec::heroList(own));
 }
 
 void setArmyStatus(const Send& send, world::Forces& forces, world::Army& army, int64_t status) {

@@ -29,6 +29,10 @@ struct RunningBattle {
     // Battle ids of the levels fought, in level order, and the rounds sent in each level.
     std::vector<int64_t> levelBattles;
     std::map<int64_t, std::vector<world::Round>> played;
+    // A script with casualties: both sides as the rounds left them (the army's heroes by slot, the
+    // level's monsters by place).
+    bool casualties = false;
+    std::vector<world::Hero> own, enemy;
 };
 
 struct PendingDrops {
@@ -58,8 +62,10 @@ public:
 // world-map battles); none when the world file has no script for it.
 const std::vector<world::Round>* scriptRounds(world::World& world, const RunningBattle& battle);
 // Sends the battle's next round (23); `played` fills a played list the script leaves out for the
-// player's side (the attacker).
+// player's side (the attacker); with casualties the two sides follow.
 void sendNextRound(world::World& world, const Send& send, RunningBattle& battle, const world::Five* played);
+// A battle with casualties: takes the round's damage off both sides and sends them (27, 19).
+void sendCasualties(const Send& send, RunningBattle& battle, const world::Round& round);
 // The army and its heroes take `status`; sends 24 and 19.
 void setArmyStatus(const Send& send, world::Forces& forces, world::Army& army, int64_t status);
 // The army's hero ids by slot, 0xFF for an empty slot.

@@ -3,10 +3,12 @@
 //      five free bag slots (11); takes the copy's stamina (101), the army and its
 //      heroes go into the copy (24, 19 with buff lists), then the level start 25 and the level's
 //      monsters from the copy's design-table row (27)
-//   32 cards (u8 army, 5 x s8): the level's next scripted round (23); after a level's last round
+//   32 cards (u8 army, 5 x s8): the level's next scripted round (23), for a script with casualties
+//      then the level's monsters (27) and the army's heroes (19) as it left them; after a level's last round
 //      the level end 32, after the last level's the copy end (below)
 //   43 next level (u8 army): 33 and the level's monsters (27)
-//   41 cancel (u8 army): the copy end with FAIL and nothing won
+//   41 cancel (u8 army): the copy end with FAIL and nothing won; a world-map battle's retreat ends
+//      it lost (64); refused in the arena
 //   42 manage (u8 army): the remaining rounds of the level at once, then the end (an arena or
 //      world-map fight left to the server ends the same way)
 //   36 drops (u8 run, u32 battle, u8 n, n x u8 position): the kept drops go into the bag (17) → 31;
@@ -57,12 +59,12 @@ std::vector<world::Hero> monsters(int64_t copyID, int64_t level) {
     return out;
 }
 
-void startLevel(Context& ctx, const RunningBattle& b, int command) {
+void startLevel(Context& ctx, RunningBattle& b, int command) {
     const world::CopyScript* script = world::Battles::scripts(ctx.world).forCopy(b.copyID);
     const int64_t time = script ? script->levels[static_cast<size_t>(b.level)].time : 0;
+    b.enemy = monsters(b.copyID, b.level);
     ctx.reply(command, codec::levelStart({b.instanceID, b.armyIndex, b.level, b.copyID, b.battleID, time, true}));
-    ctx.reply(ReplyCommand::CMD_S2C_SEND_ENEMY_HERO_DATA,
-              codec::enemyCards(b.instanceID, b.armyIndex, b.battleID, b.level, monsters(b.copyID, b.level)));
+    ctx.reply(ReplyCommand::CMD_S2C_SEND_ENEMY_HERO_DATA, codec::enemyCards(b.instanceID, b.armyIndex, b.battleID, b.level, b.enemy));
 }
 
 // The running battle of the army; none: refused.
@@ -197,6 +199,10 @@ void startCopy(Context& ctx, codec::Reader& in) {
     b.instanceID = BattleState::nextInstanceID();
     b.battleID = BattleState::nextBattleID();
     b.levelBattles.push_back(b.battleID);
+    b.casualties = world::Battles::scripts(ctx.world).forCopy(copyID)->casualties;
+    if (b.casualties)
+        for (int64_t id : armyIt->second.heroes)
+            if (const world::Hero* h = f->heroByID(id)) b.own.push_back(*h);
     ctx.report("copy " + std::to_string(copyID) + " started army " + std::to_string(index));
     startLevel(ctx, b, ReplyCommand::CMD_S2C_START_COPYSCENE);
     BattleState::of(ctx.world, ctx.session.roleID).running[index] = b;
@@ -237,7 +243,8 @@ void cancel(Context& ctx, codec::Reader& in) {
     world::Forces* f = nullptr;
     RunningBattle* b = in.ok() ? runningOf(ctx, index, &f) : nullptr;
     if (!b) return;
-    if (b->arena || b->worldMap) return ctx.notice(PARAMETER_ERROR);
+    if (b->arena) return ctx.notice(PARAMETER_ERROR);
+    if (b->worldMap) return endWorldMapFight(ctx.world, replyTo(ctx), ctx.session.roleID, *b, ctx.now);
     finishCopy(ctx, *f, *b, true);
 }
 

@@ -166,6 +166,7 @@ BattleScripts read(const json& section) {
         }
         if (c.levels.empty()) throw Bad{"a copy has no level"};
         c.end = e.contains("end") ? end(e["end"]) : BattleEnd{};
+        c.casualties = flag(e, "casualties");
         if (s.copy(c.copyID)) throw Bad{"two scripts share a copy"};
         s.copies.push_back(std::move(c));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The scripted battles of the sample world, read from the world file's "battles" section:
 //   "battles": {
-//     "copies": [{"copy": 2, "levels": [{"time": 60, "rounds": [ROUND, ...]}, ...], "end": END}],
+//     "copies": [{"copy": 2, "levels": [{"time": 60, "rounds": [ROUND, ...]}, ...], "end": END,
+//                 "casualties": false}],
 //     "reports": [{"role": 1001, "kind": "copy" | "arena" | "worldMap", ...report fields}],
 //     "replays": [{"role": 1001, "battleID": 9001, "instanceID": 7, "isAttacker": true,
 //                  "attackers": [CARD], "defenders": [CARD], "rounds": [ROUND],
@@ -18,7 +19,10 @@
 //         "lostCount": [5], "lostID": [5]}
 //   CARD: a hero record {id, level, power, life, unitID, unitCount, exp, status}
 //   STATE: {"count", "buffs": [[buff id, start round, overlap], ...]}
-// A copy's enemy cards are the monsters of its design-table row for the level. Report fields by
+// A copy's enemy cards are the monsters of its design-table row for the level. With "casualties",
+// the damage of the rounds takes that many units off their cards, a card left without units also
+// loses its hero's life, and the changed sides follow each round (27 for the monsters, 19 for the
+// army's heroes); the army's own records are changed by the end only. Report fields by
 // kind: copy {instanceID, copy, battleTime, battleID, level, result, gold, stone, food, diamond,
 // drops, lostCount, lostID}; arena {battleTime, battleID, result, arenaScore, enemy}; worldMap
 // {battleTime, battleID, isAttacker, isDirectWin, x, y, enemy, result, gold, stone, food,
@@ -70,6 +74,7 @@ struct CopyScript {
     };
     std::vector<Level> levels;  // 1 to 3
     BattleEnd end;
+    bool casualties = false;
 };
 
 struct CopyReport {

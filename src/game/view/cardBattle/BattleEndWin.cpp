@@ -5,6 +5,7 @@
 #include <string>
 
 #include "com/mirastel/components/button/PushButton.h"
+#include "com/mirastel/components/button/PushButtonStyle.h"
 #include "com/mirastel/utils/BitmapNumeric.h"
 #include "controller/CardBattleController.h"
 #include "enum/BattleResultEnum.h"
@@ -42,6 +43,7 @@
 namespace view::cardBattle {
 
 using com::mirastel::components::button::PushButton;
+using com::mirastel::components::button::PushButtonStyle;
 using com::mirastel::utils::BitmapNumeric;
 using enums::BattleTypeEnum;
 using model::global::GameConst;
@@ -57,12 +59,20 @@ constexpr double PRIZE_SPACE = 65, PRIZE_LEADING = 19, PRIZE_PADDING = 10, PRIZE
 const int32_t kResourceKinds[] = {enums::ResourceEnum::GOLDCOIN, enums::ResourceEnum::STONE, enums::ResourceEnum::FOOD,
                                   enums::ResourceEnum::DIAMOND};
 
+constexpr const char* COMMON_BUTTON = "com.mirastel.ui.common.PushButtonSkin";
+// The town picture with its caption under it.
+constexpr const char* HOME_BUTTON = "BattleEndHomeButton";
+constexpr double HOME_TEXT_X = 15, HOME_TEXT_Y = 66;
+constexpr int HOME_TEXT_SIZE = 20;
+constexpr uint32_t HOME_TEXT_COLOR = 0xFFFFFF;
+
 // Puts a push button of `layout` in place of the skin's child `name`.
-std::shared_ptr<PushButton> buttonFromSkin(rt::MovieClip& skin, const std::string& name, const std::string& label) {
+std::shared_ptr<PushButton> buttonFromSkin(rt::MovieClip& skin, const std::string& name, const std::string& label,
+                                           const char* layout = COMMON_BUTTON) {
     auto place = rt::SkinLibrary::child<rt::DisplayObject>(skin, name);
     auto* parent = place->parent();
     const int index = parent->getChildIndex(place.get());
-    auto button = com::mirastel::components::core::create<PushButton>("com.mirastel.ui.common.PushButtonSkin");
+    auto button = com::mirastel::components::core::create<PushButton>(layout);
     button->setName(name);
     button->setLabel(label);
     button->setX(place->x());
@@ -83,7 +93,15 @@ BattleEndWin::BattleEndWin() {
     addChild(skin_);
     mcResult_ = rt::SkinLibrary::child<rt::MovieClip>(*skin_, "mcResult");
     mcResult_->gotoAndStop(1);
-    pbHome_ = buttonFromSkin(*skin_, "pbHome", "主城");
+    pbHome_ = buttonFromSkin(*skin_, "pbHome", "主城", HOME_BUTTON);
+    rt::TextFormat homeText(GameConst::DEFAULT_FONT, HOME_TEXT_SIZE, HOME_TEXT_COLOR);
+    homeText.align = rt::TextFormatAlign::Center;
+    for (const char* key : {PushButtonStyle::UP_TEXTFORMAT, PushButtonStyle::OVER_TEXTFORMAT, PushButtonStyle::DOWN_TEXTFORMAT,
+                            PushButtonStyle::DISABLE_TEXTFORMAT})
+        pbHome_->setStyle(key, homeText);
+    for (const char* key : {PushButtonStyle::UP_TEXT_OFFSET, PushButtonStyle::OVER_TEXT_OFFSET, PushButtonStyle::DOWN_TEXT_OFFSET,
+                            PushButtonStyle::DISABLE_TEXT_OFFSET})
+        pbHome_->setStyle(key, rt::Point{HOME_TEXT_X, HOME_TEXT_Y});
     pbReturn_ = buttonFromSkin(*skin_, "pbReturn", "返回");
     for (size_t i = 0; i < shortcuts_.size(); ++i)
         shortcuts_[i] = buttonFromSkin(*skin_, kShortcutNames[i], kShortcutLabels[i]);

@@ -25,6 +25,7 @@ void DamageEffect::showDamage(int32_t value, rt::DisplayObjectContainer& contain
     double position = FIRST_X;
     for (int i = 0; i < n; ++i) {
         auto glyph = std::make_shared<rt::Bitmap>(com::mirastel::utils::BitmapNumeric::generatePlus(text.substr(i, 1), true));
+        glyph->setName(text.substr(i, 1));
         glyph->setScaleX(GLYPH_SCALE);
         glyph->setScaleY(GLYPH_SCALE);
         glyph->setColorTransform(model::global::GameConst::RED_COLOR);

@@ -3,6 +3,9 @@
 // defeat shortcuts.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "com/mirastel/components/button/PushButton.h"
 #include "enum/BattleTypeEnum.h"
 #include "managers/StageManager.h"
@@ -90,6 +93,23 @@ TEST_F(BattleEndWinTest, AnArenaEndShowsHeroesOnlyAndGoesHomeWithoutAClaim) {
     clickOn(*end->pbHome());
     EXPECT_TRUE(fake().takeWritten().empty());
     EXPECT_EQ(managers::StageManager::currentLayer(), city());
+}
+
+TEST_F(BattleEndWinTest, HomeIsTheTownPictureWithAWhiteCaptionBelowItInEveryState) {
+    auto end = open(result(BattleTypeEnum::COPY_SCENE));
+    auto& home = *end->pbHome();
+    const auto caption = [&home] {
+        const auto& label = home.labelField();
+        const auto format = label->defaultTextFormat();
+        return std::tuple{label->text(), label->x(), label->y(), format.font.value_or(""), format.size.value_or(0),
+                          format.color.value_or(0)};
+    };
+    const auto wanted = std::tuple{std::string("主城"), 15.0, 66.0, std::string("黑体"), 20, uint32_t{0xFFFFFF}};
+    ASSERT_TRUE(home.labelField());
+    EXPECT_EQ(caption(), wanted) << "up";
+    const rt::Rect b = home.getBounds(nullptr);
+    press(b.x + 10, b.y + 10);
+    EXPECT_EQ(caption(), wanted) << "down";
 }
 
 TEST_F(BattleEndWinTest, AWorldMapEndCountsItsResourcesUpAndReturnOpensTheStoryCopies) {

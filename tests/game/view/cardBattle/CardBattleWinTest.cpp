@@ -3,7 +3,11 @@
 // the pacing of a round, the end step's choice, copy levels, counters, the count-down and leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "com/mirastel/components/button/PushButton.h"
+#include "enum/AttackEffectTypeEnum.h"
 #include "enum/BattleTypeEnum.h"
 #include "events/CardBattleEvent.h"
 #include "managers/HeartbeatManager.h"
@@ -12,6 +16,7 @@
 #include "model/cardBattle/CardBattleDataCache.h"
 #include "model/hero/HeroDataCache.h"
 #include "platform/display/Stage.h"
+#include "support/BattleTimeline.h"
 #include "support/CardBattleFixture.h"
 #include "support/RoleState.h"
 #include "view/cardBattle/ArmsOrDetail.h"
@@ -247,6 +252,8 @@ TEST_F(CardBattleWinTest, TheTutorialsControls) {
 
 TEST_F(CardBattleWinTest, ARoundPlaysSummonSkillsOneByOneFightsTogetherThenTheEndStep) {
     ownHero2();
+    config->getSkillByID(1)->animation = enums::AttackEffectTypeEnum::BUFF_SKILL_ABSOLUTEDEFENSE;
+    config->getUnitByID(11)->animation = enums::AttackEffectTypeEnum::MELEE_ATTACK_SWORD;
     auto b = battle(BattleTypeEnum::COPY_SCENE, {5, 5, 5});
     auto win = show(b);
     auto r = round({0, 1, 2, -1, -1}, {0, 1, -1, -1, -1});
@@ -286,8 +293,11 @@ TEST_F(CardBattleWinTest, ARoundPlaysSummonSkillsOneByOneFightsTogetherThenTheEn
 
     const auto& mine = win->myPlayedCards();
     const auto& theirs = win->enemyPlayedCards();
-    // Summoned: lines 0 and 1 have two cards each; line 2 only an own card.
+    // Summoned: lines 0 and 1 have two cards each; line 2 only an own card. Each comes onto the
+    // ground when its summon effect has played forwards.
     EXPECT_TRUE(win->isPlayingFight());
+    EXPECT_EQ(win->cardContainer()->numChildren(), 0);
+    runFor(1000);
     EXPECT_EQ(win->cardContainer()->numChildren(), 4);
     EXPECT_DOUBLE_EQ(mine[1]->x(), 320);
     EXPECT_DOUBLE_EQ(mine[1]->y(), 148);
@@ -296,36 +306,92 @@ TEST_F(CardBattleWinTest, ARoundPlaysSummonSkillsOneByOneFightsTogetherThenTheEn
     EXPECT_TRUE(win->linesArmsOrDetail()[0]->mark()->bitmapData());
     EXPECT_FALSE(win->linesArmsOrDetail()[2]->mark()->bitmapData());
     EXPECT_FALSE(win->isOperable());
-    runFor(1980);
+    runFor(980);
     EXPECT_FALSE(mine[0]->isPlayingAnimation);
     // +2000 ms: the first skill, on two targets.
     runFor(40);
     EXPECT_FALSE(win->badgeContainer()->visible());
     EXPECT_TRUE(mine[0]->isPlayingAnimation);
-    EXPECT_EQ(win->effectContainer()->numChildren(), 2);
     EXPECT_FALSE(theirs[1]->isPlayingAnimation);
-    // The skill without targets is passed over: the enemy's skill follows.
-    runFor(500);
-    EXPECT_FALSE(mine[0]->isPlayingAnimation);
+    // The skill without targets is passed over: the enemy's skill follows the first one's end.
+    int waited = 0;
+    while (mine[0]->isPlayingAnimation && waited < 5000) {
+        EXPECT_FALSE(theirs[1]->isPlayingAnimation);
+        runFor(10, 10);
+        waited += 10;
+    }
     EXPECT_TRUE(theirs[1]->isPlayingAnimation);
-    // Then both fights at once.
-    runFor(500);
+    // Then both fights at once, when the enemy's skill has ended.
+    while (!mine[0]->isPlayingAnimation && waited < 10000) {
+        runFor(10, 10);
+        waited += 10;
+    }
     for (const auto& card : {mine[0], mine[1], theirs[0], theirs[1]}) EXPECT_TRUE(card->isPlayingAnimation);
-    // Last card idle, +1000 ms: the end step recalls the cards.
-    runFor(500);
-    EXPECT_TRUE(win->isPlayingFight());
+    auto fighting = [&] {
+        for (const auto& card : {mine[0], mine[1], theirs[0], theirs[1]})
+            if (card->isPlayingAnimation) return true;
+        return false;
+    };
+    while (fighting() && waited < 20000) {
+        runFor(10, 10);
+        waited += 10;
+    }
+    // Last card idle, +1000 ms: the end step empties the effect layer and recalls the cards.
     runFor(960);
     EXPECT_TRUE(win->isPlayingFight());
     runFor(80);
     EXPECT_FALSE(win->isPlayingFight());
-    EXPECT_EQ(win->cardContainer()->numChildren(), 0);
-    EXPECT_EQ(win->effectContainer()->numChildren(), 0);
-    // +1000 ms: control back.
+    EXPECT_EQ(win->effectContainer()->numChildren(), 4);
+    // +1000 ms: control back; the recalled cards are gone by then.
     runFor(900);
     EXPECT_FALSE(win->isOperable());
     runFor(400);
     EXPECT_TRUE(win->isOperable());
     EXPECT_TRUE(win->buttonRow()->mouseChildren());
+    EXPECT_EQ(win->cardContainer()->numChildren(), 0);
+}
+
+TEST_F(CardBattleWinTest, ARoundWhoseAttackEffectIsMissingStillShowsEveryHitAndEnds) {
+    // The packaged folder without the sword's effect file.
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(VELMARCH_BINARY_DIR) / "test-storage" / "missing-effect-app";
+    fs::remove_all(root);
+    fs::create_directories(root / "effect");
+    for (const auto& entry : fs::directory_iterator(VELMARCH_ASSETS))
+        if (entry.path().filename() != "effect") fs::create_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(fs::path(VELMARCH_ASSETS) / "effect"))
+        if (entry.path().filename() != "sword.eff")
+            fs::create_symlink(entry.path(), root / "effect" / entry.path().filename());
+    app().storage().setAppRoot(root.string());
+
+    ownHero2();
+    config->getUnitByID(11)->animation = enums::AttackEffectTypeEnum::MELEE_ATTACK_SWORD;
+    auto b = battle(BattleTypeEnum::COPY_SCENE, {5, 5});
+    auto win = show(b);
+    auto r = round({0, 1, -1, -1, -1}, {0, 1, -1, -1, -1});
+    protocol::cardBattle::FightResultMessage f;
+    f.attackerIndex = 0;
+    f.defenserIndex = 0;
+    f.attackerDamage = 4;
+    f.defenserDamage = 2;
+    r->fightResults.push_back(f);
+    f.attackerIndex = 1;
+    f.defenserIndex = 1;
+    r->fightResults.push_back(f);
+    b->roundList.push_back(r);
+    testsupport::BattleTimeline timeline(win, nullptr, clock().getTimer());
+    model::cardBattle::CardBattleDataCache::getInstance()->dispatchEvent(CardBattleEvent(CardBattleEvent::DAMAGE_RESULT, b));
+    for (int t = 0; t < 20000 && win->isPlayingFight(); t += 10) {
+        runFor(10, 10);
+        timeline.poll(clock().getTimer());
+    }
+    EXPECT_FALSE(win->isPlayingFight()) << timeline.dump();
+    // Two lines, each card striking twice: both hit values of every card are shown.
+    std::vector<std::string> hits;
+    for (const auto& h : timeline.of("hit")) hits.push_back(h.what);
+    std::sort(hits.begin(), hits.end());
+    EXPECT_EQ(hits, (std::vector<std::string>{"-1", "-1", "-1", "-1", "-2", "-2", "-2", "-2"})) << timeline.dump();
+    fs::remove_all(root);
 }
 
 TEST_F(CardBattleWinTest, TheEndStepTakesTheFirstOfItsChoices) {

@@ -53,7 +53,8 @@ TEST_F(MagicWeaponTest, ChainLightningHopsFromTargetToTargetAndEndsWhenNoneIsLef
         EXPECT_NEAR(lightnings[i]->firstRotation, std::atan2(dy, dx) * 180 / M_PI, 1e-9);
         from = ends[i];
     }
-    EXPECT_EQ(times("sound").size(), 3u);
+    // Three explosions, and the code's hit sound of each card hit on the ground.
+    EXPECT_EQ(times("sound").size(), 5u);
     for (const auto& s : details("sound")) EXPECT_NE(s.find("skill/Lightning"), std::string::npos) << s;
     // Each hop's hit 0.15 s after its lightning: the two on the ground take it on their cards.
     const auto hits = times("hit");

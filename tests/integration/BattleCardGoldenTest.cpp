@@ -1,0 +1,86 @@
+// Golden screenshots of the battle cards at work in the sample world's showcase copies, played as
+// "dan" through the real start-up chain on the fake clock: an arrow volley of the machine crossbow
+// under the skill mask, and a charge in mid-run.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "effect/EffectPlayer.h"
+#include "enum/AttackEffectTypeEnum.h"
+#include "managers/StageManager.h"
+#include "model/cardBattle/BattleVo.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "support/GameSession.h"
+#include "support/Golden.h"
+#include "view/army/ExpeditionWinBase.h"
+#include "view/army/StoryCopyPage.h"
+#include "view/cardBattle/BattleCard.h"
+#include "view/cardBattle/CardBattleWin.h"
+#include "view/cardBattle/SceneEffectLayer.h"
+#include "view/cardBattle/weapon/ChargeWeapon.h"
+#include "view/layers/UILayer.h"
+#include "view/worldMap/PlayerPositionInfo.h"
+
+namespace {
+
+using managers::StageManager;
+
+class BattleCardGoldenTest : public testsupport::GameSessionTest {
+protected:
+    std::string userName() const override { return "dan"; }
+    static std::shared_ptr<view::cardBattle::CardBattleWin> window() { return StageManager::cardBattleWin(); }
+
+    // From the story page into a copy, and Fight once control is the player's.
+    void fightCopy(int32_t copy) {
+        openFromMainMenu("pbCombat");
+        auto* expedition = dynamic_cast<view::army::ExpeditionWinBase*>(StageManager::uiLayer()->expeditionWin().get());
+        ASSERT_TRUE(expedition && expedition->stage());
+        expedition->storyCopyPage()->scrollToCopy(copy);
+        settledFrames(15);
+        click(StageManager::uiLayer()->playerInfoWin()->pbGo);
+        ASSERT_TRUE(until([] {
+            auto w = window();
+            return w->parent() && w->battle() && w->battle()->hasEnemyCards() && w->buttonRow()->mouseChildren();
+        }));
+        click(window()->pbFight());
+        ASSERT_TRUE(until([] { return window()->isPlayingFight(); }));
+    }
+    static bool playingEffect(const rt::DisplayObject& obj, const std::string& file) {
+        if (auto* fx = dynamic_cast<const effect::EffectPlayer*>(&obj))
+            return fx->playing() && fx->effectFile().find(file) != std::string::npos;
+        if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&obj))
+            for (const auto& child : c->children())
+                if (playingEffect(*child, file)) return true;
+        return false;
+    }
+    static void still() { window()->sceneEffectLayer()->setTerrain(0); }
+};
+
+TEST_F(BattleCardGoldenTest, GoldenAMachineCrossbowVolleyUnderTheSkillMask) {
+    ASSERT_NO_FATAL_FAILURE(fightCopy(23));
+    ASSERT_TRUE(until([] {
+        auto w = window();
+        return w->skillMask()->parent() && playingEffect(*w, "lightArrow.eff");
+    }));
+    // A few frames into the flight.
+    int frames = 3;
+    ASSERT_TRUE(until([&] { return --frames <= 0; }));
+    still();
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "battle_card_crossbow_volley"));
+}
+
+TEST_F(BattleCardGoldenTest, GoldenAChargeInMidRun) {
+    ASSERT_NO_FATAL_FAILURE(fightCopy(22));
+    ASSERT_TRUE(until([] {
+        for (const auto& card : window()->myPlayedCards())
+            if (std::dynamic_pointer_cast<view::cardBattle::weapon::ChargeWeapon>(card->weapon) && card->isMoving() &&
+                card->x() > 450)
+                return true;
+        return false;
+    }));
+    still();
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "battle_card_charge"));
+}
+
+}  // namespace

@@ -77,6 +77,7 @@
 #include "protocol/shop/PayResultMessage.h"
 #include "protocol/shop/QuaryShopTimesMessage.h"
 #include "protocol/vip/VipMessage.h"
+#include "protocol/duty/DailyRewardMessage.h"
 #include "protocol/duty/DutyDetailMessage.h"
 #include "protocol/duty/DutyMessage.h"
 #include "protocol/duty/MainTaskMessage.h"
@@ -160,6 +161,8 @@ const std::vector<Reader>& classes() {
         reader<protocol::duty::MainTaskMessage>(ReplyCommand::CMD_S2C_RET_MAIN_TASK),
         reader<protocol::duty::MainTaskMessage>(ReplyCommand::CMD_S2C_RET_GET_MAIN_TASK_REWARD),
         reader<protocol::duty::DutyDetailMessage>(),
+        reader<protocol::duty::DailyRewardMessage>(ReplyCommand::CMS_S2C_MONTHLY_CHECKIN),
+        reader<protocol::duty::DailyRewardMessage>(ReplyCommand::CMD_S2C_DAILYREWARD),
         reader<protocol::shop::QuaryShopTimesMessage>(ReplyCommand::CMD_S2C_RET_BUY_PHSCL_POWER_TIMES),
         reader<protocol::shop::BillMessage>(ReplyCommand::CMD_S2C_RET_LT_EXCHANGE_BILL),
         reader<protocol::shop::PayResultMessage>(ReplyCommand::CMD_S2C_SDK_BUY_RESULT),

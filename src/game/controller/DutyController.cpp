@@ -1,6 +1,7 @@
 #include "controller/DutyController.h"
 
 #include "controller/StatisticsController.h"
+#include "enum/LogEventEnum.h"
 #include "enum/RewardReasonEnum.h"
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
@@ -8,6 +9,7 @@
 #include "model/task/DutyDataCache.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/RequestCommand.h"
+#include "protocol/duty/DailyRewardMessage.h"
 #include "protocol/duty/DutyMessage.h"
 #include "protocol/duty/MainTaskMessage.h"
 #include "protocol/duty/MissionMessage.h"
@@ -19,6 +21,7 @@ using managers::SocketManager;
 using model::task::DutyDataCache;
 using protocol::ReplyCommand;
 using protocol::RequestCommand;
+using protocol::duty::DailyRewardMessage;
 using protocol::duty::DutyMessage;
 using protocol::duty::MainTaskMessage;
 
@@ -53,6 +56,10 @@ DutyController::DutyController() {
         floatTip(CHEST_SUCCESS);
         getMainTaskStatus();
     });
+    socket->registerMessage<DailyRewardMessage>(ReplyCommand::CMS_S2C_MONTHLY_CHECKIN, [this](DailyRewardMessage& m) {
+        ensureRole();
+        DutyDataCache::getInstance()->onCheckInNotify(m);
+    });
 }
 
 void DutyController::ensureRole() {
@@ -86,6 +93,27 @@ bool DutyController::getMainTaskStatus() {
 bool DutyController::getMainTaskReward(int id) {
     MainTaskMessage message(RequestCommand::CMD_C2S_GET_MAIN_TASK_REWARD);
     message.id = id;
+    return SocketManager::getInstance()->sendMessage(message);
+}
+
+bool DutyController::checkInToday(bool type) {
+    using enums::RewardReasonEnum;
+    auto* statistics = StatisticsController::getInstance();
+    switch (DutyDataCache::getInstance()->checkDays()) {
+        case 3: statistics->getReward(10, RewardReasonEnum::CHECK_REWARD_10); break;
+        case 7: statistics->getReward(50, RewardReasonEnum::CHECK_REWARD_50); break;
+        case 25: statistics->getReward(100, RewardReasonEnum::CHECK_REWARD_100); break;
+        default: break;
+    }
+    if (type) statistics->logEvent(enums::LogEventEnum::RECHECK);
+    DailyRewardMessage message(RequestCommand::CMS_C2S_GET_MONTHLY_REWARD);
+    message.type = type;
+    return SocketManager::getInstance()->sendMessage(message);
+}
+
+bool DutyController::getFifthReward(int index) {
+    DailyRewardMessage message(RequestCommand::CMS_C2S_GET_EVERYFIVEDAY_REWARD);
+    message.fiveDaysGet = index;
     return SocketManager::getInstance()->sendMessage(message);
 }
 

@@ -104,6 +104,9 @@ void LocalSaveManager::saveCheckIn() {
     std::tm local{};
     localtime_r(&seconds, &local);
     writeSetting(local.tm_mday, local.tm_mon);
+    // The held date follows at once, so the city's badge goes dark until the next day.
+    _checkDate = local.tm_mday;
+    _checkMonth = local.tm_mon;
 }
 
 std::shared_ptr<rt::SecretStore> LocalSaveManager::secretStore() {

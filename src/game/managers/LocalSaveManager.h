@@ -62,7 +62,8 @@ public:
     // The settings window's save: the current mute flags, with the stored check-in day and month
     // kept as they are.
     static void saveSetting();
-    // A check-in: the current mute flags and the day and month of the server date now.
+    // A check-in: the current mute flags and the day and month of the server date now; the held
+    // checkDate and checkMonth become that day and month.
     static void saveCheckIn();
 
     static int checkDate() { return _checkDate; }

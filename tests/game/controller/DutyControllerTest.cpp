@@ -11,6 +11,7 @@
 #include "model/task/DutyDataCache.h"
 #include "platform/services/AnalyticsStandIn.h"
 #include "platform/services/Services.h"
+#include "support/Analytics.h"
 #include "support/HeroFixture.h"
 #include "view/layers/TipLayer.h"
 
@@ -208,3 +209,78 @@ TEST_F(DutyControllerTest, AnotherRoleStartsFromTheTableValuesTheSameRoleKeepsIt
 }
 
 }  // namespace
+
+// ---- The monthly check-in
+
+TEST_F(DutyControllerTest, CheckInRequestsReportTheirAnalyticsFirst) {
+    testsupport::startAnalyticsAsOnAPhone();
+    auto& record = static_cast<rt::services::AnalyticsStandIn&>(rt::services::Services::analytics()).record();
+    struct Case {
+        uint8_t days;
+        bool paid;
+        std::vector<std::pair<std::string, std::vector<std::string>>> reports;
+        Bytes packet;
+    };
+    const Case cases[] = {
+        {3, false, {{"currencyReward", {"10", "check_reward_10"}}}, gamePacket(135, {0x00})},
+        {4, false, {}, gamePacket(135, {0x00})},
+        {7, true, {{"currencyReward", {"50", "check_reward_50"}}, {"event", {"recheck", "recheck=recheck"}}}, gamePacket(135, {0x01})},
+        {25, false, {{"currencyReward", {"100", "check_reward_100"}}}, gamePacket(135, {0x00})},
+        {0, true, {{"event", {"recheck", "recheck=recheck"}}}, gamePacket(135, {0x01})},
+    };
+    auto* duty = controller::DutyController::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.days));
+        fake().receive(gamePacket(111, {0x00, c.days, 0x00}));
+        record.clear();
+        EXPECT_TRUE(duty->checkInToday(c.paid));
+        std::vector<std::pair<std::string, std::vector<std::string>>> got;
+        for (const auto& call : record.calls()) got.emplace_back(call.name, call.args);
+        EXPECT_EQ(got, c.reports);
+        EXPECT_EQ(fake().takeWritten(), c.packet);
+    }
+    EXPECT_TRUE(duty->getFifthReward(3));
+    EXPECT_EQ(fake().takeWritten(), gamePacket(136, {0x03}));
+    // Not connected: the analytics still go out, nothing is sent.
+    sm().disconnect();
+    fake().takeWritten();
+    EXPECT_FALSE(duty->checkInToday(false));
+    EXPECT_FALSE(duty->getFifthReward(0));
+    EXPECT_TRUE(fake().takeWritten().empty());
+}
+
+TEST_F(DutyControllerTest, CheckInReplyHoldsTheCountsAndTheChests) {
+    std::vector<std::string> seenEvents;
+    cache->addEventListener(events::DutyEvent::CHECK_IN_UPDATE, this, "c", [&](rt::Event& e) { seenEvents.push_back(e.type()); });
+    struct Case {
+        uint8_t rechecks, days, chests;
+        uint32_t shownRechecks;
+        std::vector<bool> claimed;
+    };
+    const Case cases[] = {
+        {0, 0, 0x00, 0, {false, false, false, false, false}},
+        {1, 12, 0x01, 1, {true, false, false, false, false}},
+        {2, 20, 0x10, 2, {false, false, false, false, true}},
+        {7, 31, 0xFF, 2, {true, true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rechecks));
+        seenEvents.clear();
+        fake().receive(gamePacket(111, {c.rechecks, c.days, c.chests}));
+        EXPECT_EQ(seenEvents, std::vector<std::string>{"check_in_update"});
+        EXPECT_EQ(cache->monthlyRecheck(), c.shownRechecks);
+        EXPECT_EQ(cache->checkDays(), c.days);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(cache->getFiveDaysReward(k), c.claimed[static_cast<size_t>(k)]) << k;
+        EXPECT_FALSE(cache->getFiveDaysReward(5));
+        EXPECT_FALSE(cache->getFiveDaysReward(-1));
+    }
+    // A short reply is dropped whole; the state stays.
+    seenEvents.clear();
+    fake().receive(testsupport::concat({gamePacket(111, {0x01, 0x02}), gamePacket(111, {0x00, 0x03, 0x00})}));
+    EXPECT_EQ(seenEvents, std::vector<std::string>{"check_in_update"});
+    EXPECT_EQ(cache->checkDays(), 3);
+    // Another role starts from nothing.
+    model::login::LoginDataCache::getInstance()->roleID = 2002;
+    fake().receive(gamePacket(113, Bytes(10, 0)));
+    EXPECT_EQ(cache->checkDays(), 0);
+}

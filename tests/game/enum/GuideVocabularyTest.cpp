@@ -30,7 +30,7 @@
 #include "view/item/MakeStoneWin.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
-#include "view/task/DutyWin.h"
+#include "view/duty/DutyWin.h"
 #include "view/worldMap/PlayerPositionInfo.h"
 
 using enums::GuideControlsEnum;

@@ -132,6 +132,9 @@ TEST_F(LocalSaveManagerTest, CheckInWritesTheServerDate) {
     SoundManager::setMusicIsMuted(true);
     LocalSaveManager::saveCheckIn();
     EXPECT_EQ(bytesOf(LocalSaveManager::USER_SETTING), (Bytes{0x01, 0x00, 0x14, 0x04}));
+    // The held date is today's at once.
+    EXPECT_EQ(LocalSaveManager::checkDate(), 20);
+    EXPECT_EQ(LocalSaveManager::checkMonth(), 4);
     // A later settings save keeps the check-in's date.
     SoundManager::setMusicIsMuted(false);
     SoundManager::setSoundIsMuted(true);

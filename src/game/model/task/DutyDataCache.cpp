@@ -3,6 +3,7 @@
 #include "events/DutyEvent.h"
 #include "managers/ConfigDataCache.h"
 #include "model/config/building/BuildingVo.h"
+#include "protocol/duty/DailyRewardMessage.h"
 #include "protocol/duty/DutyMessage.h"
 #include "protocol/duty/MainTaskMessage.h"
 
@@ -56,7 +57,22 @@ void DutyDataCache::onMainTaskUpdate(const protocol::duty::MainTaskMessage& msg)
     dispatchEvent(event);
 }
 
+void DutyDataCache::onCheckInNotify(const protocol::duty::DailyRewardMessage& msg) {
+    _monthlyRecheck = msg.monthlyRecheck;
+    _checkDays = msg.checkDays;
+    _fiveDaysGet = msg.fiveDaysGet;
+    events::DutyEvent event(events::DutyEvent::CHECK_IN_UPDATE);
+    dispatchEvent(event);
+}
+
+bool DutyDataCache::getFiveDaysReward(int index) const {
+    if (index < 0 || index >= CHESTS) return false;
+    return (static_cast<uint32_t>(_fiveDaysGet) & (1u << index)) != 0;
+}
+
 void DutyDataCache::resetRoleData() {
+    _checkDays = _fiveDaysGet = 0;
+    _monthlyRecheck = 0;
     for (size_t i = 0; i < _myDutyArray.size(); ++i) {
         if (const auto& duty = _myDutyArray[i]) {
             duty->isFinished = false;

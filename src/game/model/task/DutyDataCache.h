@@ -15,6 +15,7 @@
 #include "utils/Singleton.h"
 
 namespace protocol::duty {
+class DailyRewardMessage;
 class DutyMessage;
 class MainTaskMessage;
 }  // namespace protocol::duty
@@ -26,9 +27,21 @@ class DutyDataCache : public utils::Singleton<DutyDataCache>, public rt::EventDi
 
 public:
     static constexpr int MISSIONS = 9;
+    static constexpr uint32_t MAX_MONTYLY_RECHECK = 2;
+    // Chest k (0 to 4) is due at 5 (k + 1) check-in days.
+    static constexpr int CHESTS = 5;
 
     void onDutyUpdate(const protocol::duty::DutyMessage& msg);
     void onMainTaskUpdate(const protocol::duty::MainTaskMessage& msg);
+    // The check-in state as the server sends it; raises DutyEvent.CHECK_IN_UPDATE.
+    void onCheckInNotify(const protocol::duty::DailyRewardMessage& msg);
+
+    int32_t checkDays() const { return _checkDays; }
+    int32_t fiveDaysGet() const { return _fiveDaysGet; }
+    // Re-check-ins bought this month, at most MAX_MONTYLY_RECHECK.
+    uint32_t monthlyRecheck() const { return _monthlyRecheck < MAX_MONTYLY_RECHECK ? _monthlyRecheck : MAX_MONTYLY_RECHECK; }
+    // Whether chest `index` is claimed (false outside 0 to 4).
+    bool getFiveDaysReward(int index) const;
 
     // The duty rows in table order (empty slots of the table are null).
     const std::vector<std::shared_ptr<config::task::DutyVo>>& getmyDutyArray() const { return _myDutyArray; }
@@ -39,7 +52,8 @@ public:
     // Index q: the copy with id q + 1, main task q.
     const std::vector<std::shared_ptr<config::copy::CopyVo>>& myMainTaskArray() const { return _myMainTaskArray; }
 
-    // Another role entered: duty flags and progress, and the main-task flags, return to their start values.
+    // Another role entered: duty flags and progress, the main-task flags and the check-in state
+    // return to their start values.
     void resetRoleData();
 
 private:
@@ -49,6 +63,9 @@ private:
     std::vector<int32_t> _startProgress;
     std::array<std::string, MISSIONS> _myMission;
     std::vector<std::shared_ptr<config::copy::CopyVo>> _myMainTaskArray;
+    int32_t _checkDays = 0;
+    int32_t _fiveDaysGet = 0;
+    uint32_t _monthlyRecheck = 0;
 };
 
 }  // namespace model::task

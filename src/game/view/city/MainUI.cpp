@@ -36,7 +36,7 @@
 #include "view/setting/SettingWin.h"
 #include "view/shop/ShopWin.h"
 #include "view/task/AchievementWin.h"
-#include "view/task/DutyWin.h"
+#include "view/duty/DutyWin.h"
 
 namespace view::city {
 

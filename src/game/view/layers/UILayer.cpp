@@ -27,7 +27,7 @@
 #include "view/shop/ShopWin.h"
 #include "view/social/ChatWin.h"
 #include "view/task/AchievementWin.h"
-#include "view/task/DutyWin.h"
+#include "view/duty/DutyWin.h"
 #include "view/worldMap/EarlyWarningWin.h"
 #include "view/worldMap/PlayerPositionInfo.h"
 
@@ -76,7 +76,7 @@ UILayer::UILayer() {
     earlyWarningWin_ = std::make_shared<worldMap::EarlyWarningWin>();
     allianceIconWin_ = std::make_shared<alliance::AllianceIconWin>();
     reinforceWin_ = std::make_shared<army::ReinforceWin>();
-    dutyWin_ = std::make_shared<task::DutyWin>();
+    dutyWin_ = std::make_shared<duty::DutyWin>();
     newBuildingWin_ = std::make_shared<build::NewBuildingWin>();
     rewardWin_ = std::make_shared<activity::RewardWin>();
     playerInfoWin_ = std::make_shared<worldMap::PlayerPositionInfo>();

@@ -54,9 +54,11 @@ class ShopWin;
 namespace view::social {
 class ChatWin;
 }
+namespace view::duty {
+class DutyWin;
+}
 namespace view::task {
 class AchievementWin;
-class DutyWin;
 }  // namespace view::task
 namespace view::worldMap {
 class EarlyWarningWin;
@@ -107,7 +109,7 @@ public:
     const std::shared_ptr<worldMap::EarlyWarningWin>& earlyWarningWin() const { return earlyWarningWin_; }
     const std::shared_ptr<alliance::AllianceIconWin>& allianceIconWin() const { return allianceIconWin_; }
     const std::shared_ptr<army::ReinforceWin>& reinforceWin() const { return reinforceWin_; }
-    const std::shared_ptr<task::DutyWin>& dutyWin() const { return dutyWin_; }
+    const std::shared_ptr<duty::DutyWin>& dutyWin() const { return dutyWin_; }
     const std::shared_ptr<build::NewBuildingWin>& newBuildingWin() const { return newBuildingWin_; }
     const std::shared_ptr<activity::RewardWin>& rewardWin() const { return rewardWin_; }
     const std::shared_ptr<worldMap::PlayerPositionInfo>& playerInfoWin() const { return playerInfoWin_; }
@@ -139,7 +141,7 @@ private:
     std::shared_ptr<worldMap::EarlyWarningWin> earlyWarningWin_;
     std::shared_ptr<alliance::AllianceIconWin> allianceIconWin_;
     std::shared_ptr<army::ReinforceWin> reinforceWin_;
-    std::shared_ptr<task::DutyWin> dutyWin_;
+    std::shared_ptr<duty::DutyWin> dutyWin_;
     std::shared_ptr<build::NewBuildingWin> newBuildingWin_;
     std::shared_ptr<activity::RewardWin> rewardWin_;
     std::shared_ptr<worldMap::PlayerPositionInfo> playerInfoWin_;

@@ -32,7 +32,7 @@
 #include "view/layers/UILayer.h"
 #include "view/shop/ShopWin.h"
 #include "view/task/AchievementWin.h"
-#include "view/task/DutyWin.h"
+#include "view/duty/DutyWin.h"
 
 using enums::BattleTypeEnum;
 using model::cardBattle::BattleVo;

@@ -6,9 +6,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "support/LocalServerProcess.h"
 #include "support/RawClient.h"
@@ -39,8 +46,21 @@ uint32_t u32At(const Bytes& b, size_t at) {
 }
 Bytes le32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
 
+// The sample world without the task records of "ann": none of her main tasks is done.
+std::string worldWithoutTasks() {
+    std::ifstream in(testsupport::LocalServerProcess::sampleWorld());
+    nlohmann::json world = nlohmann::json::parse(in);
+    world.erase("tasks");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("guide-world-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()) + ".json");
+    std::ofstream(path) << world.dump();
+    return path.string();
+}
+
 class LocalServerGuideTest : public ::testing::Test {
 protected:
+    explicit LocalServerGuideTest(const std::string& world = testsupport::LocalServerProcess::sampleWorld())
+        : server(world) {}
     void SetUp() override { ASSERT_TRUE(server.started()); }
 
     // The account "tut" registered, given a role, and in the game; returns the role id.
@@ -92,8 +112,13 @@ protected:
         return "<none>";
     }
 
-    testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
+    testsupport::LocalServerProcess server;
     std::unique_ptr<RawClient> game;
+};
+
+class NoTasksYet : public LocalServerGuideTest {
+protected:
+    NoTasksYet() : LocalServerGuideTest(worldWithoutTasks()) {}
 };
 
 TEST_F(LocalServerGuideTest, ANewRoleStartsAtStepZeroAndKeepsWhatItSaves) {
@@ -149,6 +174,32 @@ TEST_F(LocalServerGuideTest, ASavedStepAboveTheTutorialNeedsNoStoneAndAStrayQuer
     EXPECT_FALSE(server.command("guidesteps"));
     EXPECT_FALSE(server.command("guidesteps 0"));
     EXPECT_FALSE(server.command("guidesteps 1001 2"));
+}
+
+TEST_F(NoTasksYet, WinningTheFirstStoryCopyDoesItsMainTask) {
+    enterAnn();
+    game->readUntilSynced();
+    game->send({0x8B, 0x00, 0x04, 0x00});  // the main tasks (139)
+    Bytes tasks = next(115);
+    ASSERT_EQ(tasks.size(), 4u + 32);
+    EXPECT_EQ(u32At(tasks, 4), 0u) << "nothing done before";
+
+    // Copy 1 with army 0 (39: copy, army, no stamina bought): its one level has three rounds.
+    game->send({0x27, 0x00, 0x07, 0x00, 1, 0, 0});
+    ASSERT_FALSE(next(27).empty());
+    const Bytes cards{0x20, 0x00, 0x0A, 0x00, 0, 0, 1, 0xFF, 0xFF, 0xFF};
+    for (int round = 0; round < 3; ++round) {
+        game->send(cards);
+        ASSERT_FALSE(next(23).empty()) << "round " << round;
+    }
+    const Bytes end = next(29);
+    ASSERT_GT(end.size(), 8u);
+    EXPECT_NE(end[8], 0) << "won (the result after not-at-login, copy, run and battle)";
+    game->send({0x8B, 0x00, 0x04, 0x00});
+    tasks = next(115);
+    ASSERT_EQ(tasks.size(), 4u + 32);
+    EXPECT_EQ(u32At(tasks, 4), 1u) << "main task 0 done";
+    EXPECT_EQ(u32At(tasks, 20), 0u) << "and not claimed";
 }
 
 }  // namespace

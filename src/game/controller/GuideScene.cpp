@@ -6,9 +6,9 @@
 #include "view/cardBattle/BattleEndWin.h"
 #include "view/cardBattle/CardBattleWin.h"
 #include "view/city/CityMap.h"
+#include "view/duty/DutyWin.h"
 #include "view/layers/UILayer.h"
 #include "view/story/GuideTalkWin.h"
-#include "view/task/DutyWin.h"
 
 namespace controller {
 
@@ -50,6 +50,8 @@ void GuideScene::finishCity() {
     if (auto layer = StageManager::uiLayer(); layer && layer->cityMap()) layer->cityMap()->onGuideFinish();
 }
 
-void GuideScene::finishTaskWin() {}
+void GuideScene::finishTaskWin() {
+    if (auto layer = StageManager::uiLayer(); layer && layer->dutyWin()) layer->dutyWin()->onGuideFinish();
+}
 
 }  // namespace controller

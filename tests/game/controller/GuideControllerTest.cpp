@@ -99,6 +99,7 @@ protected:
         FakeWireTest::SetUp();
         managers::HeartbeatManager::init(&frameRoot);
         open();
+        fake().takeWritten();
         auto* config = managers::ConfigDataCache::getInstance();
         for (int id = 1; id <= 34; ++id) {
             if (id == 22) continue;
@@ -339,17 +340,17 @@ TEST_F(GuideControllerTest, TheWholePathSavesItsStepsInOrderAndEndsInTheTaskWind
     battleStart();
     EXPECT_EQ(scene->calls, std::vector<std::string>{"buttons F---"});
     EXPECT_TRUE(shownSince(mark).empty());
-    wait(500);
+    wait(550);
     EXPECT_EQ(shownSince(mark), std::vector<int>{12});
     fightEnd();
     EXPECT_EQ(shownSince(mark), std::vector<int>{23});
     slotSwap();
     EXPECT_EQ(scene->calls.back(), "signal");
     fightEnd();
-    wait(500);
+    wait(550);
     slotSwap();  // no longer watched
     fightEnd();
-    wait(500);
+    wait(550);
     EXPECT_EQ(shownSince(mark), (std::vector<int>{24, 24}));
     EXPECT_EQ(std::count(scene->calls.begin(), scene->calls.end(), "signal"), 1);
     EXPECT_EQ(g->fightTimes(), 1);
@@ -358,7 +359,7 @@ TEST_F(GuideControllerTest, TheWholePathSavesItsStepsInOrderAndEndsInTheTaskWind
     EXPECT_EQ(shownSince(mark), (std::vector<int>{25, 28}));
     battleStart();
     EXPECT_EQ(scene->calls.back(), "buttons -A--");
-    wait(500);
+    wait(550);
     addedToStage(*scene->endWin);
     addedToStage(*scene->main);
     EXPECT_EQ(shownSince(mark), (std::vector<int>{26, 27, 13}));

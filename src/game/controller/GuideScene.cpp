@@ -19,7 +19,7 @@ void GuideScene::startGuide(std::shared_ptr<model::config::guide::GuideVo> guide
     StageManager::startGuide(std::move(guide), onComplete, std::move(params));
 }
 
-void GuideScene::setCanSkip(bool) {}
+void GuideScene::setCanSkip(bool canSkip) { StageManager::guideTalkWin()->setCanSkip(canSkip); }
 
 void GuideScene::signalStepComplete() {
     StageManager::guideTalkWin()->dispatchEvent(rt::Event(rt::Event::COMPLETE));

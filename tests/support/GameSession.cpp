@@ -1,5 +1,6 @@
 #include "support/GameSession.h"
 
+#include "controller/LoginController.h"
 #include "controller/ResultController.h"
 #include "launcher/Options.h"
 #include "managers/LocalSaveManager.h"
@@ -7,6 +8,7 @@
 #include "managers/StageManager.h"
 #include "model/global/ServerTimeData.h"
 #include "model/item/ItemDataCache.h"
+#include "model/login/LoginDataCache.h"
 #include "protocol/login/LoginMessage.h"
 #include "support/QuietCity.h"
 #include "support/StepUntil.h"
@@ -15,7 +17,9 @@
 #include "view/city/MainUI.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
+#include "view/login/RegisterWin.h"
 #include "view/login/ServerWin.h"
+#include "view/story/StoryStartWin.h"
 
 namespace testsupport {
 
@@ -35,6 +39,19 @@ void GameSessionTest::SetUp() {
     stage->addChild(main);
     ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::serverWin(); }));
     ASSERT_TRUE(until([] { return managers::SocketManager::getInstance()->connected(); }));
+    if (newAccount()) {
+        // What the account and role windows send.
+        auto* login = controller::LoginController::getInstance();
+        auto* cache = model::login::LoginDataCache::getInstance();
+        cache->userName = userName();
+        cache->password = "pw";
+        ASSERT_TRUE(login->requestRegister(userName(), "pw"));
+        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::registerWin(); }));
+        cache->headID = 1;
+        ASSERT_TRUE(login->createRole(roleName(), 1));
+        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::storyStartWin(); }));
+        return;
+    }
     protocol::login::LoginMessage account;
     account.version = "1.0.0";
     account.setUserName(userName());

@@ -28,6 +28,10 @@ protected:
     virtual std::string userName() const { return "ann"; }
     // Whether SetUp also waits for the entry's bag and for the city scene on the stage.
     virtual bool waitForCity() const { return true; }
+    // A new account instead: SetUp registers userName() with "pw", names its role roleName() and
+    // stops while the opening story plays (the test skips it or waits for its end).
+    virtual bool newAccount() const { return false; }
+    virtual std::string roleName() const { return "Novice"; }
 
     // Frames of 33 ms until `done` or 10 s of game time.
     bool until(const std::function<bool()>& done);

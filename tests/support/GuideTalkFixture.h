@@ -59,11 +59,11 @@ inline std::shared_ptr<rt::Sprite> button(double x, double y, double w = 100, do
 
 struct StepSpec {
     int id = 1;
-    std::string content;
+    std::string content = "";
     int window = 0, target = 0, target2 = 0, guideType = 0, npc = 0;
-    std::string name;
+    std::string name = "";
     bool left = true;
-    std::string sound;
+    std::string sound = "";
     int complete = 4;
     bool npcTalk = false, disable = false, mask = true;
 };

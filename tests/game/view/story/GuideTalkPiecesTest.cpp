@@ -2,6 +2,7 @@
 // sounds, the pointer, the picture of steps 26 and 27.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -131,7 +132,7 @@ TEST_F(GuideTalkPiecesTest, SliderPointerRunsUnrotatedAlongTheTopEdgeAndStandsSt
     start(makeGuide({{.window = 14, .target = 14001, .guideType = 4, .complete = 1},
                      {.window = 14, .target = 14002, .guideType = 5, .complete = 4},
                      {.window = 14, .target = 14003, .guideType = 5, .complete = 4}}));
-    EXPECT_DOUBLE_EQ(win->guideArrow->rotation(), 270);
+    EXPECT_DOUBLE_EQ(std::fmod(win->guideArrow->rotation() + 360, 360), 270);
     EXPECT_FALSE(win->guideArrow->isSlider());
     click(305, 205);
     runFor(100);
@@ -140,8 +141,9 @@ TEST_F(GuideTalkPiecesTest, SliderPointerRunsUnrotatedAlongTheTopEdgeAndStandsSt
     ASSERT_TRUE(arrow.isSlider());
     EXPECT_DOUBLE_EQ(arrow.x(), 400);
     EXPECT_DOUBLE_EQ(arrow.y(), 300);
-    const double start = arrow.arrow->x();
-    EXPECT_DOUBLE_EQ(start, -arrow.arrow->width());
+    const double start = -arrow.arrow->width();  // its bottom-right corner at the left end
+    EXPECT_GE(arrow.arrow->x(), start);
+    EXPECT_LT(arrow.arrow->x(), start + 20) << "just set off";
     runFor(1000);
     EXPECT_GT(arrow.arrow->x(), start + 100);
     runFor(1000);

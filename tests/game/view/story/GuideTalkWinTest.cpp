@@ -30,6 +30,7 @@ using view::story::GuideTalkWin;
 namespace {
 
 using testsupport::button;
+using testsupport::FakeWindow;
 using testsupport::makeGuide;
 using GuideTalkWinTest = testsupport::GuideTalkTest;
 

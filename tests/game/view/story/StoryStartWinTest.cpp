@@ -129,7 +129,9 @@ TEST_F(StoryStartWinTest, OtherStoresSwitchToTheGameServerAndTheAppStoreLogsInAg
         runFor(110100, 1000);
         EXPECT_EQ(sentLogin(), c.login);
         EXPECT_EQ(fake().attempts() - attempts, c.login ? 0 : 1);
-        if (!c.login) EXPECT_EQ(fake().lastPort(), 6001);
+        if (!c.login) {
+            EXPECT_EQ(fake().lastPort(), 6001);
+        }
     }
     for (const auto& l : lines) EXPECT_EQ(l.find("s3cret-pw"), std::string::npos) << l;
     rt::log::setSink(nullptr);

@@ -21,6 +21,8 @@
 #include "view/activity/RewardWin.h"
 #include "view/army/ExpeditionWinBase.h"
 #include "view/army/StoryCopyPage.h"
+#include "view/cardBattle/PrizeEquipItem.h"
+#include "view/city/CityMap.h"
 #include "view/duty/DutyItem.h"
 #include "view/duty/DutyWin.h"
 #include "view/hero/HeroBook.h"

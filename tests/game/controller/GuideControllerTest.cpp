@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "enum/BuildingEnum.h"
@@ -120,30 +121,27 @@ protected:
 
     // The steps saved since the last call, read from the requests on the wire.
     std::vector<int> saves() {
-        std::vector<int> steps;
-        for (const auto& [command, body] : sent())
-            if (command == 17 && body.size() == 1) steps.push_back(body[0]);
-        return steps;
+        drain();
+        return std::exchange(savedSteps, {});
     }
     // The make-stone taps sent since the last call (diamond flag, tap number).
     std::vector<std::pair<int, int>> taps() {
-        std::vector<std::pair<int, int>> result;
-        for (const auto& [command, body] : sent())
-            if (command == 130 && body.size() == 2) result.emplace_back(body[0], body[1]);
-        return result;
+        drain();
+        return std::exchange(sentTaps, {});
     }
-    std::vector<std::pair<int, Bytes>> sent() {
+    void drain() {
         for (uint8_t b : fake().takeWritten()) wire.push_back(b);
-        std::vector<std::pair<int, Bytes>> packets;
         size_t at = 0;
         while (at + 4 <= wire.size()) {
             const size_t size = wire[at + 2] | (wire[at + 3] << 8);
             if (size < 4 || at + size > wire.size()) break;
-            packets.emplace_back(wire[at], Bytes(wire.begin() + at + 4, wire.begin() + at + size));
+            const Bytes body(wire.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                             wire.begin() + static_cast<std::ptrdiff_t>(at + size));
+            if (wire[at] == 17 && body.size() == 1) savedSteps.push_back(body[0]);
+            if (wire[at] == 130 && body.size() == 2) sentTaps.emplace_back(body[0], body[1]);
             at += size;
         }
-        wire.clear();
-        return packets;
+        wire.erase(wire.begin(), wire.begin() + static_cast<std::ptrdiff_t>(at));
     }
     Armed armed() {
         Armed result;
@@ -218,6 +216,8 @@ protected:
     rt::EventDispatcher frameRoot;
     std::shared_ptr<RecordingScene> scene = std::make_shared<RecordingScene>();
     Bytes wire;
+    std::vector<int> savedSteps;
+    std::vector<std::pair<int, int>> sentTaps;
 };
 
 TEST_F(GuideControllerTest, ASavedStepGoesOutAsOneByteAndTheFirstOneAsksForPush) {

@@ -29,7 +29,7 @@ using model::task::DutyDataCache;
 const char* const kCheckIn = "RewardWin.refresh";
 const char* const kChestNames[RewardWin::CHESTS] = {"fiveDay", "tenDay", "fifDay", "tweDay", "twefivDay"};
 const char* const kMarkerNames[RewardWin::CHESTS] = {"receive5", "receive10", "receive15", "receive20", "receive25"};
-constexpr double kGridX = 40, kGridY = 96, kButtonsY = 470, kCheckInX = 640, kReCheckInX = 780;
+constexpr double kGridX = 40, kGridY = 96, kButtonsY = 470, kCheckInX = 420, kReCheckInX = 600;
 
 std::string text(int32_t id) { return managers::LanguageManager::getInternalString(id).value_or(""); }
 

@@ -277,12 +277,14 @@ TEST_F(DutyWinTest, DutyGoOfTheCityCodeClosesTheWindowAndLeavesTheCity) {
     click(win->tabDuty);
     auto row = dutyRow(8);
     ASSERT_TRUE(row && row->goShown());
+    win->swipePane->setPosition(row->y());  // the row at the top of the list's view
     click(row->pbGo);
     EXPECT_FALSE(win->stage());
     EXPECT_FALSE(layer->currentOpenedWin());
     EXPECT_TRUE(layer->cityMap()->stage());
     // The check-in duty opens the calendar.
     open();
+    win->swipePane->setPosition(0);
     click(dutyRow(1)->pbGo);
     EXPECT_TRUE(layer->rewardWin()->stage());
 }

@@ -38,6 +38,7 @@
 #include "model/config/guide/GuideVo.h"
 #include "view/layers/UILayer.h"
 #include "view/story/GuideTalkWin.h"
+#include "effect/GuideArrowEffect.h"
 
 namespace {
 

@@ -374,9 +374,10 @@ rt::Rect GuideTalkWin::targetRect(const rt::DisplayObjectPtr& target) const {
     rt::Point corner{parent->x() + target->x() - scroll.x, parent->y() + target->y() - scroll.y};
     if (auto* grand = parent->parent()) corner = grand->localToGlobal(corner);
     corner = globalToLocal(corner);
+    // The position as seen, for every control alike: no extra shift for one of them, which would
+    // put its hole and pointer beside it.
     r.x = corner.x;
     r.y = corner.y;
-    if (_guidingTarget == target && _currentStep && _currentStep->target == 4002) r.x += GOLDMINE_SCROLL_SHIFT;
     return r;
 }
 

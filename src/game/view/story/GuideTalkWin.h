@@ -62,7 +62,6 @@ public:
     static constexpr int MASK_EXTRA_WIDTH = 200;
     static constexpr double GLOW_TIME = 0.5, GLOW_BRIGHTNESS = 1.5;
     static constexpr double CURVE_PULSE_TIME = 1;
-    static constexpr int GOLDMINE_SCROLL_SHIFT = 90;
     static constexpr int BUBBLE_Y = 380;
     static constexpr int BANNER_Y = 250;
     static constexpr int STEP_PICTURE_NPC = 6;

@@ -207,6 +207,31 @@ TEST_F(GuideTalkWinTest, OverlappingHolesAreMaskedWhereTheyOverlap) {
     EXPECT_EQ(log, (std::vector<std::string>{"step", "done 7"}));
 }
 
+TEST_F(GuideTalkWinTest, HoleOfAControlInAScrolledListLiesWhereTheControlIsSeen) {
+    auto page = std::make_shared<FakeWindow>();
+    windows[4] = page;
+    stage->addChild(page);
+    auto list = std::make_shared<rt::Sprite>();
+    list->setX(100);
+    list->setY(200);
+    list->setScrollRect(rt::Rect{150, 0, 800, 200});  // scrolled 150 px on
+    page->addChild(list);
+    for (int id : {4001, 4002}) {
+        SCOPED_TRACE(id);
+        log.clear();
+        auto tile = button(id == 4001 ? 300 : 500, 20, 100, 100);
+        list->addChild(tile);
+        page->controls[id] = tile;
+        start(makeGuide({{.window = 4, .target = id, .guideType = 1, .complete = 1}}));
+        const double seenX = 100 + tile->x() - 150;
+        EXPECT_EQ(hit(seenX + 5, 225), tile);
+        EXPECT_EQ(hit(seenX - 5, 225), win->backgroundContainer);
+        EXPECT_DOUBLE_EQ(win->guideArrow->x(), seenX + 50);
+        click(seenX + 5, 225);
+        EXPECT_EQ(log, (std::vector<std::string>{"step", "done 7"}));
+    }
+}
+
 TEST_F(GuideTalkWinTest, SingleTargetOfTheMainButtonsIsRaisedAboveTheMaskAndPutBack) {
     auto bars = std::make_shared<FakeWindow>();
     bars->setX(40);

@@ -33,8 +33,10 @@ Bytes loginRequest(uint8_t command, const Bytes& body) {
     return p;
 }
 Bytes text(const std::string& s) {
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
+    Bytes b;
+    b.reserve(s.size() + 1);
+    b.push_back(static_cast<uint8_t>(s.size()));
+    for (char c : s) b.push_back(static_cast<uint8_t>(c));
     return b;
 }
 Bytes operator+(Bytes a, const Bytes& b) {

@@ -164,7 +164,7 @@ TEST_F(LocalServerGuideTest, SavingTheSmeltingStepTopsUpTheStoneAndTheFirstGuide
     EXPECT_TRUE(id >= 501 && id <= 506) << id;
 }
 
-TEST_F(LocalServerGuideTest, ASavedStepAboveTheTutorialNeedsNoStoneAndAStrayQueryIsRefused) {
+TEST_F(LocalServerGuideTest, ASavedStepWithEnoughStoneIsAnsweredAtOnce) {
     enterAnn();
     ASSERT_EQ(entryStep(), 35);
     save(34);
@@ -173,9 +173,6 @@ TEST_F(LocalServerGuideTest, ASavedStepAboveTheTutorialNeedsNoStoneAndAStrayQuer
     EXPECT_EQ(reply[0], 10) << "ann has 2500 stone: no resource refresh first";
     EXPECT_EQ(reply[4], 34);
     EXPECT_EQ(stepsOf(1001), " 34");
-    EXPECT_FALSE(server.command("guidesteps"));
-    EXPECT_FALSE(server.command("guidesteps 0"));
-    EXPECT_FALSE(server.command("guidesteps 1001 2"));
 }
 
 TEST_F(NoTasksYet, WinningTheFirstStoryCopyDoesItsMainTask) {

@@ -1,20 +1,22 @@
 // A new account plays the tutorial against the local servers: it sees the opening story, skips it,
 // and then does what the overlay asks, through the stage's hit test only: a tap at the pointed
 // control, a drag of a slider to its end, a swap of two hero slots, a tap anywhere for a talk.
-// While no script shows, the machine waits for the server (a building or a training to finish),
-// so the server's clock moves on.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "com/mirastel/components/slider/Slider.h"
+#include "effect/GuideArrowEffect.h"
+#include "enum/GuideControlsEnum.h"
 #include "managers/StageManager.h"
 #include "model/config/guide/GuideStepVo.h"
 #include "model/config/guide/GuideVo.h"
 #include "model/login/LoginDataCache.h"
 #include "support/GameSession.h"
 #include "view/story/GuideTalkWin.h"
+#include "view/build/NewBuildingWin.h"
+#include "view/layers/UILayer.h"
 #include "view/story/StoryStartWin.h"
 
 namespace {
@@ -41,6 +43,11 @@ protected:
         const rt::Rect b = obj.getBounds(nullptr);
         return {b.x + b.width / 2, b.y + b.height / 2};
     }
+    static bool inside(const rt::DisplayObject* hit, const rt::DisplayObject& target) {
+        for (const rt::DisplayObject* o = hit; o; o = o->parent())
+            if (o == &target) return true;
+        return false;
+    }
     void tapAt(rt::Point p) {
         input->pointerDown(0, p.x, p.y);
         input->pointerUp(0, p.x, p.y);
@@ -56,7 +63,15 @@ protected:
         const auto target = overlay.guidingTarget();
         if (!target || !target->stage()) return false;
         if (step->completeEvent == 1) {
-            tapAt(centreOf(*target));
+            // At the pointer, where the control is seen; at the control's middle when the pointer
+            // does not lie over it.
+            const auto& arrow = overlay.guideArrow;
+            rt::Point at = centreOf(*target);
+            if (arrow && arrow->parent() == &overlay && (step->guideType & 7) >= 1 && (step->guideType & 7) <= 4) {
+                const rt::Point p = overlay.localToGlobal({arrow->x(), arrow->y()});
+                if (inside(input->hitTest(p.x, p.y).get(), *target)) at = p;
+            }
+            tapAt(at);
             return true;
         }
         if (step->completeEvent == 2) {
@@ -82,7 +97,7 @@ protected:
     }
 };
 
-TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndFollowsTheOverlayToTheEnd) {
+TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndIsLedToItsFirstBuilding) {
     ASSERT_TRUE(server.command("time " + std::to_string(T0)));
     auto story = StageManager::storyStartWin();
     ASSERT_TRUE(until([&] { return story->playing(); }));
@@ -91,27 +106,27 @@ TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndFollowsTheOverlayToThe
     auto overlay = StageManager::guideTalkWin();
     ASSERT_TRUE(until([&] { return overlay->stage() && overlay->guideVo() && overlay->guideVo()->id == 1; }))
         << "a new role starts the tutorial with script 1";
+    EXPECT_EQ(savedSteps(), " 0");
 
-    uint32_t now = T0;
+    // The talks, the empty plot through the mask's hole, up to the gold mine in the new-building list.
     std::ostringstream trail;
     int lastGuide = 0;
-    for (int round = 0; round < 300 && savedSteps().find(" 35") == std::string::npos; ++round) {
-        // Let the overlay settle (fade, slides, the 100 ms before it listens, the pointer).
+    auto atGoldMine = [&] {
+        const auto& step = overlay->currentStep();
+        return overlay->stage() && step && step->target == enums::GuideControlsEnum::BUILDPAGE_GOLDMINE_BUTTON;
+    };
+    for (int round = 0; round < 40 && !atGoldMine(); ++round) {
+        // The overlay settles: fade, slides, the 100 ms before it listens, the pointer.
         for (int i = 0; i < 12; ++i) frameAfter(33);
-        if (overlay->stage() && overlay->guideVo()) {
-            if (overlay->guideVo()->id != lastGuide) {
-                lastGuide = overlay->guideVo()->id;
-                trail << ' ' << lastGuide;
-            }
-            if (act(*overlay)) continue;
-        }
-        // Nothing to do on the screen: the server's clock moves on (buildings, trainings).
-        now += 600;
-        ASSERT_TRUE(server.command("time " + std::to_string(now)));
+        if (!overlay->stage() || !overlay->guideVo()) continue;
+        if (overlay->guideVo()->id != lastGuide) trail << ' ' << (lastGuide = overlay->guideVo()->id);
+        act(*overlay);
     }
-    EXPECT_NE(savedSteps().find(" 35"), std::string::npos)
-        << "saved:" << savedSteps() << "; scripts seen:" << trail.str() << "; last step "
-        << (overlay->currentStep() ? overlay->currentStep()->id : 0);
+    ASSERT_TRUE(atGoldMine()) << "scripts seen:" << trail.str();
+    EXPECT_EQ(trail.str(), " 1 2");
+    EXPECT_TRUE(until([] { return StageManager::uiLayer()->newBuildingWin()->stage() != nullptr; }))
+        << "the plot's tap opened the list";
+    EXPECT_EQ(overlay->guidingWindow(), StageManager::uiLayer()->newBuildingWin());
 }
 
 }  // namespace

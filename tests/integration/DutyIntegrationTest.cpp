@@ -44,12 +44,14 @@ protected:
         EXPECT_TRUE(win->stage());
         return win;
     }
+    // The check-in duty's Go on the task window's daily tab.
     std::shared_ptr<view::activity::RewardWin> openCalendar() {
-        auto map = StageManager::uiLayer()->cityMap();
-        settledFrames(5);
-        click(map->rewardButton->button());
-        settledFrames(5);
-        click(map->checkButton->button());
+        auto tasks = openTasks();
+        click(tasks->tabDuty);
+        settledFrames(2);
+        auto row = dutyRow(*tasks, 1);
+        EXPECT_TRUE(row && row->goShown());
+        if (row) click(row->pbGo);
         settledFrames(20);
         auto win = StageManager::uiLayer()->rewardWin();
         EXPECT_TRUE(win->stage());
@@ -67,13 +69,13 @@ protected:
     }
 };
 
-// Role 1001: 500 diamonds, duty 1 finished and not claimed.
+// Role 1001: 500 diamonds, duty 3 finished and not claimed.
 TEST_F(DutyIntegrationTest, AFinishedDutyClaimedPaysAndComesBackClaimed) {
     auto win = openTasks();
     ASSERT_TRUE(win->stage());
     click(win->tabDuty);
     settledFrames(2);
-    auto row = dutyRow(*win, 1);
+    auto row = dutyRow(*win, 3);
     ASSERT_TRUE(row && row->getRewardShown());
     click(row->pbGetReward);
     auto tips = StageManager::tipLayer();
@@ -82,8 +84,8 @@ TEST_F(DutyIntegrationTest, AFinishedDutyClaimedPaysAndComesBackClaimed) {
         return !shown.empty() && shown.back()->text() == "领取成功" && shown.back()->color() == 0x00FF00;
     }));
     ASSERT_TRUE(until([] { return model::role::RoleDataCache::getInstance()->diamond() == 510; }));
-    ASSERT_TRUE(until([] { return model::task::DutyDataCache::getInstance()->getMyDutyByID(1)->hasGetReward; }));
-    row = dutyRow(*win, 1);
+    ASSERT_TRUE(until([] { return model::task::DutyDataCache::getInstance()->getMyDutyByID(3)->hasGetReward; }));
+    row = dutyRow(*win, 3);
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->receivedShown());
     EXPECT_FALSE(row->getRewardShown());

@@ -37,6 +37,14 @@ Bytes mainTaskState(uint8_t claimed) {
     return b;
 }
 
+// The next check-in reply or result notice; a new server day brings other features' replies too.
+Bytes nextCheckIn(RawClient& game) {
+    for (;;) {
+        Bytes p = game.readGamePacket();
+        if (p.empty() || p[0] == 0x6F || p[0] == 0x00) return p;
+    }
+}
+
 class LocalServerTasksTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.started()); }
@@ -57,23 +65,23 @@ protected:
     testsupport::LocalServerProcess server{testsupport::LocalServerProcess::sampleWorld()};
 };
 
-// Role 1001: 500 diamonds; duties 1, 2, 3, 5, 8 finished, 2 claimed; main tasks 0-9 done, 1
+// Role 1001: 500 diamonds; duties 2, 3, 5, 8 finished, 2 claimed; main tasks 0-9 done, 1
 // claimed; mission 1 (town hall, level 8) at 1; 12 check-in days with the five-day chest claimed.
 TEST_F(LocalServerTasksTest, DutiesMainTasksAndMissions) {
     std::vector<Bytes> entry;
     auto game = enter(&entry);
     ASSERT_TRUE(game);
-    for (const Bytes& p : {dutyState(0x012E, 0x0004), mainTaskState(0x02), checkInState(0, 12, 0x01)})
+    for (const Bytes& p : {dutyState(0x012C, 0x0004), mainTaskState(0x02), checkInState(0, 12, 0x01)})
         EXPECT_EQ(std::count(entry.begin(), entry.end(), p), 1) << int(p[0]);
 
     game->send({0x89, 0x00, 0x04, 0x00});  // 137
-    EXPECT_EQ(game->readGamePacket(), dutyState(0x012E, 0x0004));
+    EXPECT_EQ(game->readGamePacket(), dutyState(0x012C, 0x0004));
     // 138: a finished duty pays 10 diamonds, then 114 and the new state.
-    game->send({0x8A, 0x00, 0x05, 0x00, 0x01});
+    game->send({0x8A, 0x00, 0x05, 0x00, 0x03});
     EXPECT_EQ(game->readGamePacket(), diamonds(510));
     EXPECT_EQ(game->readGamePacket(), (Bytes{0x72, 0x00, 0x04, 0x00}));
-    EXPECT_EQ(game->readGamePacket(), dutyState(0x012E, 0x0006));
-    for (const auto& [id, code] : {std::pair<uint8_t, uint8_t>{1, 30}, {4, 1}, {0, 2}, {32, 2}}) {
+    EXPECT_EQ(game->readGamePacket(), dutyState(0x012C, 0x000C));
+    for (const auto& [id, code] : {std::pair<uint8_t, uint8_t>{3, 30}, {1, 1}, {4, 1}, {0, 2}, {32, 2}}) {
         game->send({0x8A, 0x00, 0x05, 0x00, id});
         EXPECT_EQ(game->readGamePacket(), notice(code)) << int(id);
     }
@@ -95,17 +103,19 @@ TEST_F(LocalServerTasksTest, DutiesMainTasksAndMissions) {
     const std::pair<Bytes, uint8_t> refused[] = {
         {{0x85, 0x00, 0x09, 0x00, 0x01, 0x02, 0x00, 0x00, 0x00}, 30},  // taken
         {{0x85, 0x00, 0x09, 0x00, 0x01, 0x04, 0x00, 0x00, 0x00}, 1},   // not the next level
-        {{0x85, 0x00, 0x09, 0x00, 0x04, 0x01, 0x00, 0x00, 0x00}, 1},   // no tavern
         {{0x85, 0x00, 0x09, 0x00, 0x0A, 0x01, 0x00, 0x00, 0x00}, 2},   // no building type 10
     };
     for (const auto& [request, code] : refused) {
         game->send(request);
         EXPECT_EQ(game->readGamePacket(), notice(code)) << int(request[4]);
     }
+    // The tavern (level 2) at mission 0: level 1, bit 18.
+    game->send({0x85, 0x00, 0x09, 0x00, 0x04, 0x01, 0x00, 0x00, 0x00});
+    EXPECT_EQ(game->readGamePacket(), (Bytes{0x0C, 0x00, 0x09, 0x00, 0x00, 0x00, 0x04, 0x00, 0x01}));
     // A short claim is ignored and the stream stays framed.
     game->send({0x85, 0x00, 0x06, 0x00, 0x01, 0x02});
     game->send({0x89, 0x00, 0x04, 0x00});
-    EXPECT_EQ(game->readGamePacket(), dutyState(0x012E, 0x0006));
+    EXPECT_EQ(game->readGamePacket(), dutyState(0x012C, 0x000C));
 }
 
 TEST_F(LocalServerTasksTest, CheckInOnceADayReCheckInsForDaysMissedAndChests) {
@@ -142,12 +152,12 @@ TEST_F(LocalServerTasksTest, CheckInOnceADayReCheckInsForDaysMissedAndChests) {
     // The next day checks in again; a new month starts from nothing.
     ASSERT_TRUE(server.command("time 1800532800"));
     game->send({0x87, 0x00, 0x05, 0x00, 0x00});
-    EXPECT_EQ(game->readGamePacket(), checkInState(4, 18, 0x03));
+    EXPECT_EQ(nextCheckIn(*game), checkInState(4, 18, 0x03));
     ASSERT_TRUE(server.command("time 1801483200"));
     game->send({0x87, 0x00, 0x05, 0x00, 0x00});
-    EXPECT_EQ(game->readGamePacket(), checkInState(0, 1, 0x00));
+    EXPECT_EQ(nextCheckIn(*game), checkInState(0, 1, 0x00));
     game->send({0x87, 0x00, 0x05, 0x00, 0x01});
-    EXPECT_EQ(game->readGamePacket(), notice(1)) << "no day missed on the 1st";
+    EXPECT_EQ(nextCheckIn(*game), notice(1)) << "no day missed on the 1st";
 }
 
 }  // namespace

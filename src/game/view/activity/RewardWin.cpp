@@ -59,7 +59,6 @@ RewardWin::RewardWin() {
     txDate = rt::SkinLibrary::child<rt::TextField>(*skin, "txDate");
     txCheckIn = rt::SkinLibrary::child<rt::TextField>(*skin, "txCheckIn");
     for (const auto& t : {txDate, txCheckIn}) t->setMouseEnabled(false);
-    txDate->setText(com::mirastel::utils::DateTool::dateToString(model::global::ServerTimeData::currentServerTime()));
 
     using com::mirastel::components::button::pushButtonFromSkin;
     pbClose = pushButtonFromSkin(*skin, "pbClose");
@@ -108,6 +107,8 @@ RewardWin::RewardWin() {
 RewardWin::~RewardWin() { onRemoved(); }
 
 void RewardWin::onAdded() {
+    // The window is built before the server's clock is known: the date is written when it opens.
+    txDate->setText(com::mirastel::utils::DateTool::dateToString(model::global::ServerTimeData::currentServerTime()));
     if (!listening_) {
         listening_ = true;
         DutyDataCache::getInstance()->addEventListener(events::DutyEvent::CHECK_IN_UPDATE, this, kCheckIn,

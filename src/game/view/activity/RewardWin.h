@@ -1,5 +1,5 @@
 #pragma once
-// The monthly check-in calendar: the server date, 31 day cells in a grid of 7 x 5 (day d in cell
+// The monthly check-in calendar: the server date of its opening, 31 day cells in a grid of 7 x 5 (day d in cell
 // d + 1), the check-in count, the five chests of 5 to 25 days with their claimed markers, and the
 // check-in and paid re-check-in buttons. Built once by the main game layer; while on the stage it
 // follows the check-in state. The client checks nothing before sending: the server decides.

@@ -43,8 +43,11 @@ DutyWin::DutyWin() {
     graphics().endFill();
 
     skin = rt::SkinLibrary::build(SKIN);
-    skin->setX((view::utils::FullScreenWin::LAYOUT_WIDTH - skin->width()) / 2);
-    skin->setY((view::utils::FullScreenWin::LAYOUT_HEIGHT - skin->height()) / 2);
+    // Centred by its panel: the celebration's light reaches far beyond it.
+    const auto panel = rt::SkinLibrary::find(*skin, "bg");
+    const double panelWidth = panel ? panel->width() : skin->width(), panelHeight = panel ? panel->height() : skin->height();
+    skin->setX((view::utils::FullScreenWin::LAYOUT_WIDTH - panelWidth) / 2);
+    skin->setY((view::utils::FullScreenWin::LAYOUT_HEIGHT - panelHeight) / 2);
     addChild(skin);
 
     using com::mirastel::components::button::pushButtonFromSkin;

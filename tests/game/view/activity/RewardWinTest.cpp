@@ -138,6 +138,10 @@ TEST_F(RewardWinTest, ReCheckInAsksForItsPriceAndSendsOnYes) {
 
 TEST_F(RewardWinTest, CheckInSendsAndSavesTodayAsTheHeldDate) {
     setServerDate(10, 0);  // 10 January
+    // The date is the server's at the opening.
+    layer->close(win);
+    layer->open(win, false);
+    EXPECT_EQ(win->txDate->text(), "2027年1月10日");
     LocalSaveManager::setCheckDate(5);
     for (int tap = 0; tap < 2; ++tap) {
         SCOPED_TRACE(tap);

@@ -1,9 +1,11 @@
 // The city scene of the city benchmark (every plot of the first city upgrading) alone, then the
 // same city under the tutorial overlay showing a step into the city scene with two targets: the
 // mask with two holes, the glow on both targets and the tap pointer. One frame is an update
-// (Application::step on a fake 33 ms clock) plus a software render of the stage. The counter
-// "overlay_ratio" of BM_CityUnderOverlay divides its time per frame by the city's alone, in the
-// same run. Goals: well inside 33 ms, at most 1.3 times the city alone.
+// (Application::step on a fake 33 ms clock) plus a software render of the stage, either of what
+// changed (argument 0) or of the whole picture (argument 1). The counter "overlay_ratio" of
+// BM_CityUnderOverlay divides its time per frame by the city's alone in the same mode and run;
+// "drawn_px" is the mean number of pixels a frame redraws. Goals: well inside 33 ms, at most 1.3
+// times the city alone.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -107,6 +109,8 @@ City& city() {
     return c;
 }
 
+double drawnPixels = 0;
+
 double frame(City& c, rt::SoftwareRenderer& r) {
     auto& app = rt::Application::instance();
     const auto t0 = std::chrono::steady_clock::now();
@@ -114,10 +118,12 @@ double frame(City& c, rt::SoftwareRenderer& r) {
     app.step();
     r.render(*c.stage);
     benchmark::DoNotOptimize(r.framebuffer().data());
+    drawnPixels += static_cast<double>(r.drawnPixels());
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-double cityAloneMs = 0;
+// Per mode: 0 redraws what changed, 1 redraws the whole picture every frame.
+double cityAloneMs[2] = {0, 0};
 
 void BM_CityAlone(benchmark::State& state) {
     City& c = city();
@@ -126,10 +132,14 @@ void BM_CityAlone(benchmark::State& state) {
         return;
     }
     rt::SoftwareRenderer r;
+    r.setFullRedraw(state.range(0) == 1);
     double total = 0;
+    drawnPixels = 0;
     for (auto _ : state) total += frame(c, r);
-    cityAloneMs = total / static_cast<double>(state.iterations());
-    state.counters["frame_ms"] = cityAloneMs;
+    const double ms = total / static_cast<double>(state.iterations());
+    cityAloneMs[state.range(0) == 1 ? 1 : 0] = ms;
+    state.counters["frame_ms"] = ms;
+    state.counters["drawn_px"] = drawnPixels / static_cast<double>(state.iterations());
 }
 
 void BM_CityUnderOverlay(benchmark::State& state) {
@@ -152,22 +162,26 @@ void BM_CityUnderOverlay(benchmark::State& state) {
     managers::StageManager::startGuide(guide);
     auto overlay = managers::StageManager::guideTalkWin();
     rt::SoftwareRenderer r;
+    r.setFullRedraw(state.range(0) == 1);
     for (int i = 0; i < 30; ++i) frame(c, r);  // the fade-in and the pointer's delay
     if (!overlay->guidingTarget() || !overlay->guidingTarget2() || !overlay->guideArrow->parent()) {
         state.SkipWithError("the overlay found no targets in the city");
         return;
     }
     double total = 0;
+    drawnPixels = 0;
     for (auto _ : state) total += frame(c, r);
+    state.counters["drawn_px"] = drawnPixels / static_cast<double>(state.iterations());
     const double ms = total / static_cast<double>(state.iterations());
     state.counters["frame_ms"] = ms;
-    if (cityAloneMs > 0) state.counters["overlay_ratio"] = ms / cityAloneMs;
+    const double alone = cityAloneMs[state.range(0) == 1 ? 1 : 0];
+    if (alone > 0) state.counters["overlay_ratio"] = ms / alone;
     managers::StageManager::hideLayer(overlay);
 }
 
 }  // namespace
 
-BENCHMARK(BM_CityAlone)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CityUnderOverlay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CityAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CityUnderOverlay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

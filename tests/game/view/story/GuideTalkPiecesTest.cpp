@@ -12,6 +12,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordingBackend.h"
 #include "support/GuideTalkFixture.h"
+#include "view/story/BlackTalkBanner.h"
 #include "view/story/SpeakBubble.h"
 
 using model::global::GameConst;
@@ -194,6 +195,27 @@ TEST_F(GuideTalkPiecesTest, TalkPiecesLetTouchesThroughToTheMaskBeneath) {
     const double x = win->npcLeft->width() / 2, y = 640 - win->npcLeft->height() / 2;
     EXPECT_EQ(hit(x, y), win->backgroundContainer);
     EXPECT_EQ(hit(600, 500), win->backgroundContainer) << "the bubble";
+}
+
+TEST_F(GuideTalkPiecesTest, BannerPlacesItsTextBesideAnImageOrAloneAndIsOnlyEverTakenAway) {
+    view::story::BlackTalkBanner banner;
+    banner.setImage(2);
+    ASSERT_GT(banner.imageView->height(), 0);
+    EXPECT_DOUBLE_EQ(banner.imageView->y(), 230 - banner.imageView->height()) << "its bottom at 230";
+    banner.setText("第一行");
+    EXPECT_DOUBLE_EQ(banner.txLabel->x(), 430);
+    EXPECT_DOUBLE_EQ(banner.txLabel->width(), 350);
+    EXPECT_DOUBLE_EQ(banner.txLabel->y(), double((210 - banner.txLabel->textHeight()) >> 1));
+    banner.setImage(0);
+    banner.setText("第二行");
+    EXPECT_DOUBLE_EQ(banner.txLabel->x(), 140);
+    EXPECT_DOUBLE_EQ(banner.txLabel->width(), 640);
+
+    start(makeGuide({{.content = "hi", .npc = 1, .complete = 4}}));
+    win->addChild(win->blackTalkBanner);
+    click(500, 100);  // the step's end, then the overlay's leaving
+    EXPECT_EQ(win->blackTalkBanner->parent(), nullptr);
+    EXPECT_DOUBLE_EQ(win->blackTalkBanner->y(), 250);
 }
 
 }  // namespace

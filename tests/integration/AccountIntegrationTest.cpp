@@ -82,7 +82,7 @@ TEST_F(AccountIntegrationTest, NewAccountRegistersCreatesARoleSkipsTheStoryAndEn
     EXPECT_EQ(story->stage(), nullptr);
     expectInGame();
     EXPECT_EQ(cache->realRoleName(), "Newbie_2000");
-    EXPECT_EQ(model::role::RoleDataCache::getInstance()->guideStep(), 35);
+    EXPECT_EQ(model::role::RoleDataCache::getInstance()->guideStep(), 0) << "a new role starts the tutorial";
     EXPECT_EQ(model::role::RoleDataCache::getInstance()->headID(), 3);
     auto saved = managers::LocalSaveManager::getAccount();
     ASSERT_TRUE(saved);

@@ -1,5 +1,6 @@
 #include "support/GameSession.h"
 
+#include "controller/LoginController.h"
 #include "controller/ResultController.h"
 #include "launcher/Options.h"
 #include "managers/LocalSaveManager.h"
@@ -7,6 +8,7 @@
 #include "managers/StageManager.h"
 #include "model/global/ServerTimeData.h"
 #include "model/item/ItemDataCache.h"
+#include "model/login/LoginDataCache.h"
 #include "protocol/login/LoginMessage.h"
 #include "support/QuietCity.h"
 #include "support/StepUntil.h"
@@ -15,7 +17,9 @@
 #include "view/city/MainUI.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
+#include "view/login/RegisterWin.h"
 #include "view/login/ServerWin.h"
+#include "view/story/StoryStartWin.h"
 
 namespace testsupport {
 
@@ -33,6 +37,19 @@ void GameSessionTest::SetUp() {
     stage = rt::Stage::create(1136, 640);
     input = std::make_unique<rt::InputManager>(stage);
     ASSERT_NO_FATAL_FAILURE(startClient());
+    if (newAccount()) {
+        // What the account and role windows send.
+        auto* login = controller::LoginController::getInstance();
+        auto* cache = model::login::LoginDataCache::getInstance();
+        cache->userName = userName();
+        cache->password = "pw";
+        ASSERT_TRUE(login->requestRegister(userName(), "pw"));
+        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::registerWin(); }));
+        cache->headID = 1;
+        ASSERT_TRUE(login->createRole(roleName(), 1));
+        ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::storyStartWin(); }));
+        return;
+    }
     if (!entersGame()) return;
     saveAccount(userName(), "pw");
     click(StageManager::serverWin()->pbEnterGame);

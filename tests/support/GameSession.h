@@ -38,6 +38,10 @@ protected:
     virtual void beforeStart() {}
     // Runs before every frame of `until` (such as holding the server clock).
     virtual void beforeFrame() {}
+    // A new account instead: SetUp registers userName() with "pw", names its role roleName() and
+    // stops while the opening story plays (the test skips it or waits for its end).
+    virtual bool newAccount() const { return false; }
+    virtual std::string roleName() const { return "Novice"; }
 
     // Main on the stage, up to the server window with the login server connected.
     void startClient();

@@ -13,7 +13,8 @@
 //      world-map fight left to the server ends the same way)
 //   36 drops (u8 run, u32 battle, u8 n, n x u8 position): the kept drops go into the bag (17) → 31;
 //      keeping none is answered with 31 also after an end without drops
-// The copy end: 29; on a win the resources (12), the copy's progress (37); the run's new reports (34);
+// The copy end: 29; on a win the resources (12), the copy's progress (37) and its main task done; the
+// run's new reports (34);
 // the army home (24, 19) with the experience and losses of the end. Each level fought is kept as a
 // replay for the report requests.
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "game/BattleState.h"
 #include "game/ItemRules.h"
 #include "game/RoleReplies.h"
+#include "game/TaskState.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/RequestCommand.h"
 
@@ -102,6 +104,11 @@ void finishCopy(Context& ctx, world::Forces& f, RunningBattle b, bool cancelled)
         progress->finished = true;
         progress->lastFinishTime = ctx.now;
         ctx.reply(ReplyCommand::CMD_S2C_REFESH_COPYSCENEFINISH, codec::copyProgress({*progress}));
+        // The main task of a copy (task copy - 1) is done once the copy is won.
+        if (b.copyID >= 1 && b.copyID <= 128) {
+            const auto q = static_cast<uint32_t>(b.copyID - 1);
+            taskState(ctx.world, ctx.session.roleID).mainDone[q / 32] |= 1u << (q % 32);
+        }
         if (!end.drops.empty()) state.drops.push_back({b.instanceID, b.battleID, end.drops});
     }
     auto armyHeroes = [&f](const world::Army* army) {

@@ -17,7 +17,8 @@
 //      hammer opens hole 1, a gold one hole 2 and leaves the bag; 0xFF takes the hole's gem back
 //      into the bag for its gold
 //  130 smelt (bool diamonds, u8 tutorial taps): 1000 stone; 110 with the rolled Step and Crit;
-//      the smelting value grows by Step x Crit and gives a white gem at 100 %
+//      the smelting value grows by Step x Crit and gives a white gem at 100 %; the tutorial's first
+//      guided tap (tap number 1) always gives one
 //  134 open (u8 bag slot): a chest gives its resource (112 with the amount), a gift pack its
 //      goods and resources, a hero card recruits its hero
 #include <algorithm>
@@ -331,9 +332,11 @@ void hole(Context& ctx, codec::Reader& in) {
     c.send(ctx, *role, *f);
 }
 
+constexpr int64_t FIRST_GUIDED_TAP = 1;
+
 void smelt(Context& ctx, codec::Reader& in) {
     const bool diamonds = in.u8() != 0;
-    in.u8();  // the tutorial's tap count changes nothing here
+    const int64_t tap = in.u8();
     auto [role, f] = session(ctx);
     if (!in.ok() || !f) return;
     if (freeSlot(*f, role->bag) < 0) return ctx.notice(BAG_FULL);
@@ -344,8 +347,9 @@ void smelt(Context& ctx, codec::Reader& in) {
     const int64_t step = 5 + roll(16), crit = roll(5) == 0 ? 2 : 1;
     Changes c;
     role->stonePercent += step * crit;
-    if (role->stonePercent >= 100) {
-        role->stonePercent -= 100;
+    const bool full = role->stonePercent >= 100;
+    if (full || tap == FIRST_GUIDED_TAP) {
+        if (full) role->stonePercent -= 100;
         for (int64_t slot : giveItems(*f, {501 + roll(6)})) c.slots.insert(slot);
     }
     c.resources = diamonds ? DIAMOND_BIT : STONE_BIT;

@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "com/mirastel/components/core/ViewFactory.h"
 #include "controller/ArenaController.h"
+#include "controller/GuideController.h"
 #include "controller/LoginController.h"
 #include "controller/StatisticsController.h"
 #include "enum/InternalLanguageEnum.h"
@@ -201,6 +202,8 @@ void LoginWin::onOperate() {
 }
 
 void LoginWin::logout() {
+    // Before the caches empty: nothing the tutorial armed for this account may act for the next.
+    controller::GuideController::getInstance()->onLogout();
     managers::LocalSaveManager::deleteAccount();
     model::login::LoginDataCache::getInstance()->CleanUp();
     model::role::RoleDataCache::getInstance()->CleanUp();
@@ -259,7 +262,9 @@ void LoginWin::onRoleData(const std::string& type) {
     if (pendingRoleData_.erase(type) == 0 || !pendingRoleData_.empty()) return;
     StageManager::showUILayer();
     // The city tutorial resumes at the saved guide step once the loading layer is gone.
-    StageManager::loadingLayer()->hideSwitch(rt::Callback::of(this, "startCityGuide", [] {}));
+    StageManager::loadingLayer()->hideSwitch(rt::Callback::of(this, "startCityGuide", [] {
+        controller::GuideController::getInstance()->startCityGuide(model::role::RoleDataCache::getInstance()->guideStep());
+    }));
     controller::StatisticsController::getInstance()->init();
     controller::ArenaController::getInstance()->getArenaTime();
 }

@@ -1,0 +1,38 @@
+#include "view/story/SpeakBubble.h"
+
+#include "enum/InternalLanguageEnum.h"
+#include "managers/LanguageManager.h"
+#include "platform/assets/AssetLibrary.h"
+
+namespace view::story {
+
+SpeakBubble::SpeakBubble(bool isLeftSide) {
+    setName("SpeakBubble");
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    bubble = std::make_shared<rt::Bitmap>(rt::AssetLibrary::findBitmap(BUBBLE_CLASS));
+    bubble->setName("bubble");
+    addChild(bubble);
+    txContent = std::make_shared<utils::BitmapLabel>(24, 0xFFFFFF);
+    txContent->setName("txContent");
+    txContent->setMultiline(true);
+    txContent->setWidth(CONTENT_WIDTH);
+    txContent->setX(CONTENT_X);
+    txContent->setY(CONTENT_Y);
+    addChild(txContent);
+    txContinue = std::make_shared<utils::BitmapLabel>(22, 0xFF0000);
+    txContinue->setName("txContinue");
+    txContinue->setText(
+        managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::TAP_ANYWHERE_TO_CONTINUE).value_or(""));
+    txContinue->setY(CONTINUE_Y);
+    addChild(txContinue);
+    setIsLeftSide(isLeftSide);
+}
+
+void SpeakBubble::setIsLeftSide(bool left) {
+    _isLeftSide = left;
+    txContinue->setX(left ? CONTINUE_LEFT_X : CONTINUE_RIGHT_X);
+    txContinue->setY(CONTINUE_Y);
+}
+
+}  // namespace view::story

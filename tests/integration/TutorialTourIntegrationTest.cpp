@@ -1,0 +1,132 @@
+// A new account plays the tutorial against the local servers: it sees the opening story, skips it,
+// and then does what the overlay asks, through the stage's hit test only: a tap at the pointed
+// control, a drag of a slider to its end, a swap of two hero slots, a tap anywhere for a talk.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "com/mirastel/components/slider/Slider.h"
+#include "effect/GuideArrowEffect.h"
+#include "enum/GuideControlsEnum.h"
+#include "managers/StageManager.h"
+#include "model/config/guide/GuideStepVo.h"
+#include "model/config/guide/GuideVo.h"
+#include "model/login/LoginDataCache.h"
+#include "support/GameSession.h"
+#include "view/story/GuideTalkWin.h"
+#include "view/build/NewBuildingWin.h"
+#include "view/layers/UILayer.h"
+#include "view/story/StoryStartWin.h"
+
+namespace {
+
+using managers::StageManager;
+
+constexpr uint32_t T0 = 1420070400;
+
+class TutorialTourTest : public testsupport::GameSessionTest {
+protected:
+    std::string userName() const override { return "tourist"; }
+    bool newAccount() const override { return true; }
+
+    // The steps the server holds for the role, as "guidesteps" lists them.
+    std::string savedSteps() {
+        const std::string role = std::to_string(model::login::LoginDataCache::getInstance()->roleID);
+        if (!server->command("guidesteps " + role)) return "<no answer>";
+        const std::string prefix = "guide steps " + role + ":";
+        for (auto it = server->seen().rbegin(); it != server->seen().rend(); ++it)
+            if (it->rfind(prefix, 0) == 0) return it->substr(prefix.size());
+        return "<none>";
+    }
+    static rt::Point centreOf(const rt::DisplayObject& obj) {
+        const rt::Rect b = obj.getBounds(nullptr);
+        return {b.x + b.width / 2, b.y + b.height / 2};
+    }
+    static bool inside(const rt::DisplayObject* hit, const rt::DisplayObject& target) {
+        for (const rt::DisplayObject* o = hit; o; o = o->parent())
+            if (o == &target) return true;
+        return false;
+    }
+    void tapAt(rt::Point p) {
+        input->pointerDown(0, p.x, p.y);
+        input->pointerUp(0, p.x, p.y);
+    }
+    // One action for the step the overlay shows; false when it cannot act (yet).
+    bool act(view::story::GuideTalkWin& overlay) {
+        const auto& step = overlay.currentStep();
+        if (!step || overlay.isTweening()) return false;
+        if (step->completeEvent == 4 || (step->completeEvent == 1 && step->window == 0)) {
+            tapAt({568, 320});
+            return true;
+        }
+        const auto target = overlay.guidingTarget();
+        if (!target || !target->stage()) return false;
+        if (step->completeEvent == 1) {
+            // At the pointer, where the control is seen; at the control's middle when the pointer
+            // does not lie over it.
+            const auto& arrow = overlay.guideArrow;
+            rt::Point at = centreOf(*target);
+            if (arrow && arrow->parent() == &overlay && (step->guideType & 7) >= 1 && (step->guideType & 7) <= 4) {
+                const rt::Point p = overlay.localToGlobal({arrow->x(), arrow->y()});
+                if (inside(input->hitTest(p.x, p.y).get(), *target)) at = p;
+            }
+            tapAt(at);
+            return true;
+        }
+        if (step->completeEvent == 2) {
+            const rt::Rect b = target->getBounds(nullptr);
+            auto knob = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(target);
+            auto pointer = knob ? knob->getChildByName("mcPointer") : nullptr;
+            const rt::Point from = pointer ? centreOf(*pointer) : rt::Point{b.x + 4, b.y + b.height / 2};
+            input->pointerDown(0, from.x, from.y);
+            for (int i = 1; i <= 4; ++i) input->pointerMove(0, from.x + (b.x + b.width + 40 - from.x) * i / 4, from.y);
+            input->pointerUp(0, b.x + b.width + 40, from.y);
+            return true;
+        }
+        if (step->completeEvent == 3) {
+            // The first hero slot dragged one slot to the right.
+            const rt::Point from = centreOf(*target);
+            const double to = from.x + target->getBounds(nullptr).width * 1.2;
+            input->pointerDown(0, from.x, from.y);
+            for (int i = 1; i <= 4; ++i) input->pointerMove(0, from.x + (to - from.x) * i / 4, from.y);
+            input->pointerUp(0, to, from.y);
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndIsLedToItsFirstBuilding) {
+    ASSERT_TRUE(server->command("time " + std::to_string(T0)));
+    auto story = StageManager::storyStartWin();
+    ASSERT_TRUE(until([&] { return story->playing(); }));
+    click(story->pbSkip);
+    ASSERT_TRUE(until([this] { return main->inGame(); }));
+    auto overlay = StageManager::guideTalkWin();
+    ASSERT_TRUE(until([&] { return overlay->stage() && overlay->guideVo() && overlay->guideVo()->id == 1; }))
+        << "a new role starts the tutorial with script 1";
+    EXPECT_EQ(savedSteps(), " 0");
+
+    // The talks, the empty plot through the mask's hole, up to the gold mine in the new-building list.
+    std::ostringstream trail;
+    int lastGuide = 0;
+    auto atGoldMine = [&] {
+        const auto& step = overlay->currentStep();
+        return overlay->stage() && step && step->target == enums::GuideControlsEnum::BUILDPAGE_GOLDMINE_BUTTON;
+    };
+    for (int round = 0; round < 40 && !atGoldMine(); ++round) {
+        // The overlay settles: fade, slides, the 100 ms before it listens, the pointer.
+        for (int i = 0; i < 12; ++i) frameAfter(33);
+        if (!overlay->stage() || !overlay->guideVo()) continue;
+        if (overlay->guideVo()->id != lastGuide) trail << ' ' << (lastGuide = overlay->guideVo()->id);
+        act(*overlay);
+    }
+    ASSERT_TRUE(atGoldMine()) << "scripts seen:" << trail.str();
+    EXPECT_EQ(trail.str(), " 1 2");
+    EXPECT_TRUE(until([] { return StageManager::uiLayer()->newBuildingWin()->stage() != nullptr; }))
+        << "the plot's tap opened the list";
+    EXPECT_EQ(overlay->guidingWindow(), StageManager::uiLayer()->newBuildingWin());
+}
+
+}  // namespace

@@ -13,6 +13,8 @@
 #include "model/config/guide/GuideStepVo.h"
 #include "model/config/guide/GuideVo.h"
 #include "model/login/LoginDataCache.h"
+#include "model/city/CityDataCache.h"
+#include "enum/BuildingEnum.h"
 #include "support/GameSession.h"
 #include "view/story/GuideTalkWin.h"
 #include "view/build/NewBuildingWin.h"
@@ -127,6 +129,18 @@ TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndIsLedToItsFirstBuildin
     EXPECT_TRUE(until([] { return StageManager::uiLayer()->newBuildingWin()->stage() != nullptr; }))
         << "the plot's tap opened the list";
     EXPECT_EQ(overlay->guidingWindow(), StageManager::uiLayer()->newBuildingWin());
+
+    // The gold mine's tile is tapped where the pointer shows it: the list closes and the server
+    // starts the mine on the chosen plot.
+    for (int i = 0; i < 12; ++i) frameAfter(33);
+    const rt::Rect tile = overlay->guidingTarget()->getBounds(nullptr);
+    const rt::Point pointer = overlay->localToGlobal({overlay->guideArrow->x(), overlay->guideArrow->y()});
+    EXPECT_TRUE(tile.contains(pointer.x, pointer.y)) << "the pointer lies over the tile as seen";
+    ASSERT_TRUE(act(*overlay));
+    EXPECT_TRUE(until([] {
+        return !StageManager::uiLayer()->newBuildingWin()->stage() &&
+               !model::city::CityDataCache::getInstance()->getBuildingsByID(enums::BuildingEnum::GOLD_MINE).empty();
+    })) << "the tap reached the tile and the server placed a gold mine";
 }
 
 }  // namespace

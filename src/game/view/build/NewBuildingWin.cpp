@@ -201,8 +201,10 @@ void NewBuildingWin::scrollToControls(const rt::DisplayObjectPtr& control) {
         for (size_t i = 0; i < tiles_.size(); ++i)
             if (tiles_[i] == control) index = static_cast<int>(i);
     }
-    // The list clamps the value: a control outside it (the resource group) brings the start.
-    list_->scrollTo(BUTTON_SPACE * index);
+    // The list clamps the value: a control outside it (the resource group) brings the start. The
+    // list jumps rather than glides, so that the tutorial's hole and pointer, placed right after
+    // this call, are drawn where the control stands.
+    list_->setPosition(BUTTON_SPACE * index);
 }
 
 void NewBuildingWin::setScrollEnabled(bool enabled) {

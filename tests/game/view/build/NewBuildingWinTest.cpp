@@ -244,6 +244,10 @@ TEST_F(NewBuildingWinTest, TutorialStepsWireSingleTilesAndGroupTheResourceBuildi
     // Tiles 0-3 show on the first page (tavern, science centre, barracks, gold mine).
     // 4002 hands out the gold mine; while the step lasts only it reacts.
     EXPECT_EQ(guideStep(GuideControlsEnum::BUILDPAGE_GOLDMINE_BUTTON), win->tile(BuildingEnum::GOLD_MINE));
+    // Brought into view at once, before any frame (the tutorial draws its hole there next): the
+    // list stands at the tile's place, or at its end when that is nearer.
+    EXPECT_DOUBLE_EQ(win->list()->position(), std::min(3 * view::build::NewBuildingWin::BUTTON_SPACE, win->list()->maxPosition()));
+    EXPECT_GT(win->list()->position(), 0);
     EXPECT_FALSE(win->tapWired());
     click(win->tile(BuildingEnum::TAVERN));
     EXPECT_TRUE(open());

@@ -12,6 +12,9 @@ LeftPushButton::LeftPushButton(std::shared_ptr<com::mirastel::components::button
     setX(button_->x());
     setY(button_->y());
     setMouseEnabled(false);
+    // The wrapper stands for the button from now on, shown or hidden as the button was.
+    setVisible(button_->visible());
+    button_->setVisible(true);
     if (auto* parent = button_->parent()) parent->removeChild(button_.get());
     button_->setX(0);
     button_->setY(0);

@@ -15,6 +15,10 @@ std::shared_ptr<PushButton> pushButtonFromSkin(rt::MovieClip& skin, const std::s
     clip->setY(0);
     auto button = core::create<PushButton>(clip);
     button->setName(name);
+    // A button the layout hides starts hidden as a whole; its own clip shows, so that showing the
+    // button later shows it.
+    button->setVisible(clip->visible());
+    clip->setVisible(true);
     button->setX(x);
     button->setY(y);
     parent->addChildAt(button, index);

@@ -83,7 +83,6 @@
 #include "protocol/shop/PayResultMessage.h"
 #include "protocol/shop/QuaryShopTimesMessage.h"
 #include "protocol/vip/VipMessage.h"
-#include "protocol/duty/DailyRewardMessage.h"
 #include "protocol/duty/DutyDetailMessage.h"
 #include "protocol/duty/DutyMessage.h"
 #include "protocol/duty/MainTaskMessage.h"
@@ -208,8 +207,6 @@ const std::vector<Reader>& classes() {
         reader<protocol::activity::RepairItemMessage>(),
         reader<protocol::activity::GiftPackageMessage>(ReplyCommand::CMD_S2C_RET_ITEMREWARD),
         reader<protocol::activity::AcivityStatusMessage>(ReplyCommand::CMD_S2C_ACTIVITY_STATUS),
-        reader<protocol::duty::DailyRewardMessage>(ReplyCommand::CMD_S2C_DAILYREWARD),
-        reader<protocol::duty::DailyRewardMessage>(ReplyCommand::CMD_S2C_MONTHLY_CHECKIN),
         reader<protocol::cardBattle::SkillResultMessage>(),
         reader<protocol::cardBattle::TargetMessage>(),
         reader<protocol::cardBattle::FightResultMessage>(),

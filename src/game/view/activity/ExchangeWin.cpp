@@ -35,7 +35,7 @@ ExchangeWin::ExchangeWin() {
     txInput = rt::SkinLibrary::child<rt::TextField>(*skin, "txInput");
     txInput->setMaxChars(MAX_CODE_CHARS);
     pbClose = com::mirastel::components::button::pushButtonFromSkin(*skin, "pbClose");
-    pbClose->addEventListener(rt::MouseEvent::CLICK, this, "ExchangeWin.close", [this](rt::Event&) {
+    pbClose->addEventListener(rt::MouseEvent::CLICK, this, "ExchangeWin.close", [](rt::Event&) {
         if (auto ui = managers::StageManager::uiLayer()) ui->switchOpenClose(ui->exchangeWin());
     });
 

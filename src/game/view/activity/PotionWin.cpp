@@ -33,7 +33,7 @@ PotionWin::PotionWin() {
     skin->setY((FullScreenWin::LAYOUT_HEIGHT - skin->height()) / 2);
     addChild(skin);
     pbClose = com::mirastel::components::button::pushButtonFromSkin(*skin, "pbClose");
-    pbClose->addEventListener(rt::MouseEvent::CLICK, this, "PotionWin.close", [this](rt::Event&) {
+    pbClose->addEventListener(rt::MouseEvent::CLICK, this, "PotionWin.close", [](rt::Event&) {
         if (auto ui = managers::StageManager::uiLayer()) ui->close(ui->potionWin());
     });
     remainNumber = std::make_shared<rt::Bitmap>();

@@ -40,7 +40,7 @@ RecieveWin::RecieveWin() {
     // Beneath the close button.
     pbClose = com::mirastel::components::button::pushButtonFromSkin(*skin, "pbClose");
     skin->addChildAt(swipePane, skin->getChildIndex(pbClose.get()));
-    pbClose->addEventListener(rt::MouseEvent::CLICK, this, "RecieveWin.close", [this](rt::Event&) {
+    pbClose->addEventListener(rt::MouseEvent::CLICK, this, "RecieveWin.close", [](rt::Event&) {
         if (auto ui = managers::StageManager::uiLayer()) ui->close(ui->recieveWin());
     });
 

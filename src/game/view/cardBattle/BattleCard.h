@@ -122,6 +122,9 @@ public:
     void summon(rt::DisplayObjectContainer& container);
     // Takes the weapon off and plays the recall effect, which takes the card off the ground.
     void recall();
+    // Drops what ties the card to the battle (targets, slots, the weapon, the pending callbacks),
+    // so that cards that struck each other don't keep each other alive once the window lets them go.
+    void releaseBattle();
 
     // An action of `count` attacks from where the card stands; `damages` and `dead` by target.
     void attackNow(int32_t code, const std::vector<CardPtr>& targets, const std::vector<SlotPtr>& targetSlots,

@@ -106,6 +106,26 @@ void BattleCard::startAttack() {
     attackFunction();
 }
 
+void BattleCard::releaseBattle() {
+    onAttackComplete = {};
+    onAttackCompleteParams.reset();
+    attackFunction = {};
+    targets.clear();
+    targetSlots.clear();
+    targetDamages.clear();
+    targetDead.reset();
+    mainTarget.reset();
+    mainTargetSlot.reset();
+    if (weapon) {
+        weapon->targets.clear();
+        weapon->targetSlots.clear();
+        weapon->onHurt = {};
+        weapon->onHurtParams.reset();
+        if (weapon->parent() == this) removeChild(weapon.get());
+        weapon.reset();
+    }
+}
+
 void BattleCard::endAttack() {
     if (attackCount > 0 && !isDead) {
         continueAttack();

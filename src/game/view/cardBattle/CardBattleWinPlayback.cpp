@@ -69,7 +69,7 @@ CardBattleWin::CardPtr CardBattleWin::cardAt(const std::vector<CardPtr>& cards, 
 void CardBattleWin::clearCards() {
     for (auto* list : {&myPlayedCards_, &enemyPlayedCards_})
         for (const auto& card : *list) {
-            card->onAttackComplete = {};
+            card->releaseBattle();
             if (card->parent() == cardContainer_.get()) cardContainer_->removeChild(card.get());
         }
     cardContainer_->removeChildren();
@@ -158,8 +158,10 @@ void CardBattleWin::enemySetUp() {
     if (!playingBattle) return;
     _enemyHeros = playingBattle->enemyCards();
     if (playingBattle->type != BattleTypeEnum::COPY_SCENE) sumEnemyNumber_ = playingBattle->enemyCardsNums();
-    for (const auto& card : enemyPlayedCards_)
+    for (const auto& card : enemyPlayedCards_) {
+        card->releaseBattle();
         if (card->parent() == cardContainer_.get()) cardContainer_->removeChild(card.get());
+    }
     enemyPlayedCards_.clear();
     for (const auto& hero : _enemyHeros) enemyPlayedCards_.push_back(createCard(hero, false));
     for (size_t i = 0; i < enemyHeroSlots_.size() && i < _enemyHeros.size(); ++i) {

@@ -138,7 +138,10 @@ TEST_F(AlliancePanelsIntegrationTest, TheFormTheAllianceTabTheMemberTabAndTheRei
     ASSERT_TRUE(ticker);
     // The sample world's lines at the entry reach the city's ticker.
     EXPECT_TRUE(until([&] { return ticker->txContent2()->text().find("港口的援军已经到了") != std::string::npos; }));
-    EXPECT_NE(ticker->txContent1()->text().find("铁壁联盟招人"), std::string::npos) << ticker->txContent1()->text();
+    // Which earlier line stays beside it depends on whether the sender's record came before his
+    // line (an unknown sender's line takes the lower field): either is one of the entry's lines.
+    const std::string& upper = ticker->txContent1()->text();
+    EXPECT_TRUE(upper.find("铁壁联盟招人") != std::string::npos || upper.find("Northwind is looking") != std::string::npos) << upper;
     EXPECT_NE(ticker->txContent2()->text().find("港口的援军已经到了"), std::string::npos) << ticker->txContent2()->text();
     openPort();
     auto form = std::dynamic_pointer_cast<view::alliance::PortDetailInfo>(detail());

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/ByteArray.h"
@@ -246,9 +248,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto message = r.make();
     message->setCommand(r.command >= 0 ? r.command : data[0]);
     rt::ByteArray body(data + 1, size - 1);
+    // The connection drops a packet whose read throws (short bodies throw rt::EofError, malformed
+    // content another std::exception); what must never happen is a crash or a read past the body.
+    // Running out of memory is not a way to refuse a packet, so that one still ends the run.
     try {
         message->read(body);
-    } catch (const rt::EofError&) {
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
     }
     if (body.position() > size - 1) std::abort();
     return 0;

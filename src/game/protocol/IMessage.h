@@ -13,7 +13,8 @@ public:
     virtual int command() const = 0;
     virtual void setCommand(int value) = 0;
     // Reads the body. The input holds exactly this packet's body; reading past it throws
-    // rt::EofError.
+    // rt::EofError, and content that makes no sense throws another std::exception. Either way the
+    // connection drops the packet and stays framed.
     virtual void read(rt::ByteArray& input) = 0;
     // Writes the body (little-endian).
     virtual void write(rt::ByteArray& output) const = 0;

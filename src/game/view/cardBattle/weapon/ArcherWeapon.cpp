@@ -80,7 +80,7 @@ void ArcherWeapon::launchArrow() {
     auto arrow = std::make_shared<rt::Bitmap>(utils::GameResource::getBitmapResource(std::string(MISSILE)), true);
     arrow->setX(from.x);
     arrow->setY(from.y + ARROW_DROP);
-    double toX = target->x();
+    double toX = placeInLayer(*target).x;
     if (isMirror()) {
         arrow->setScaleX(-1);
         toX += view::hero::HeroCard::CARD_WIDTH;
@@ -167,8 +167,10 @@ void ArcherWeapon::strafeRepeat() {
     }
     const rt::Point from = launchPoint();
     rt::Point aim = from;
-    if (place)
-        aim = {std::trunc(place->x() + place->width() / 2), std::trunc(place->y() + place->height() / 2)};
+    if (place) {
+        const rt::Point centre = placeInLayer(*place, place->width() / 2, place->height() / 2);
+        aim = {std::trunc(centre.x), std::trunc(centre.y)};
+    }
 
     auto holder = std::make_shared<rt::Sprite>();
     auto arrow = newEffect(effect::EffectPlayer::DEFAULT_MAX_LOOP);

@@ -125,8 +125,8 @@ void MagicWeapon::lightningNextTarget(std::optional<rt::Point> start) {
     const rt::Point from = start.value_or(rt::Point{launchPoint().x + HeroCard::HALF_WIDTH, launchPoint().y + HeroCard::HALF_HEIGHT});
     Target target = takeFront();
     rt::Point to = from;
-    if (onStage(target.card.get())) to = {target.card->x() + HeroCard::HALF_WIDTH, target.card->y() + HeroCard::HALF_HEIGHT};
-    else if (target.slot) to = {target.slot->x() + SLOT_HOP, target.slot->y() + SLOT_HOP};
+    if (onStage(target.card.get())) to = placeInLayer(*target.card, HeroCard::HALF_WIDTH, HeroCard::HALF_HEIGHT);
+    else if (target.slot) to = placeInLayer(*target.slot, SLOT_HOP, SLOT_HOP);
     launchLightning(from, to);
     playExplodeEffect(to);
     if (target.card) target.card->isDead = target.dead;
@@ -182,8 +182,8 @@ void MagicWeapon::attackAllTarget() {
     for (size_t i = 0; i < n; ++i) {
         const Target target = targetAt(i);
         rt::Point at{0, 0};
-        if (onStage(target.card.get())) at = {target.card->x() + HeroCard::HALF_WIDTH, target.card->y() + HeroCard::HALF_HEIGHT};
-        else if (target.slot) at = {target.slot->x() + SLOT_AREA, target.slot->y() + SLOT_AREA};
+        if (onStage(target.card.get())) at = placeInLayer(*target.card, HeroCard::HALF_WIDTH, HeroCard::HALF_HEIGHT);
+        else if (target.slot) at = placeInLayer(*target.slot, SLOT_AREA, SLOT_AREA);
         rt::Tweener::delayedCall(TARGET_STEP * static_cast<double>(i), routine("playEffectAt" + std::to_string(i), [this, target, at, file] {
                                      playEffectAt(target, at.x, at.y, file, EFFECT_RATE, AREA_SCALE);
                                  }));
@@ -200,10 +200,12 @@ void MagicWeapon::buffTargets() {
         target.value = 0;
         target.dead = false;
         rt::Point at{0, 0};
-        if (onStage(target.card.get()))
-            at = {std::trunc(target.card->x() + BUFF_X), std::trunc(target.card->y() + BUFF_Y)};
-        else if (target.slot)
-            at = {target.slot->x() + SLOT_BUFF_X, target.slot->y() + SLOT_BUFF_Y};
+        if (onStage(target.card.get())) {
+            const rt::Point corner = placeInLayer(*target.card, BUFF_X, BUFF_Y);
+            at = {std::trunc(corner.x), std::trunc(corner.y)};
+        } else if (target.slot) {
+            at = placeInLayer(*target.slot, SLOT_BUFF_X, SLOT_BUFF_Y);
+        }
         rt::Tweener::delayedCall(TARGET_STEP * static_cast<double>(i), routine("playEffectAt" + std::to_string(i), [this, target, at, file, scale] {
                                      playEffectAt(target, at.x, at.y, file, EFFECT_RATE, scale);
                                  }));

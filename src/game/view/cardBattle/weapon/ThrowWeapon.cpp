@@ -65,7 +65,7 @@ void ThrowWeapon::initView() {
 
 double ThrowWeapon::targetX() const {
     auto target = mainTarget();
-    return target ? target->x() : launchPoint().x;
+    return target ? placeInLayer(*target).x : launchPoint().x;
 }
 
 void ThrowWeapon::updateType() {

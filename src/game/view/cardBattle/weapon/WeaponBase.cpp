@@ -56,9 +56,21 @@ std::shared_ptr<effect::EffectPlayer> WeaponBase::newEffect(int32_t maxLoop) {
     return player;
 }
 
-rt::Point WeaponBase::launchPoint() const { return localToGlobal({0, 0}); }
+rt::Point WeaponBase::launchPoint() const { return layer().globalToLocal(localToGlobal({0, 0})); }
+
+rt::Point WeaponBase::placeInLayer(const rt::DisplayObject& obj, double dx, double dy) const {
+    const rt::Point at{obj.x() + dx, obj.y() + dy};
+    const rt::DisplayObject* space = obj.parent();
+    if (!space || space == &layer()) return at;
+    return layer().globalToLocal(space->localToGlobal(at));
+}
 
 rt::DisplayObjectContainer& WeaponBase::layer() {
+    if (effectContainer) return *effectContainer;
+    return *this;
+}
+
+const rt::DisplayObject& WeaponBase::layer() const {
     if (effectContainer) return *effectContainer;
     return *this;
 }

@@ -108,10 +108,15 @@ protected:
     // An effect player of this weapon: `maxLoop` loops, and a file that cannot be loaded counts as
     // played, so that hits land and the attack ends.
     static std::shared_ptr<effect::EffectPlayer> newEffect(int32_t maxLoop = 1);
-    // The weapon's origin on the stage: where launched items start in the effect layer.
+    // The weapon's origin in the effect layer's coordinates: where launched items start. The layer
+    // need not share the stage's origin (the battle window stands left of it on narrow screens).
     rt::Point launchPoint() const;
+    // The place of `obj` in its parent, moved by (dx, dy), in the effect layer's coordinates: cards
+    // and slots stand in containers of their own.
+    rt::Point placeInLayer(const rt::DisplayObject& obj, double dx = 0, double dy = 0) const;
     // The effect layer; the weapon itself while the card has given none.
     rt::DisplayObjectContainer& layer();
+    const rt::DisplayObject& layer() const;
     CardPtr mainTarget() const { return targets.empty() ? nullptr : targets.front(); }
     static bool onStage(const rt::DisplayObject* obj);
     static void removeFromParent(rt::DisplayObject* obj);

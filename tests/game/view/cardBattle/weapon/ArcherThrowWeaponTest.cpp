@@ -7,6 +7,7 @@
 
 #include "effect/EffectPlayer.h"
 #include "enum/AttackEffectTypeEnum.h"
+#include "managers/StageManager.h"
 #include "support/WeaponFixture.h"
 #include "view/cardBattle/weapon/ArcherWeapon.h"
 #include "view/cardBattle/weapon/ThrowWeapon.h"
@@ -352,6 +353,49 @@ TEST_F(ArcherThrowWeaponTest, JavelinEndsShiftedByItsWidthOnTheEnemySide) {
         EXPECT_EQ(w->effectPlayer()->parent(), nullptr);
         w->play();
         EXPECT_EQ(w->effectPlayer()->parent(), w.get()) << "a second pass shows the throw again";
+        owner->removeChildren();
+        effects->removeChildren();
+    }
+}
+
+// On the 960 layout the battle window, with its cards, their weapons and its effect layer, stands
+// LAYOUT_SHIFT pixels left of the stage's origin. An arrow and a javelin still leave their shooter
+// and land on their target: the same places in the window as on the wide layout.
+TEST_F(ArcherThrowWeaponTest, OnTheNarrowLayoutFlightsLeaveTheShooterAndLandOnTheTarget) {
+    auto window = std::make_shared<rt::Sprite>();
+    window->setX(-managers::StageManager::LAYOUT_SHIFT);
+    stage->addChild(window);
+    window->addChild(owner);
+    window->addChild(effects);
+    for (bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror ? "enemy side" : "own side");
+        auto target = card(700, 150);
+        window->addChildAt(target, 0);
+        auto bow = arm<ArcherWeapon>(AttackEffectTypeEnum::ARCHER_ATTACK_BOW, {target}, {}, {{10}}, {}, mirror);
+        preload({ArcherWeapon::ARROW_SHAKE});
+        start();
+        bow->play();
+        run(700);
+        const auto arrows = seenNamed(ArcherWeapon::MISSILE);
+        ASSERT_EQ(arrows.size(), 1u);
+        EXPECT_EQ(arrows[0]->firstAt.x, 200) << "from the shooter";
+        EXPECT_NEAR(arrows[0]->lastAt.x, mirror ? 804 : 700, 12);
+        const auto shakes = seenNamed(ArcherWeapon::ARROW_SHAKE);
+        ASSERT_EQ(shakes.size(), 1u);
+        EXPECT_EQ(shakes[0]->firstAt.x, mirror ? 804 : 700) << "on the target";
+        owner->removeChildren();
+        effects->removeChildren();
+
+        auto javelin = arm<ThrowWeapon>(AttackEffectTypeEnum::THROW_ATTACK_JAVELIN, {target}, {}, {{10}}, {}, mirror);
+        preload({});
+        start();
+        javelin->play();
+        run(900);
+        const auto thrown = seenNamed(ThrowWeapon::JAVELIN);
+        ASSERT_EQ(thrown.size(), 1u);
+        const double width = javelin->flyItem->bitmapData()->width();
+        EXPECT_EQ(thrown[0]->firstAt.x, mirror ? 350 : 260);
+        EXPECT_NEAR(thrown[0]->lastAt.x, mirror ? 700 + width : 650, 15);
         owner->removeChildren();
         effects->removeChildren();
     }

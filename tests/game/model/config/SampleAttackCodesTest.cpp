@@ -1,19 +1,23 @@
 // The sample data against the attack code table: every unit row plays a normal attack that fits
 // its soldier type and has its picture, every skill row a skill code, and the local server's
 // scripted copies play every code of the table at least once: the normal attacks in fights, the
-// skills cast by the player's side and by the monsters' side.
+// skills cast by the player's side and by the monsters' side; and the sample account "dan", who
+// fights the showcase copies, can lead every normal code into them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "enum/AttackEffectTypeEnum.h"
+#include "enum/BuildingEnum.h"
 #include "enum/UnitTypeEnum.h"
 #include "events/ConfigEvent.h"
 #include "managers/ConfigDataCache.h"
 #include "managers/LanguageManager.h"
+#include "model/config/building/BarrackVo.h"
 #include "model/config/copy/CopyVo.h"
 #include "model/config/hero/SkillVo.h"
 #include "model/config/unit/UnitTypeVo.h"
@@ -109,6 +113,52 @@ TEST_F(SampleAttackCodesTest, TheScriptedCopiesPlayEveryCodeFightingAndCastingOn
         EXPECT_TRUE(castByPlayer.count(code)) << "the player's side never casts " << code;
         EXPECT_TRUE(castByMonsters.count(code)) << "the monsters never cast " << code;
     }
+}
+
+// A hero fights with the code of the unit it leads. Between battles dan gives his heroes soldiers of
+// the troops he owns, one level of each category, and research in his science centre raises a troop
+// to the next row of its category: his heroes' units and every level his troops can reach fight
+// with every normal code.
+TEST_F(SampleAttackCodesTest, DanCanLeadEveryNormalCodeIntoBattle) {
+    constexpr int32_t dan = 1013;
+    std::ifstream in(VELMARCH_SOURCE_DIR "/assets-src/localserver/world.json");
+    const nlohmann::json world = nlohmann::json::parse(in);
+    std::set<int32_t> led;
+    for (const auto& hero : world["heroes"])
+        if (hero["role"] == dan && hero.value("unitID", 0) != 0) {
+            auto unit = c->getUnitByID(hero["unitID"].get<int32_t>());
+            ASSERT_TRUE(unit) << hero["unitID"];
+            led.insert(unit->animation);
+        }
+    int32_t science = 0, barracks = 0;
+    for (const auto& city : world["cities"]["roles"])
+        if (city["role"] == dan)
+            for (const auto& b : city["buildings"]) {
+                const int32_t level = b["level"].get<int32_t>();
+                if (b["id"] == enums::BuildingEnum::SCIENCE_CENTER) science = std::max(science, level);
+                if (b["id"] == enums::BuildingEnum::BARRACK) barracks = std::max(barracks, level);
+            }
+    // The soldier tab offers the categories his best barracks trains.
+    auto trains = c->getBarrackByLevel(barracks);
+    ASSERT_TRUE(trains) << "dan's barracks";
+    const std::set<int32_t> offered(trains->canTrainUnits.begin(), trains->canTrainUnits.end());
+    std::set<int32_t> categories;
+    for (const auto& troop : world["troops"]) {
+        if (troop["role"] != dan) continue;
+        auto owned = c->getUnitByID(troop["id"].get<int32_t>());
+        ASSERT_TRUE(owned) << troop["id"];
+        SCOPED_TRACE(owned->id);
+        EXPECT_TRUE(categories.insert(owned->category).second) << "one level of a category at a time";
+        EXPECT_TRUE(offered.count(owned->category)) << "the soldier tab offers category " << owned->category;
+        EXPECT_GT(troop["count"].get<int32_t>(), 0);
+        led.insert(owned->animation);
+        for (auto next = c->getUnitByID(owned->id + 1); next && next->category == owned->category;
+             next = c->getUnitByID(next->id + 1)) {
+            EXPECT_LE(next->scienceLevel, science) << "research to " << next->id;
+            led.insert(next->animation);
+        }
+    }
+    for (int32_t code : codes(false)) EXPECT_TRUE(led.count(code)) << "dan's heroes never fight with " << code;
 }
 
 }  // namespace

@@ -70,10 +70,10 @@ TEST_F(BarrackPanelsTest, TheTopBarracksDecidesTheCardsAndWhereTrainingTakesPlac
     barracks(9, 7);
     auto panel = openBarrack(3);
     ASSERT_TRUE(panel);
-    ASSERT_EQ(panel->cards().size(), 6u);
+    ASSERT_EQ(panel->cards().size(), 9u);
     EXPECT_EQ(panel->topBarrack()->position, 9);
-    // Level 7 trains five of the six categories.
-    for (size_t i = 0; i < 6; ++i) {
+    // Level 7 trains five of the nine categories.
+    for (size_t i = 0; i < 9; ++i) {
         EXPECT_EQ(panel->cards()[i]->enabled(), i < 5) << i;
         EXPECT_EQ(panel->cards()[i]->card->enabled(), i < 5) << i;
     }

@@ -114,9 +114,9 @@ TEST_F(SciencePanelsTest, TheChosenCardShowsItsNextLevelsCostOrTheTopLevel) {
                                                                  }()}});
     role::setFood(100);
     auto panel = openScience();
-    ASSERT_EQ(panel->cards().size(), 6u);
+    ASSERT_EQ(panel->cards().size(), 9u);
     // A level-3 barracks trains three categories.
-    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(panel->cards()[i]->enabled(), i < 3) << i;
+    for (size_t i = 0; i < 9; ++i) EXPECT_EQ(panel->cards()[i]->enabled(), i < 3) << i;
     click(panel->cards()[0]);
     EXPECT_TRUE(panel->txMaxLevel()->visible());
     EXPECT_FALSE(panel->pbOK()->visible());

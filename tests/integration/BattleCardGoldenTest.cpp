@@ -1,6 +1,7 @@
 // Golden screenshots of the battle cards at work in the sample world's showcase copies, played as
 // "dan" through the real start-up chain on the fake clock: an arrow volley of the machine crossbow
-// under the skill mask, and a charge in mid-run.
+// under the skill mask, a charge in mid-run, and a chain lightning under the skill mask in the
+// last wave of its copy.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "view/cardBattle/CardBattleWin.h"
 #include "view/cardBattle/SceneEffectLayer.h"
 #include "view/cardBattle/weapon/ChargeWeapon.h"
+#include "view/cardBattle/weapon/MagicWeapon.h"
 #include "view/layers/UILayer.h"
 #include "view/worldMap/PlayerPositionInfo.h"
 
@@ -46,15 +48,30 @@ protected:
         click(window()->pbFight());
         ASSERT_TRUE(until([] { return window()->isPlayingFight(); }));
     }
-    static bool playingEffect(const rt::DisplayObject& obj, const std::string& file) {
+    // An effect player of `file` is playing, at `frame` or past it.
+    static bool playingEffect(const rt::DisplayObject& obj, const std::string& file, int frame = 1) {
         if (auto* fx = dynamic_cast<const effect::EffectPlayer*>(&obj))
-            return fx->playing() && fx->effectFile().find(file) != std::string::npos;
+            return fx->playing() && fx->effectFile().find(file) != std::string::npos && fx->currentFrame() >= frame;
         if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&obj))
             for (const auto& child : c->children())
-                if (playingEffect(*child, file)) return true;
+                if (playingEffect(*child, file, frame)) return true;
         return false;
     }
     static void still() { window()->sceneEffectLayer()->setTerrain(0); }
+    static bool inWave(int32_t level) {
+        auto w = window();
+        return w->parent() && w->battle() && w->battle()->level == level && w->battle()->hasEnemyCards() &&
+               !w->isPlayingFight() && w->buttonRow()->mouseChildren();
+    }
+    // Once control is the player's, Fight, and wait until the round has come and played back.
+    void fightRound() {
+        ASSERT_TRUE(until([] { return !window()->isPlayingFight() && window()->buttonRow()->mouseChildren(); }));
+        auto battle = window()->battle();
+        const size_t rounds = battle->roundList.size();
+        click(window()->pbFight());
+        ASSERT_TRUE(until([&] { return battle->roundList.size() == rounds + 1; }));
+        ASSERT_TRUE(until([] { return !window()->isPlayingFight(); }));
+    }
 };
 
 TEST_F(BattleCardGoldenTest, GoldenAMachineCrossbowVolleyUnderTheSkillMask) {
@@ -81,6 +98,33 @@ TEST_F(BattleCardGoldenTest, GoldenAChargeInMidRun) {
     }));
     still();
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "battle_card_charge"));
+}
+
+TEST_F(BattleCardGoldenTest, GoldenAChainLightningUnderTheSkillMask) {
+    // Copy 22 plays two rounds a wave; the chain lightning opens its third wave.
+    openFromMainMenu("pbCombat");
+    auto* expedition = dynamic_cast<view::army::ExpeditionWinBase*>(StageManager::uiLayer()->expeditionWin().get());
+    ASSERT_TRUE(expedition && expedition->stage());
+    expedition->storyCopyPage()->scrollToCopy(22);
+    settledFrames(15);
+    click(StageManager::uiLayer()->playerInfoWin()->pbGo);
+    for (int32_t wave = 0; wave < 2; ++wave) {
+        SCOPED_TRACE(wave);
+        ASSERT_TRUE(until([wave] { return inWave(wave); }));
+        for (int round = 0; round < 2; ++round) ASSERT_NO_FATAL_FAILURE(fightRound());
+    }
+    ASSERT_TRUE(until([] { return inWave(2); }));
+    const rt::Point home{window()->x(), window()->y()};
+    click(window()->pbFight());
+    ASSERT_TRUE(until([] {
+        auto w = window();
+        return w->skillMask()->parent() && playingEffect(*w, view::cardBattle::weapon::MagicWeapon::LIGHTNING, 9);
+    }));
+    still();
+    // The hits shake the window at random: it stands at its place for the picture.
+    window()->setX(home.x);
+    window()->setY(home.y);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "battle_card_chain_lightning"));
 }
 
 }  // namespace

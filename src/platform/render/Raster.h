@@ -62,6 +62,9 @@ void fillPolygons(BitmapData& target, const std::vector<std::vector<Point>>& con
                   const IRect& clip, const std::function<uint32_t(int, int)>& shade);
 void fillPolygons(const Surface& target, const std::vector<std::vector<Point>>& contours, FillRule rule,
                   const IRect& clip, const std::function<uint32_t(int, int)>& shade);
+// The same in one colour.
+void fillPolygons(const Surface& target, const std::vector<std::vector<Point>>& contours, FillRule rule,
+                  const IRect& clip, uint32_t colour);
 // Outline polygons of a polyline of width `width` (round joins and caps), for fillPolygons
 // with NonZero.
 std::vector<std::vector<Point>> strokeOutline(const std::vector<Point>& pts, double width);

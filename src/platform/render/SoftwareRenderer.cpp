@@ -67,7 +67,7 @@ void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& 
             } else {
                 uint32_t c = solid(st.color, st.alpha, ct);
                 if ((c >> 24) == 0) continue;  // zero alpha: hit-testable, not drawn
-                raster::fillPolygons(t.surf, dev, raster::FillRule::EvenOdd, clip, [c](int, int) { return c; });
+                raster::fillPolygons(t.surf, dev, raster::FillRule::EvenOdd, clip, c);
             }
             ++*t.draws;
         }
@@ -77,8 +77,7 @@ void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& 
             std::vector<Point> dev;
             for (auto& p : it.stroke->points) dev.push_back(world.transform(p));
             double width = it.stroke->style.thickness == 0 ? 1.0 : std::max(1.0, it.stroke->style.thickness * scale);
-            raster::fillPolygons(t.surf, raster::strokeOutline(dev, width), raster::FillRule::NonZero, clip,
-                                 [c](int, int) { return c; });
+            raster::fillPolygons(t.surf, raster::strokeOutline(dev, width), raster::FillRule::NonZero, clip, c);
             ++*t.draws;
         }
     }

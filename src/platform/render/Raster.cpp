@@ -31,6 +31,13 @@ IRect IRect::of(const Rect& r) {
     return IRect{centreStart(r.x), centreStart(r.y), centreStart(r.right()), centreStart(r.bottom())};
 }
 
+IRect IRect::around(const Rect& r) {
+    const double x0 = std::floor(r.x), y0 = std::floor(r.y), x1 = std::ceil(r.right()), y1 = std::ceil(r.bottom());
+    if (std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1)) return IRect{};
+    auto held = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    return IRect{held(x0), held(y0), held(x1), held(y1)};
+}
+
 IRect IRect::full(const BitmapData& b) { return IRect{0, 0, b.width(), b.height()}; }
 
 IRect Surface::rect() const { return IRect{ox, oy, ox + bmp.width(), oy + bmp.height()}; }

@@ -23,6 +23,10 @@ struct IRect {
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     IRect intersect(const IRect& o) const;
     static IRect of(const Rect& r);  // pixels whose centres lie inside
+    // The pixels a rectangle touches (its edges rounded outwards), held within a billion pixels
+    // of the origin so that sizes and spreads computed from them cannot overflow; no number
+    // gives an empty rectangle.
+    static IRect around(const Rect& r);
     static IRect full(const BitmapData& b);
     IRect expanded(int by) const { return IRect{x0 - by, y0 - by, x1 + by, y1 + by}; }
     int64_t area() const { return empty() ? 0 : int64_t(x1 - x0) * (y1 - y0); }

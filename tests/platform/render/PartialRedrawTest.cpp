@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Filters.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
@@ -448,6 +449,36 @@ TEST_F(PartialRedrawTest, TwoGlowingTargetsUnderAStillMaskWithHolesRedrawOnlyThe
         if (frame == 0) continue;
         // The targets' areas (scaled) and the pointer's, with some room for merging.
         EXPECT_LT(tracked.drawnPixels(), int64_t(3 * 100 * 80)) << "frame " << frame;
+    }
+}
+
+// Objects scaled so far that their bounds pass the range of pixel coordinates: a turned one and
+// a filtered one, each stretching from far off the picture into it. They are drawn (or left out)
+// without fault, a frame that redraws what changed gives the full redraw's pixels.
+TEST_F(PartialRedrawTest, BoundsPastThePixelRangeDrawWithoutFault) {
+    auto stage = Stage::create(64, 48);
+    auto strip = BitmapData::create(800, 4, true, 0xFF20C040);
+    std::vector<DisplayObjectPtr> outers;
+    for (int kind = 0; kind < 2; ++kind) {
+        auto outer = std::make_shared<Sprite>();
+        outer->setScaleX(4e6);
+        outer->setX(-3e9);
+        outer->setY(10 + 20 * kind);
+        auto inner = std::make_shared<Sprite>();
+        if (kind == 0) inner->setRotationX(30);
+        else inner->setFilters(FilterList{GlowFilter{0xFF0000, 1, 4, 4, 2, 1, false, false}});
+        inner->addChild(std::make_shared<Bitmap>(strip));
+        outer->addChild(inner);
+        stage->addChild(outer);
+        outers.push_back(outer);
+    }
+    SoftwareRenderer tracked, full;
+    full.setFullRedraw(true);
+    for (double x : {-3e9, -3.1e9, -2.9e9, 0.0, -5e9}) {
+        for (const auto& o : outers) o->setX(x);
+        ASSERT_NO_THROW(tracked.render(*stage)) << x;
+        ASSERT_NO_THROW(full.render(*stage)) << x;
+        EXPECT_EQ(firstDifference(tracked.framebuffer(), full.framebuffer()), "") << x;
     }
 }
 

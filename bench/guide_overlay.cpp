@@ -57,8 +57,10 @@ struct City {
     bool ok = false;
 };
 
+// Never destroyed: at exit the game's singletons go before function statics, and the scene's
+// views reach for them as they are freed.
 City& city() {
-    static City c = [] {
+    static City& c = *new City([] {
         City out;
         rt::Application::resetForTests();  // headless, on a fake clock
         auto& app = rt::Application::instance();
@@ -105,7 +107,7 @@ City& city() {
         out.draws = r.drawCount();
         out.ok = true;
         return out;
-    }();
+    }());
     return c;
 }
 

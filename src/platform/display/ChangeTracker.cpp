@@ -239,9 +239,10 @@ struct ChangeTracker::State {
         }
         Rect bounds = o.localBoundsIn(world, true);
         if (bounds.isEmpty()) return;
+        const IRect around = IRect::around(bounds);
+        if (around.empty()) return;  // no number, or wholly beyond the held range
         IRect reachOfClip{clip.x0 - sr, clip.y0 - sb, clip.x1 + sl, clip.y1 + st};
-        IRect full = IRect{int(std::floor(bounds.x)) - sl, int(std::floor(bounds.y)) - st,
-                           int(std::ceil(bounds.right())) + sr, int(std::ceil(bounds.bottom())) + sb}
+        IRect full = IRect{around.x0 - sl, around.y0 - st, around.x1 + sr, around.y1 + sb}
                          .intersect(IRect{reachOfClip.x0 - sl, reachOfClip.y0 - st, reachOfClip.x1 + sr,
                                           reachOfClip.y1 + sb});
         int fw = full.x1 - full.x0, fh = full.y1 - full.y0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "platform/display/BitmapData.h"
 
@@ -29,11 +31,20 @@ IRect IRect::of(const Rect& r) {
     return IRect{centreStart(r.x), centreStart(r.y), centreStart(r.right()), centreStart(r.bottom())};
 }
 
+IRect IRect::around(const Rect& r) {
+    const double x0 = std::floor(r.x), y0 = std::floor(r.y), x1 = std::ceil(r.right()), y1 = std::ceil(r.bottom());
+    if (std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1)) return IRect{};
+    auto held = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    return IRect{held(x0), held(y0), held(x1), held(y1)};
+}
+
 IRect IRect::full(const BitmapData& b) { return IRect{0, 0, b.width(), b.height()}; }
 
 IRect Surface::rect() const { return IRect{ox, oy, ox + bmp.width(), oy + bmp.height()}; }
 
-uint32_t blend(uint32_t dst, uint32_t src) {
+namespace {
+// Source-over, inlined into the pixel loops.
+inline uint32_t over(uint32_t dst, uint32_t src) {
     uint32_t sa = src >> 24;
     if (sa == 0) return dst;
     if (sa == 255) return src;
@@ -56,6 +67,27 @@ uint32_t blend(uint32_t dst, uint32_t src) {
     return out;
 }
 
+// A colour transform as four tables, one per channel: the same values as ColorTransform::apply,
+// looked up instead of computed for each pixel of a large draw.
+struct ChannelTables {
+    uint8_t r[256], g[256], b[256], a[256];
+    explicit ChannelTables(const ColorTransform& ct) {
+        for (int c = 0; c < 256; ++c) {
+            r[c] = ColorTransform::channel(c, ct.redMultiplier, ct.redOffset);
+            g[c] = ColorTransform::channel(c, ct.greenMultiplier, ct.greenOffset);
+            b[c] = ColorTransform::channel(c, ct.blueMultiplier, ct.blueOffset);
+            a[c] = ColorTransform::channel(c, ct.alphaMultiplier, ct.alphaOffset);
+        }
+    }
+    uint32_t operator()(uint32_t p) const {
+        return (uint32_t(a[p >> 24]) << 24) | (uint32_t(r[(p >> 16) & 0xFF]) << 16) | (uint32_t(g[(p >> 8) & 0xFF]) << 8) |
+               b[p & 0xFF];
+    }
+};
+}  // namespace
+
+uint32_t blend(uint32_t dst, uint32_t src) { return over(dst, src); }
+
 uint32_t applyCT(uint32_t p, const ColorTransform& ct) {
     uint8_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
     ct.apply(r, g, b, a);
@@ -77,6 +109,10 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
     IRect area = span.intersect(limit).intersect(surface.rect());
     if (area.empty()) return;
     const bool plain = ct.isIdentity();
+    // Past a few hundred pixels, the colour transform is looked up.
+    std::optional<ChannelTables> tables;
+    if (!plain && area.area() >= 512) tables.emplace(ct);
+    auto coloured = [&](uint32_t c) { return tables ? (*tables)(c) : applyCT(c, ct); };
     const int sw = src.width(), sh = src.height(), tw = target.width();
     const uint32_t* sp = src.data();
     uint32_t* tp = target.data();
@@ -95,16 +131,51 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
                 for (int x = 0; x < n; ++x) {
                     uint32_t c = s[x], a = c >> 24;
                     if (a == 255) d[x] = c;
-                    else if (a) d[x] = blend(d[x], c);
+                    else if (a) d[x] = over(d[x], c);
                 }
             } else {
-                for (int x = 0; x < n; ++x) d[x] = blend(d[x], applyCT(s[x], ct));
+                for (int x = 0; x < n; ++x) d[x] = over(d[x], coloured(s[x]));
             }
         }
         return;
     }
     Matrix inv = m.inverted();
     if (m.a * m.d - m.b * m.c == 0) return;
+    // Each row starts at the span's first pixel and steps by the inverse's first column, so a
+    // partial draw samples as the whole one does. A texel index that is no number is off the
+    // source like one out of range.
+    if (inv.b == 0 && inv.c == 0) {
+        // Scaled without turning: a row's source column at each pixel is the same on every row
+        // (the row only adds zero to it), and its source row the same along the row. The columns
+        // are stepped once for the whole draw.
+        static thread_local std::vector<int> columns;
+        columns.resize(size_t(area.x1 - area.x0));
+        {
+            double px = span.x0 + 0.5, py = area.y0 + 0.5;
+            double u = inv.a * px + inv.c * py + inv.tx;
+            for (int x = span.x0; x < area.x0; ++x) u += inv.a;
+            for (int x = area.x0; x < area.x1; ++x, u += inv.a) {
+                double fu = std::floor(u);
+                columns[size_t(x - area.x0)] = fu >= 0 && fu < sw ? int(fu) : -1;
+            }
+        }
+        const int* col = columns.data() - area.x0;
+        for (int y = area.y0; y < area.y1; ++y) {
+            double py = y + 0.5, px = span.x0 + 0.5;
+            double fv = std::floor(inv.b * px + inv.d * py + inv.ty);
+            if (!(fv >= 0 && fv < sh)) continue;
+            const uint32_t* s = sp + size_t(fv) * sw;
+            uint32_t* d = tp + size_t(y - sy0) * tw - sx0;
+            if (plain) {
+                for (int x = area.x0; x < area.x1; ++x)
+                    if (col[x] >= 0) d[x] = over(d[x], s[col[x]]);
+            } else {
+                for (int x = area.x0; x < area.x1; ++x)
+                    if (col[x] >= 0) d[x] = over(d[x], coloured(s[col[x]]));
+            }
+        }
+        return;
+    }
     for (int y = area.y0; y < area.y1; ++y) {
         double py = y + 0.5, px = span.x0 + 0.5;
         double u = inv.a * px + inv.c * py + inv.tx;
@@ -114,10 +185,10 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
         uint32_t* d = tp + size_t(y - sy0) * tw;
         for (int x = area.x0; x < area.x1; ++x, u += inv.a, v += inv.b) {
             double fu = std::floor(u), fv = std::floor(v);
-            if (fu < 0 || fv < 0 || fu >= sw || fv >= sh) continue;
+            if (!(fu >= 0 && fv >= 0 && fu < sw && fv < sh)) continue;
             uint32_t c = sp[size_t(fv) * sw + size_t(fu)];
-            if (!plain) c = applyCT(c, ct);
-            d[x - sx0] = blend(d[x - sx0], c);
+            if (!plain) c = coloured(c);
+            d[x - sx0] = over(d[x - sx0], c);
         }
     }
 }
@@ -157,8 +228,49 @@ void fillPolygons(BitmapData& target, const std::vector<std::vector<Point>>& con
     fillPolygons(Surface{target}, contours, rule, clip, shade);
 }
 
-void fillPolygons(const Surface& surface, const std::vector<std::vector<Point>>& contours, FillRule rule,
-                  const IRect& clipIn, const std::function<uint32_t(int, int)>& shade) {
+namespace {
+// Paints one colour over spans: over an opaque pixel, a half-transparent colour gives each
+// channel from a table (the values source-over gives), made at the first such pixel.
+class SolidPaint {
+public:
+    explicit SolidPaint(uint32_t colour) : colour_(colour), alpha_(colour >> 24) {}
+    void operator()(uint32_t* row, int xa, int xb, int) {
+        if (alpha_ == 0) return;
+        if (alpha_ == 255) {
+            std::fill(row + xa, row + xb, colour_);
+            return;
+        }
+        for (int x = xa; x < xb; ++x) {
+            const uint32_t d = row[x];
+            if ((d >> 24) != 255) {
+                row[x] = over(d, colour_);
+                continue;
+            }
+            if (!tables_) makeTables();
+            row[x] = 0xFF000000u | (uint32_t(channel_[2][(d >> 16) & 0xFF]) << 16) |
+                     (uint32_t(channel_[1][(d >> 8) & 0xFF]) << 8) | channel_[0][d & 0xFF];
+        }
+    }
+
+private:
+    void makeTables() {
+        const uint32_t inv = 255 - alpha_;
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t s = (colour_ >> (8 * k)) & 0xFF;
+            for (uint32_t d = 0; d < 256; ++d) channel_[k][d] = uint8_t((s * alpha_ + d * inv + 127) / 255);
+        }
+        tables_ = true;
+    }
+
+    uint32_t colour_, alpha_;
+    bool tables_ = false;
+    uint8_t channel_[3][256];
+};
+
+// `paint(row, xa, xb, y)` paints the pixels [xa, xb) of row y (`row` indexed by the space's x).
+template <class Paint>
+void scanFill(const Surface& surface, const std::vector<std::vector<Point>>& contours, FillRule rule,
+              const IRect& clipIn, Paint&& paint) {
     BitmapData& target = surface.bmp;
     if (target.disposed()) return;
     double minY = 1e300, maxY = -1e300;
@@ -200,10 +312,23 @@ void fillPolygons(const Surface& surface, const std::vector<std::vector<Point>>&
             winding = rule == FillRule::EvenOdd ? (winding ^ 1) : winding + xs[i].dir;
             if (winding == 0) continue;
             int xa = std::max(clip.x0, centreStart(xs[i].x)), xb = std::min(clip.x1, centreStart(xs[i + 1].x));
-            uint32_t* row = tp + size_t(y - surface.oy) * target.width();
-            for (int x = xa; x < xb; ++x) row[x - surface.ox] = blend(row[x - surface.ox], shade(x, y));
+            if (xa < xb) paint(tp + size_t(y - surface.oy) * target.width() - surface.ox, xa, xb, y);
         }
     }
+}
+
+}  // namespace
+
+void fillPolygons(const Surface& surface, const std::vector<std::vector<Point>>& contours, FillRule rule,
+                  const IRect& clip, const std::function<uint32_t(int, int)>& shade) {
+    scanFill(surface, contours, rule, clip, [&shade](uint32_t* row, int xa, int xb, int y) {
+        for (int x = xa; x < xb; ++x) row[x] = over(row[x], shade(x, y));
+    });
+}
+
+void fillPolygons(const Surface& surface, const std::vector<std::vector<Point>>& contours, FillRule rule,
+                  const IRect& clip, uint32_t colour) {
+    scanFill(surface, contours, rule, clip, SolidPaint(colour));
 }
 
 namespace {

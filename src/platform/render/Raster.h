@@ -23,6 +23,10 @@ struct IRect {
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     IRect intersect(const IRect& o) const;
     static IRect of(const Rect& r);  // pixels whose centres lie inside
+    // The pixels a rectangle touches (its edges rounded outwards), held within a billion pixels
+    // of the origin so that sizes and spreads computed from them cannot overflow; no number
+    // gives an empty rectangle.
+    static IRect around(const Rect& r);
     static IRect full(const BitmapData& b);
     IRect expanded(int by) const { return IRect{x0 - by, y0 - by, x1 + by, y1 + by}; }
     int64_t area() const { return empty() ? 0 : int64_t(x1 - x0) * (y1 - y0); }
@@ -62,6 +66,9 @@ void fillPolygons(BitmapData& target, const std::vector<std::vector<Point>>& con
                   const IRect& clip, const std::function<uint32_t(int, int)>& shade);
 void fillPolygons(const Surface& target, const std::vector<std::vector<Point>>& contours, FillRule rule,
                   const IRect& clip, const std::function<uint32_t(int, int)>& shade);
+// The same in one colour.
+void fillPolygons(const Surface& target, const std::vector<std::vector<Point>>& contours, FillRule rule,
+                  const IRect& clip, uint32_t colour);
 // Outline polygons of a polyline of width `width` (round joins and caps), for fillPolygons
 // with NonZero.
 std::vector<std::vector<Point>> strokeOutline(const std::vector<Point>& pts, double width);

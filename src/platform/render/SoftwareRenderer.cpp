@@ -67,7 +67,7 @@ void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& 
             } else {
                 uint32_t c = solid(st.color, st.alpha, ct);
                 if ((c >> 24) == 0) continue;  // zero alpha: hit-testable, not drawn
-                raster::fillPolygons(t.surf, dev, raster::FillRule::EvenOdd, clip, [c](int, int) { return c; });
+                raster::fillPolygons(t.surf, dev, raster::FillRule::EvenOdd, clip, c);
             }
             ++*t.draws;
         }
@@ -77,8 +77,7 @@ void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& 
             std::vector<Point> dev;
             for (auto& p : it.stroke->points) dev.push_back(world.transform(p));
             double width = it.stroke->style.thickness == 0 ? 1.0 : std::max(1.0, it.stroke->style.thickness * scale);
-            raster::fillPolygons(t.surf, raster::strokeOutline(dev, width), raster::FillRule::NonZero, clip,
-                                 [c](int, int) { return c; });
+            raster::fillPolygons(t.surf, raster::strokeOutline(dev, width), raster::FillRule::NonZero, clip, c);
             ++*t.draws;
         }
     }
@@ -115,10 +114,11 @@ void renderLayered(const DisplayObject& o, const Matrix& world, const ColorTrans
     }
     Rect bounds = o.localBoundsIn(world, true);
     if (bounds.isEmpty()) return;
+    const IRect around = IRect::around(bounds);
+    if (around.empty()) return;  // no number, or wholly beyond the held range
     // Only what can reach the clip after the filters' spread is drawn.
     IRect reachOfClip{clip.x0 - sr, clip.y0 - sb, clip.x1 + sl, clip.y1 + st};
-    IRect full = IRect{int(std::floor(bounds.x)) - sl, int(std::floor(bounds.y)) - st,
-                       int(std::ceil(bounds.right())) + sr, int(std::ceil(bounds.bottom())) + sb}
+    IRect full = IRect{around.x0 - sl, around.y0 - st, around.x1 + sr, around.y1 + sb}
                      .intersect(IRect{reachOfClip.x0 - sl, reachOfClip.y0 - st, reachOfClip.x1 + sr, reachOfClip.y1 + sb});
     int fw = full.x1 - full.x0, fh = full.y1 - full.y0;
     if (full.empty() || fw > BitmapData::MAX_SIDE || fh > BitmapData::MAX_SIDE ||
@@ -156,8 +156,7 @@ void renderLayered(const DisplayObject& o, const Matrix& world, const ColorTrans
 void renderProjected(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
     const Rect bounds = o.localBoundsIn(world, true);
     if (bounds.isEmpty()) return;
-    const IRect full{int(std::floor(bounds.x)), int(std::floor(bounds.y)), int(std::ceil(bounds.right())),
-                     int(std::ceil(bounds.bottom()))};
+    const IRect full = IRect::around(bounds);
     const int fw = full.x1 - full.x0, fh = full.y1 - full.y0;
     if (full.empty() || fw > BitmapData::MAX_SIDE || fh > BitmapData::MAX_SIDE || int64_t(fw) * fh > BitmapData::MAX_PIXELS)
         return;
@@ -170,9 +169,7 @@ void renderProjected(const DisplayObject& o, const Matrix& world, const ColorTra
     const Homography layerToTarget = Homography::of(toLayer.inverted()).then(projected);
     const Rect local = o.localBoundsIn(Matrix{}, true);
     const auto image = Projection::imageBounds(projected, local);
-    const IRect area = (image ? IRect{int(std::floor(image->x)), int(std::floor(image->y)), int(std::ceil(image->right())),
-                                      int(std::ceil(image->bottom()))}
-                              : clip)
+    const IRect area = (image ? IRect::around(*image) : clip)
                            .intersect(clip)
                            .intersect(t.limit)
                            .intersect(t.surf.rect());

@@ -41,9 +41,68 @@ TEST(DirtyRegionTest, ManyRectanglesBecomeFewThatCoverThemAll) {
         for (const IRect& o : out) covered |= o.intersect(r) == r;
         EXPECT_TRUE(covered) << r.x0 << "," << r.y0;
     }
-    in.assign(DirtyRegion::MAX_MERGED_INPUT + 1, IRect{0, 0, 10, 10});
-    in.back() = IRect{300, 300, 310, 310};
-    EXPECT_EQ(DirtyRegion::simplify(in, kWhole), (std::vector<IRect>{IRect{0, 0, 310, 310}}));
+}
+
+// Every changed pixel lies in a rectangle of the result, and the result stays near the changes.
+void expectCovered(const std::vector<IRect>& in, const std::vector<IRect>& out) {
+    for (const IRect& r : in) {
+        const IRect c = r.intersect(kWhole);
+        if (c.empty()) continue;
+        for (int y = c.y0; y < c.y1; ++y)
+            for (int x = c.x0; x < c.x1; ++x) {
+                bool covered = false;
+                for (const IRect& o : out) covered |= x >= o.x0 && x < o.x1 && y >= o.y0 && y < o.y1;
+                ASSERT_TRUE(covered) << x << "," << y;
+            }
+    }
+}
+
+int64_t areaOf(const std::vector<IRect>& rects) {
+    int64_t n = 0;
+    for (const IRect& r : rects) n += r.area();
+    return n;
+}
+
+TEST(DirtyRegionTest, ChangesInTwoFarCornersStayTwoSmallAreasHoweverManyTheyAre) {
+    // A moving glow reports each of its pieces twice (where it was, where it is); with many pieces
+    // in two places the picture between them is not drawn.
+    for (size_t pieces : {size_t(10), size_t(40), DirtyRegion::MAX_EXACT_INPUT, 4 * DirtyRegion::MAX_EXACT_INPUT}) {
+        SCOPED_TRACE(pieces);
+        std::vector<IRect> in;
+        for (size_t i = 0; i < pieces; ++i) {
+            const int corner = int(i % 2) * 800, x = corner + int(i * 13 % 110), y = corner + int(i * 7 % 90);
+            const IRect r{x, y, x + 9, y + 11};
+            in.push_back(r);
+            in.push_back(r);
+        }
+        const std::vector<IRect> out = DirtyRegion::simplify(in, kWhole);
+        expectCovered(in, out);
+        EXPECT_LE(out.size(), DirtyRegion::MAX_RECTS);
+        EXPECT_LT(areaOf(out), 2 * 160 * 160);
+    }
+}
+
+TEST(DirtyRegionTest, ScatteredChangesAreCoveredWithoutTheWholePicture) {
+    // Thousands of one-pixel changes on a loose grid, some repeated and some off the picture.
+    std::vector<IRect> in;
+    for (int i = 0; i < 3000; ++i) {
+        const int x = (i * 37) % 1000, y = ((i * 53) % 200) * 5;
+        in.push_back(IRect{x, y, x + 1, y + 1});
+        if (i % 7 == 0) in.push_back(IRect{x, y, x + 1, y + 1});
+        if (i % 11 == 0) in.push_back(IRect{x - 2000, y, x - 1990, y + 3});
+    }
+    const std::vector<IRect> out = DirtyRegion::simplify(in, kWhole);
+    expectCovered(in, out);
+    EXPECT_LE(out.size(), DirtyRegion::MAX_RECTS);
+    for (const IRect& r : out) EXPECT_EQ(r.intersect(kWhole), r);
+    // Spread over the picture, the changes cover more than half of it: drawn whole.
+    EXPECT_EQ(out, (std::vector<IRect>{kWhole}));
+    // In a band of the picture they stay in that band.
+    in.clear();
+    for (int i = 0; i < 3000; ++i) in.push_back(IRect{(i * 37) % 1000, 400 + i % 40, (i * 37) % 1000 + 1, 401 + i % 40});
+    const std::vector<IRect> band = DirtyRegion::simplify(in, kWhole);
+    expectCovered(in, band);
+    for (const IRect& r : band) EXPECT_TRUE(r.y0 >= 400 - DirtyRegion::TILE && r.y1 <= 440 + DirtyRegion::TILE);
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Filters.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/text/TextField.h"
@@ -385,6 +387,98 @@ TEST_F(PartialRedrawTest, RandomChangesGiveThePixelsOfAFullRedraw) {
         }
         // Most frames change little of the picture: the tracked frames drew far less than all of it.
         EXPECT_LT(drawn, int64_t(249) * kWidth * kHeight) << "seed " << seed;
+    }
+}
+
+// A dark full-screen fill with two holes over a scaled map, a glowing target under each hole in
+// opposite corners (each of many pieces, all re-coloured every frame) and a tap pointer stepping
+// its frames: each frame redraws the two targets and the pointer, not the picture between them.
+TEST_F(PartialRedrawTest, TwoGlowingTargetsUnderAStillMaskWithHolesRedrawOnlyThemselves) {
+    constexpr int W = 640, H = 400;
+    auto stage = Stage::create(W, H);
+    auto tile = BitmapData::create(16, 16, false, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) tile->setPixel32(x, y, 0xFF000000u | uint32_t(x * 13 << 16 | y * 11 << 8 | (x ^ y) * 9));
+    auto spot = BitmapData::create(6, 6, true, 0x80FFE060);
+    auto map = std::make_shared<Sprite>();
+    map->setScaleX(0.6), map->setScaleY(0.6);
+    for (int y = 0; y < H / 0.6; y += 16)
+        for (int x = 0; x < W / 0.6; x += 16) {
+            auto b = std::make_shared<Bitmap>(tile);
+            b->setX(x), b->setY(y);
+            map->addChild(b);
+        }
+    stage->addChild(map);
+    std::vector<SpritePtr> targets;
+    for (const Point at : {Point{20, 20}, Point{W - 120, H - 100}}) {
+        auto target = std::make_shared<Sprite>();
+        target->setX(at.x / 0.6), target->setY(at.y / 0.6);
+        for (int i = 0; i < 60; ++i) {
+            auto piece = std::make_shared<Bitmap>(i % 3 ? spot : tile);
+            piece->setX((i * 37) % 150), piece->setY((i * 23) % 120);
+            target->addChild(piece);
+        }
+        map->addChild(target);
+        targets.push_back(target);
+    }
+    auto overlay = std::make_shared<Sprite>();
+    auto& g = overlay->graphics();
+    g.beginFill(0x000001, 0.5);
+    g.drawRect(20, 20, 100, 80);
+    g.drawRect(W - 120, H - 100, 100, 80);
+    g.drawRect(0, 0, W + 200, H);
+    g.endFill();
+    stage->addChild(overlay);
+    auto pointer = std::make_shared<MovieClip>();
+    std::vector<MovieFrame> frames(4);
+    for (size_t i = 0; i < frames.size(); ++i) frames[i].bitmap = spot, frames[i].bitmapOffset = Point{double(i * 3), 0};
+    pointer->setFrames(std::move(frames));
+    pointer->setX(60), pointer->setY(50);
+    stage->addChild(pointer);
+
+    SoftwareRenderer tracked, full;
+    full.setFullRedraw(true);
+    for (int frame = 0; frame < 20; ++frame) {
+        ColorTransform glow;
+        glow.redOffset = glow.greenOffset = glow.blueOffset = frame * 7;
+        for (const auto& t : targets) t->setColorTransform(glow);
+        pointer->nextFrame();
+        tracked.render(*stage);
+        full.render(*stage);
+        ASSERT_EQ(firstDifference(tracked.framebuffer(), full.framebuffer()), "") << "frame " << frame;
+        if (frame == 0) continue;
+        // The targets' areas (scaled) and the pointer's, with some room for merging.
+        EXPECT_LT(tracked.drawnPixels(), int64_t(3 * 100 * 80)) << "frame " << frame;
+    }
+}
+
+// Objects scaled so far that their bounds pass the range of pixel coordinates: a turned one and
+// a filtered one, each stretching from far off the picture into it. They are drawn (or left out)
+// without fault, a frame that redraws what changed gives the full redraw's pixels.
+TEST_F(PartialRedrawTest, BoundsPastThePixelRangeDrawWithoutFault) {
+    auto stage = Stage::create(64, 48);
+    auto strip = BitmapData::create(800, 4, true, 0xFF20C040);
+    std::vector<DisplayObjectPtr> outers;
+    for (int kind = 0; kind < 2; ++kind) {
+        auto outer = std::make_shared<Sprite>();
+        outer->setScaleX(4e6);
+        outer->setX(-3e9);
+        outer->setY(10 + 20 * kind);
+        auto inner = std::make_shared<Sprite>();
+        if (kind == 0) inner->setRotationX(30);
+        else inner->setFilters(FilterList{GlowFilter{0xFF0000, 1, 4, 4, 2, 1, false, false}});
+        inner->addChild(std::make_shared<Bitmap>(strip));
+        outer->addChild(inner);
+        stage->addChild(outer);
+        outers.push_back(outer);
+    }
+    SoftwareRenderer tracked, full;
+    full.setFullRedraw(true);
+    for (double x : {-3e9, -3.1e9, -2.9e9, 0.0, -5e9}) {
+        for (const auto& o : outers) o->setX(x);
+        ASSERT_NO_THROW(tracked.render(*stage)) << x;
+        ASSERT_NO_THROW(full.render(*stage)) << x;
+        EXPECT_EQ(firstDifference(tracked.framebuffer(), full.framebuffer()), "") << x;
     }
 }
 

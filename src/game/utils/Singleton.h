@@ -1,7 +1,9 @@
 #pragma once
 // The singleton convention: getInstance() constructs on first use; the constructor stores the
 // instance before the subclass's own initialisation runs (so code reached from that initialisation
-// gets the instance under construction); a second construction throws SingletonError.
+// gets the instance under construction); a second construction throws SingletonError. Once the
+// owned instance has gone with the program's static objects, a late caller (a view destroyed after
+// it at exit) gets a fresh instance that is never freed, instead of writing into the destroyed owner.
 #include <memory>
 
 #include "exception/SingletonError.h"
@@ -15,7 +17,7 @@ public:
         if (!instance_) {
             // The constructor registers itself in instance_; ownership passes to owner_.
             T* created = new T();
-            owner_.reset(created);
+            if (!destroyedAtExit_) owner_.reset(created);
         }
         // A downcast is only valid once T's own construction has begun, so the base pointer is
         // kept and cast here.
@@ -39,12 +41,18 @@ protected:
         instance_ = this;
     }
     virtual ~Singleton() {
-        if (instance_ == this) instance_ = nullptr;
+        // Only the owner's own destruction finds itself still registered: resetForTests() clears
+        // the registration first.
+        if (instance_ == this) {
+            instance_ = nullptr;
+            destroyedAtExit_ = true;
+        }
     }
 
 private:
     static inline Singleton* instance_ = nullptr;
     static inline std::unique_ptr<T> owner_;
+    static inline bool destroyedAtExit_ = false;
 };
 
 }  // namespace utils

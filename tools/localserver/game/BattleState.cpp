@@ -42,11 +42,12 @@ const std::vector<world::Round>* scriptRounds(world::World& world, const Running
 
 namespace {
 
-bool holdsCard(const world::Five& lineup, int64_t slot) {
-    return slot >= 0 && slot < static_cast<int64_t>(lineup.size()) && lineup[static_cast<size_t>(slot)] >= 0;
+// Whether a line of the line-up holds the card of that index.
+bool holdsCard(const world::Five& lineup, int64_t card) {
+    return card >= 0 && std::find(lineup.begin(), lineup.end(), card) != lineup.end();
 }
 
-// The round as it can be played between these line-ups: fights and skills of a slot without a card,
+// The round as it can be played between these line-ups: fights and skills of a card on no line,
 // and hits on one, are left out (a script written for a full army, played by a smaller one).
 world::Round playable(const world::Round& r, const world::Five& attacker, const world::Five& defender) {
     world::Round out = r;

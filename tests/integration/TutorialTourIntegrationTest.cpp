@@ -20,6 +20,7 @@
 #include "model/login/LoginDataCache.h"
 #include "support/GameSession.h"
 #include "support/Golden.h"
+#include "platform/display/MovieClip.h"
 #include "view/cardBattle/CardBattleWin.h"
 #include "view/duty/DutyWin.h"
 #include "view/story/GuideTalkWin.h"
@@ -227,6 +228,15 @@ TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndPlaysTheWholeTutorial)
     ASSERT_TRUE(playUntil(*overlay, celebrating, 900, true)) << lost();
     settledFrames(30);  // no snow over the city behind it
 #if !defined(__SANITIZE_ADDRESS__)
+    // Pinned: the light turns from the window's opening on, which waits for the server's reply.
+    std::function<void(const rt::DisplayObjectPtr&)> pin = [&pin](const rt::DisplayObjectPtr& o) {
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(o)) clip->gotoAndStop(1);
+        if (auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(o))
+            for (int i = 0; i < box->numChildren(); ++i) pin(box->getChildAt(i));
+    };
+    ASSERT_TRUE(StageManager::uiLayer()->dutyWin()->light);
+    pin(StageManager::uiLayer()->dutyWin()->light);
+    settledFrames(1);
     EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "guide_celebration"));
 #endif
     EXPECT_TRUE(until(finished)) << lost();

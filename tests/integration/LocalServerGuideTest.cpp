@@ -59,6 +59,17 @@ std::string worldWithoutTasks() {
     return path.string();
 }
 
+// The sample world whose new roles start with no more than one smelt's worth of stone.
+std::string worldShortOfStone() {
+    std::ifstream in(testsupport::LocalServerProcess::sampleWorld());
+    nlohmann::json world = nlohmann::json::parse(in);
+    world["startRole"]["resources"]["stone"] = 1000;
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("guide-stone-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()) + ".json");
+    std::ofstream(path) << world.dump();
+    return path.string();
+}
+
 class LocalServerGuideTest : public ::testing::Test {
 protected:
     explicit LocalServerGuideTest(const std::string& world = testsupport::LocalServerProcess::sampleWorld())
@@ -146,7 +157,12 @@ TEST_F(LocalServerGuideTest, ANewRoleStartsAtStepZeroAndKeepsWhatItSaves) {
     EXPECT_EQ(entryStep(), 32);
 }
 
-TEST_F(LocalServerGuideTest, SavingTheSmeltingStepTopsUpTheStoneAndTheFirstGuidedTapGivesAGem) {
+class ShortOfStone : public LocalServerGuideTest {
+protected:
+    ShortOfStone() : LocalServerGuideTest(worldShortOfStone()) {}
+};
+
+TEST_F(ShortOfStone, SavingTheSmeltingStepTopsUpTheStoneAndTheFirstGuidedTapGivesAGem) {
     newRole();
     ASSERT_EQ(entryStep(), 0);
     save(34);

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(ShowcaseTroopsIntegrationTest, HeroesGivenOtherTroopsFightTheShowcaseCopyWithTheirCodes) {
-    // Hero id, troop: infantry, cavalry, archers, and two infantry troops of other categories.
+    // Hero id, troop: cavalry, infantry, archers, and two infantry troops of other categories.
     const std::vector<std::pair<int32_t, int32_t>> allocation{{1, 200}, {2, 400}, {3, 500}, {4, 700}, {5, 800}};
     constexpr int32_t soldiers = 60;
     ASSERT_TRUE(until([] { return model::unit::UnitDataCache::getInstance()->getUnitDetailByID(800) != nullptr; }))

@@ -3,21 +3,31 @@
 // control, a drag of a slider to its end, a swap of two hero slots, a tap anywhere for a talk.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "com/mirastel/components/slider/Slider.h"
 #include "effect/GuideArrowEffect.h"
 #include "enum/BuildingEnum.h"
 #include "enum/GuideControlsEnum.h"
+#include "managers/HeartbeatManager.h"
 #include "managers/StageManager.h"
 #include "model/city/CityDataCache.h"
 #include "model/config/guide/GuideStepVo.h"
 #include "model/config/guide/GuideVo.h"
 #include "model/login/LoginDataCache.h"
 #include "support/GameSession.h"
+#include "support/QuietCity.h"
+#include "support/Golden.h"
+#include "platform/display/MovieClip.h"
+#include "view/cardBattle/CardBattleWin.h"
+#include "view/duty/DutyWin.h"
 #include "view/story/GuideTalkWin.h"
 #include "view/build/NewBuildingWin.h"
+#include "view/city/CityMap.h"
 #include "view/layers/UILayer.h"
 #include "view/story/StoryStartWin.h"
 
@@ -87,19 +97,73 @@ protected:
             return true;
         }
         if (step->completeEvent == 3) {
-            // The first hero slot dragged one slot to the right.
-            const rt::Point from = centreOf(*target);
-            const double to = from.x + target->getBounds(nullptr).width * 1.2;
+            // The first hero slot dragged onto the second.
+            auto slots = target->parent();
+            auto second = slots ? slots->getChildByName("mySlot1") : nullptr;
+            if (!second) return false;
+            const rt::Point from = centreOf(*target), to = centreOf(*second);
             input->pointerDown(0, from.x, from.y);
-            for (int i = 1; i <= 4; ++i) input->pointerMove(0, from.x + (to - from.x) * i / 4, from.y);
-            input->pointerUp(0, to, from.y);
+            for (int i = 1; i <= 4; ++i)
+                input->pointerMove(0, from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4);
+            input->pointerUp(0, to.x, to.y);
             return true;
         }
         return false;
     }
+
+    // Notes the script the overlay shows when it is another than the last one noted.
+    void noteScript(const view::story::GuideTalkWin& overlay) {
+        if (!overlay.stage() || !overlay.guideVo() || overlay.guideVo()->id == lastScript) return;
+        lastScript = overlay.guideVo()->id;
+        trail << ' ' << lastScript;
+    }
+
+    // Plays on until `done`: every round lets the overlay settle (fade, slides, the 100 ms before
+    // it listens, the pointer) and does what it asks. While it asks nothing that can be done yet
+    // (a building or a training under way, a fight playing, a reply on its way) the frames go on,
+    // and every few such rounds the server's clock moves on ten minutes so that what is under way
+    // there ends.
+    // With `everyFrame` the play stops at the very frame after which `done` holds.
+    bool playUntil(view::story::GuideTalkWin& overlay, const std::function<bool()>& done, int rounds = 900,
+                   bool everyFrame = false) {
+        int idle = 0;
+        for (int round = 0; round < rounds; ++round) {
+            if (done()) return true;
+            for (int i = 0; i < 12; ++i) {
+                frameAfter(33);
+                if (everyFrame && done()) return true;
+            }
+            noteScript(overlay);
+            if (overlay.stage() && act(overlay)) {
+                // What the action asked of the server comes back before the next one, as it
+                // would for a player.
+                for (int i = 0; i < 4; ++i) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                    frameAfter(33);
+                }
+                idle = 0;
+                continue;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (++idle % 5 == 0) {
+                serverClock += 600;
+                if (!server->command("time " + std::to_string(serverClock))) return false;
+            }
+        }
+        return done();
+    }
+
+    bool atScriptStep(const view::story::GuideTalkWin& overlay, int stepID) const {
+        const auto& step = overlay.currentStep();
+        return overlay.stage() && step && step->id == stepID;
+    }
+
+    uint32_t serverClock = T0;
+    std::ostringstream trail;
+    int lastScript = 0;
 };
 
-TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndIsLedToItsFirstBuilding) {
+TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndPlaysTheWholeTutorial) {
     ASSERT_TRUE(server->command("time " + std::to_string(T0)));
     auto story = StageManager::storyStartWin();
     ASSERT_TRUE(until([&] { return story->playing(); }));
@@ -111,8 +175,6 @@ TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndIsLedToItsFirstBuildin
     EXPECT_EQ(savedSteps(), " 0");
 
     // The talks, the empty plot through the mask's hole, up to the gold mine in the new-building list.
-    std::ostringstream trail;
-    int lastGuide = 0;
     auto atGoldMine = [&] {
         const auto& step = overlay->currentStep();
         return overlay->stage() && step && step->target == enums::GuideControlsEnum::BUILDPAGE_GOLDMINE_BUTTON;
@@ -121,7 +183,7 @@ TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndIsLedToItsFirstBuildin
         // The overlay settles: fade, slides, the 100 ms before it listens, the pointer.
         for (int i = 0; i < 12; ++i) frameAfter(33);
         if (!overlay->stage() || !overlay->guideVo()) continue;
-        if (overlay->guideVo()->id != lastGuide) trail << ' ' << (lastGuide = overlay->guideVo()->id);
+        noteScript(*overlay);
         act(*overlay);
     }
     ASSERT_TRUE(atGoldMine()) << "scripts seen:" << trail.str();
@@ -141,6 +203,56 @@ TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndIsLedToItsFirstBuildin
         return !StageManager::uiLayer()->newBuildingWin()->stage() &&
                !model::city::CityDataCache::getInstance()->getBuildingsByID(enums::BuildingEnum::GOLD_MINE).empty();
     })) << "the tap reached the tile and the server placed a gold mine";
+
+    // From here on the overlay leads and the player follows until the server holds step 35.
+    auto finished = [this] {
+        const std::string saved = savedSteps();
+        return saved.size() >= 3 && saved.compare(saved.size() - 3, 3, " 35") == 0;
+    };
+    auto lost = [&] {
+        return ::testing::Message() << "scripts seen:" << trail.str() << "\nsteps saved:" << savedSteps()
+                                    << "\nlast step: " << (overlay->currentStep() ? overlay->currentStep()->id : 0);
+    };
+
+    // The first story battle: the talk before its first fight, with the Fight button raised above
+    // the mask. The picture is taken a fixed time after the talk's tap.
+    ASSERT_TRUE(playUntil(*overlay, [&] { return atScriptStep(*overlay, 54); }, 900, true)) << lost();
+    for (int i = 0; i < 45; ++i) frameAfter(33);
+    EXPECT_EQ(overlay->guidingWindow(), StageManager::cardBattleWin());
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "guide_battle_step"));
+#endif
+
+    // On to the task window, whose main-task list ends the tutorial with its celebration.
+    auto celebrating = [] {
+        const auto& win = StageManager::uiLayer()->dutyWin();
+        return win && win->stage() && win->celebrating();
+    };
+    ASSERT_TRUE(playUntil(*overlay, celebrating, 900, true)) << lost();
+    settledFrames(30);  // no snow over the city behind it
+#if !defined(__SANITIZE_ADDRESS__)
+    // Pinned: the light turns from the window's opening on, which waits for the server's reply.
+    std::function<void(const rt::DisplayObjectPtr&)> pin = [&pin](const rt::DisplayObjectPtr& o) {
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(o)) clip->gotoAndStop(1);
+        if (auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(o))
+            for (int i = 0; i < box->numChildren(); ++i) pin(box->getChildAt(i));
+    };
+    ASSERT_TRUE(StageManager::uiLayer()->dutyWin()->light);
+    pin(StageManager::uiLayer()->dutyWin()->light);
+    // The collect icons over the mines bob on a timer of their own: held at one height.
+    const auto& city = StageManager::uiLayer()->cityMap();
+    testsupport::quietCity(*city);
+    managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{city.get(), "CityMap.moveResourceCollectIcon"});
+    for (const auto& icon : city->collectIcons())
+        if (icon && icon->numChildren() > 0) icon->getChildAt(0)->setY(1);
+    settledFrames(1);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "guide_celebration"));
+#endif
+    EXPECT_TRUE(until(finished)) << lost();
+    EXPECT_EQ(trail.str(), " 1 2 32 4 5 30 6 7 8 30 9 10 31 11 12 23 24 25 28 26 27 13 14 15 29 16 33 3 31 17 18 30 19 20 31 21");
+    ASSERT_TRUE(playUntil(*overlay, finished)) << "scripts seen:" << trail.str() << "\nsteps saved:" << savedSteps()
+                                               << "\nlast step: " << (overlay->currentStep() ? overlay->currentStep()->id : 0);
+    EXPECT_EQ(savedSteps(), " 0 32 4 5 6 7 8 9 11 13 14 15 16 34 17 18 19 35");
 }
 
 }  // namespace

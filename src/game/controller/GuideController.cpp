@@ -446,6 +446,9 @@ void GuideController::onSecondFightEnd(rt::Event&) {
 }
 
 void GuideController::goonSecondCopy(rt::Event&) {
+    // The battle is over: a Fight prompt still due from the last fight's end would point under the
+    // result window and replace its script.
+    managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kStartGuide});
     startGuide(25);
     disarm("goonSecondCopy", rt::Event::ADDED_TO_STAGE);
     arm("waitForCopyPage", scene().storyCopyPage(), rt::Event::ADDED_TO_STAGE, &GuideController::waitForCopyPage);

@@ -398,6 +398,25 @@ TEST_F(GuideControllerTest, TheWholePathSavesItsStepsInOrderAndEndsInTheTaskWind
         << "no script of the city tutorial can be skipped";
 }
 
+TEST_F(GuideControllerTest, AResultWindowSoonAfterTheLastFightKeepsItsScript) {
+    size_t mark = 0;
+    auto* g = guide();
+    g->startCityGuide(11);
+    battleStart();
+    wait(550);
+    fightEnd();
+    fightEnd();
+    wait(550);
+    EXPECT_EQ(shownSince(mark), (std::vector<int>{11, 12, 23, 24}));
+    fightEnd();
+    wait(200);
+    addedToStage(*scene->endWin);
+    wait(550);
+    EXPECT_EQ(shownSince(mark), std::vector<int>{25}) << "no Fight prompt after the battle's end";
+    addedToStage(*scene->copyPage);
+    EXPECT_EQ(shownSince(mark), std::vector<int>{28});
+}
+
 TEST_F(GuideControllerTest, TapsNeedMoreThanOneSmeltOfStone) {
     struct Row {
         int stone;

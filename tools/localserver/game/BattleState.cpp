@@ -40,13 +40,46 @@ const std::vector<world::Round>* scriptRounds(world::World& world, const Running
     return &copy->levels[static_cast<size_t>(battle.level)].rounds;
 }
 
+namespace {
+
+// Whether a line of the line-up holds the card of that index.
+bool holdsCard(const world::Five& lineup, int64_t card) {
+    return card >= 0 && std::find(lineup.begin(), lineup.end(), card) != lineup.end();
+}
+
+// The round as it can be played between these line-ups: fights and skills of a card on no line,
+// and hits on one, are left out (a script written for a full army, played by a smaller one).
+world::Round playable(const world::Round& r, const world::Five& attacker, const world::Five& defender) {
+    world::Round out = r;
+    out.fights.clear();
+    for (const world::Fight& f : r.fights)
+        if (holdsCard(attacker, f.attackerIndex) && holdsCard(defender, f.defenserIndex)) out.fights.push_back(f);
+    out.skills.clear();
+    for (const world::Skill& sk : r.skills) {
+        if (!holdsCard(sk.isAttackerCaster ? attacker : defender, sk.caster)) continue;
+        world::Skill kept = sk;
+        kept.targets.clear();
+        for (const world::Target& t : sk.targets)
+            if (holdsCard(t.isAttacker ? attacker : defender, t.target)) kept.targets.push_back(t);
+        if (!kept.targets.empty()) out.skills.push_back(std::move(kept));
+    }
+    return out;
+}
+
+}  // namespace
+
 void sendNextRound(world::World& world, const Send& send, RunningBattle& battle, const world::Five* played) {
     const auto* rounds = scriptRounds(world, battle);
     if (!rounds || battle.nextRound >= static_cast<int64_t>(rounds->size())) return;
-    const world::Round& r = (*rounds)[static_cast<size_t>(battle.nextRound)];
     const world::Five none{-1, -1, -1, -1, -1};
-    codec::RoundHead head{battle.instanceID, battle.battleID, battle.nextRound,
-                          r.attacker.value_or(played ? *played : none), r.defender.value_or(none)};
+    // A battle handed to the server goes on with the player's last line-up.
+    const auto& before = battle.played[battle.level];
+    if (!played && !before.empty() && before.back().attacker) played = &*before.back().attacker;
+    const world::Round& script = (*rounds)[static_cast<size_t>(battle.nextRound)];
+    const world::Five attacker = script.attacker.value_or(played ? *played : none);
+    const world::Five defender = script.defender.value_or(none);
+    const world::Round r = playable(script, attacker, defender);
+    codec::RoundHead head{battle.instanceID, battle.battleID, battle.nextRound, attacker, defender};
     send(ReplyCommand::CMD_S2C_ONE_FIGHT_CARD_END, codec::roundReply(head, r));
     world::Round sent = r;
     sent.attacker = head.attacker;

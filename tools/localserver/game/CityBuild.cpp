@@ -5,12 +5,15 @@
 // 10. An upgrade ends after its time at the role's build speed: level + 1, `IDLE`; 11, 10, 13.
 // 13 (u8 position) ends it at once for the diamond price of the time left (6 when short); 14
 // cancels it: the old level back (a new building leaves an empty plot), 80 % of the costs back;
-// 15 demolishes an idle building on a plot: type 0, level 0.
+// 15 demolishes an idle building on a plot: type 0, level 0. A tavern that reaches level n from 2
+// on offers hero n: the hero list gains its record, not recruited (19); a new role starts with hero
+// 1 only, so the second hero comes with the tavern's second level.
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "Registry.h"
+#include "game/ForceReplies.h"
 #include "game/CityState.h"
 #include "game/RoleReplies.h"
 #include "protocol/RequestCommand.h"
@@ -50,6 +53,20 @@ void startUpgrade(Context& ctx, world::Role& role, const City& city, Building& b
     sendOtherData(ctx, role);
 }
 
+// The hero of the tavern's new level put in the hero list when it is not there yet.
+void offerTavernHero(Context& ctx, const Building& b) {
+    if (b.id != TAVERN || b.level < 2) return;
+    world::Forces* f = sessionForces(ctx);
+    if (!f || f->heroByID(b.level) || !world::ForceWorld::heroTypes().row(b.level)) return;
+    int64_t slot = 0;
+    while (f->heroes.count(slot)) ++slot;
+    world::Hero h;
+    h.slot = slot;
+    h.id = b.level;
+    f->heroes[slot] = h;
+    sendHeroes(replyTo(ctx), *f, {h.id});
+}
+
 // The upgrade done: the next level, idle; the worker free again.
 void finishUpgrade(Context& ctx, world::Role& role, const City& city, Building& b) {
     b.level += 1;
@@ -62,6 +79,7 @@ void finishUpgrade(Context& ctx, world::Role& role, const City& city, Building& 
     sendBuilding(sendOf(ctx), city, b);
     sendOtherData(ctx, role);
     sendKingData(ctx, role);
+    offerTavernHero(ctx, b);
 }
 
 struct Request {

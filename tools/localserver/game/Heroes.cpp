@@ -7,7 +7,8 @@
 //       that the tavern answers with an item (gold for heroes other than 1 and 2, diamonds) puts one
 //       in the bag (17), ten visits put their ten.
 //   26 allocation (u8 hero id, u32 unit id, u32 count): the hero's new total, from the troop's
-//      stock (its old soldiers go back first) up to its leadership → 19, 15
+//      stock (its old soldiers go back first) up to its leadership, the soldiers the stock lacks
+//      bought at their training price (gold and food, 12) → 19, 15
 //   98 every hero, 99 (u8 army index) the heroes of an army at home: filled to leadership → 19, 15
 #include <algorithm>
 
@@ -123,7 +124,21 @@ void allocate(Context& ctx, codec::Reader& in) {
     if (count > 0 && (!f->troops.count(unitID) || count > ForceWorld::leadership(*h, unitID))) return ctx.notice(PARAMETER_ERROR);
     const int64_t ownTroop = h->unitCount > 0 ? f->troopOfCategory(categoryOf(h->unitID)) : 0;
     const int64_t available = count > 0 ? f->troops[unitID] + (ownTroop == unitID ? h->unitCount : 0) : 0;
-    if (count > available) return ctx.notice(PARAMETER_ERROR);
+    if (count > available) {
+        // The soldiers missing from the stock are bought at their training price.
+        world::Role* role = sessionRole(ctx);
+        const auto* row = ForceWorld::units().row(unitID);
+        if (!role || !row) return ctx.notice(PARAMETER_ERROR);
+        const int64_t missing = count - available;
+        const int64_t gold = ConfigTable::get(*row, "trainCostCoin") * missing;
+        const int64_t food = ConfigTable::get(*row, "trainCostFood") * missing;
+        if (role->gold < gold) return ctx.notice(NO_GOLD);
+        if (role->food < food) return ctx.notice(NO_FOOD);
+        role->gold -= gold;
+        role->food -= food;
+        f->troops[unitID] += missing;
+        sendResources(ctx, *role, GOLD_BIT | FOOD_BIT);
+    }
     const int64_t returned = takeBack(*f, *h);
     if (count > 0) {
         f->troops[unitID] -= count;

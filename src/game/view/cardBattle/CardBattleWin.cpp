@@ -323,7 +323,8 @@ void CardBattleWin::setOperationEnable(bool enable) {
     const std::shared_ptr<PushButton> row[] = {pbFight_, pbAuto_, pbTrustee_, pbRetreat_};
     if (enable) {
         if (!isAutoFighting_) buttonRow_->setVisible(true);
-        if (!isOperable()) {
+        // A tutorial step may already have opened the slots for a swap; the row still comes back.
+        if (!isOperable() || !buttonRow_->mouseChildren()) {
             for (int i = 0; i < 4; ++i) {
                 auto options = rt::TweenOptions().set("y", 0).set("alpha", 1).ease(rt::ease::backOut);
                 if (i == 0)

@@ -237,7 +237,12 @@ void CityMap::endPress(std::optional<rt::Point> at) {
 
 bool CityMap::menuShown() const { return buttonContainer_->parent() && buttonContainer_->visible(); }
 
-void CityMap::hideButtonContainer() { buttonContainer_->setVisible(false); }
+// The menus leave the stage with it: a menu shown again elsewhere comes back onto the stage only
+// once it stands at its new place, so whoever waits for one of its buttons sees it there.
+void CityMap::hideButtonContainer() {
+    buttonContainer_->setVisible(false);
+    if (auto* parent = buttonContainer_->parent()) parent->removeChild(buttonContainer_.get());
+}
 
 int CityMap::plotIndexOf(const MapBuilding* view) const {
     for (int i = 0; i < MAX_GROUND_INMAP; ++i)

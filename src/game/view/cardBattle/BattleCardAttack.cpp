@@ -95,9 +95,14 @@ void BattleCard::startAttack() {
     }
     if (!stage()) {
         // Off the ground nothing of the sequence would ever play, so the action would not end:
-        // every hit value lands at once instead.
+        // every hit value lands at once instead. A value whose target has no card or slot cannot
+        // land anywhere and is dropped, so the loop always ends.
         for (size_t i = 0; i < targetDamages.size(); ++i)
-            while (!targetDamages[i].empty()) targetHurt(0, false, static_cast<int32_t>(i));
+            while (!targetDamages[i].empty()) {
+                const size_t left = targetDamages[i].size();
+                targetHurt(0, false, static_cast<int32_t>(i));
+                if (targetDamages[i].size() == left) targetDamages[i].erase(targetDamages[i].begin());
+            }
         attackCount = 0;
         endAttack();
         return;

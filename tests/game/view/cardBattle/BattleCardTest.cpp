@@ -553,3 +553,17 @@ TEST_F(BattleCardTest, ACasterOffTheGroundLandsItsHitsAtOnceAndEnds) {
     run(1);
     EXPECT_EQ(timeline->of("hit").size(), 2u);
 }
+
+TEST_F(BattleCardTest, ACasterOffTheGroundWithATargetWithoutASlotStillEnds) {
+    // The round named two targets, but the window has a slot for the first only: the second's
+    // value cannot land and is dropped instead of being tried for ever.
+    std::vector<CardPtr> targets{card(hero(5), true, 320, 28), card(hero(5), true, 320, 148)};
+    std::vector<SlotPtr> slots{slot(true, 0, targets[0]->hero())};
+    slots[0]->setLifeCount(100);
+    auto caster = card(hero(5), false, 750, 148, false);
+    int completed = 0;
+    caster->onAttackComplete = rt::Callback::anonymous([&] { ++completed; });
+    caster->attackNow(E::SKILL_CONDEMN, targets, slots, {6, 7}, std::vector<bool>{false, false});
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(slots[0]->lifeCount(), 94);
+}

@@ -14,15 +14,12 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "support/GameSession.h"
 #include "support/Golden.h"
-#include "view/army/ExpeditionWinBase.h"
-#include "view/army/StoryCopyPage.h"
 #include "view/cardBattle/BattleCard.h"
 #include "view/cardBattle/CardBattleWin.h"
 #include "view/cardBattle/SceneEffectLayer.h"
 #include "view/cardBattle/weapon/ChargeWeapon.h"
 #include "view/cardBattle/weapon/MagicWeapon.h"
 #include "view/layers/UILayer.h"
-#include "view/worldMap/PlayerPositionInfo.h"
 
 namespace {
 
@@ -35,12 +32,7 @@ protected:
 
     // From the story page into a copy, and Fight once control is the player's.
     void fightCopy(int32_t copy) {
-        openFromMainMenu("pbCombat");
-        auto* expedition = dynamic_cast<view::army::ExpeditionWinBase*>(StageManager::uiLayer()->expeditionWin().get());
-        ASSERT_TRUE(expedition && expedition->stage());
-        expedition->storyCopyPage()->scrollToCopy(copy);
-        settledFrames(15);
-        click(StageManager::uiLayer()->playerInfoWin()->pbGo);
+        ASSERT_NO_FATAL_FAILURE(goToStoryCopy(copy));
         ASSERT_TRUE(until([] {
             auto w = window();
             return w->parent() && w->battle() && w->battle()->hasEnemyCards() && w->buttonRow()->mouseChildren();
@@ -102,12 +94,7 @@ TEST_F(BattleCardGoldenTest, GoldenAChargeInMidRun) {
 
 TEST_F(BattleCardGoldenTest, GoldenAChainLightningUnderTheSkillMask) {
     // Copy 22 plays two rounds a wave; the chain lightning opens its third wave.
-    openFromMainMenu("pbCombat");
-    auto* expedition = dynamic_cast<view::army::ExpeditionWinBase*>(StageManager::uiLayer()->expeditionWin().get());
-    ASSERT_TRUE(expedition && expedition->stage());
-    expedition->storyCopyPage()->scrollToCopy(22);
-    settledFrames(15);
-    click(StageManager::uiLayer()->playerInfoWin()->pbGo);
+    ASSERT_NO_FATAL_FAILURE(goToStoryCopy(22));
     for (int32_t wave = 0; wave < 2; ++wave) {
         SCOPED_TRACE(wave);
         ASSERT_TRUE(until([wave] { return inWave(wave); }));

@@ -17,14 +17,11 @@
 #include "model/item/ItemDataCache.h"
 #include "platform/text/TextField.h"
 #include "support/GameSession.h"
-#include "view/army/ExpeditionWinBase.h"
-#include "view/army/StoryCopyPage.h"
 #include "view/cardBattle/BattleEndWin.h"
 #include "view/cardBattle/CardBattleWin.h"
 #include "view/cardBattle/HeroSlot.h"
 #include "view/cardBattle/PrizeEquipItem.h"
 #include "view/layers/UILayer.h"
-#include "view/worldMap/PlayerPositionInfo.h"
 
 namespace {
 
@@ -57,14 +54,7 @@ protected:
 };
 
 TEST_F(CopyWavesIntegrationTest, TheThreeWaveCopyIsFoughtToItsEndAndTheKeptPrizesGoIntoTheBag) {
-    openFromMainMenu("pbCombat");
-    auto* expedition = dynamic_cast<view::army::ExpeditionWinBase*>(StageManager::uiLayer()->expeditionWin().get());
-    ASSERT_TRUE(expedition && expedition->stage());
-    expedition->storyCopyPage()->scrollToCopy(20);
-    settledFrames(15);
-    auto panel = StageManager::uiLayer()->playerInfoWin();
-    ASSERT_TRUE(panel->stage());
-    click(panel->pbGo);
+    ASSERT_NO_FATAL_FAILURE(goToStoryCopy(20));
     ASSERT_TRUE(until([] { return inWave(0); }));
     auto battle = window()->battle();
     ASSERT_TRUE(battle->copy);

@@ -18,12 +18,9 @@
 #include "model/hero/HeroVo.h"
 #include "model/unit/UnitDataCache.h"
 #include "support/GameSession.h"
-#include "view/army/ExpeditionWinBase.h"
-#include "view/army/StoryCopyPage.h"
 #include "view/cardBattle/BattleCard.h"
 #include "view/cardBattle/CardBattleWin.h"
 #include "view/layers/UILayer.h"
-#include "view/worldMap/PlayerPositionInfo.h"
 
 namespace {
 
@@ -62,12 +59,7 @@ TEST_F(ShowcaseTroopsIntegrationTest, HeroesGivenOtherTroopsFightTheShowcaseCopy
     }
     ASSERT_EQ(expected.size(), allocation.size()) << "five different codes";
 
-    openFromMainMenu("pbCombat");
-    auto* expedition = dynamic_cast<view::army::ExpeditionWinBase*>(StageManager::uiLayer()->expeditionWin().get());
-    ASSERT_TRUE(expedition && expedition->stage());
-    expedition->storyCopyPage()->scrollToCopy(22);
-    settledFrames(15);
-    click(StageManager::uiLayer()->playerInfoWin()->pbGo);
+    ASSERT_NO_FATAL_FAILURE(goToStoryCopy(22));
     ASSERT_TRUE(until([] {
         auto w = window();
         return w->parent() && w->battle() && w->battle()->hasEnemyCards() && w->buttonRow()->mouseChildren();

@@ -12,11 +12,14 @@
 #include "protocol/login/LoginMessage.h"
 #include "support/QuietCity.h"
 #include "support/StepUntil.h"
+#include "view/army/ExpeditionWinBase.h"
+#include "view/army/StoryCopyPage.h"
 #include "view/city/CityMap.h"
 #include "view/city/LeftPushButton.h"
 #include "view/city/MainUI.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
+#include "view/worldMap/PlayerPositionInfo.h"
 #include "view/login/RegisterWin.h"
 #include "view/login/ServerWin.h"
 #include "view/story/StoryStartWin.h"
@@ -133,6 +136,17 @@ void GameSessionTest::openFromMainMenu(const std::string& button) {
     ASSERT_TRUE(StageManager::uiLayer()->mainUI()->stage());
     click(StageManager::uiLayer()->mainUI()->button(button));
     settledFrames(20);
+}
+
+void GameSessionTest::goToStoryCopy(int32_t copy) {
+    openFromMainMenu("pbCombat");
+    auto* expedition = dynamic_cast<view::army::ExpeditionWinBase*>(StageManager::uiLayer()->expeditionWin().get());
+    ASSERT_TRUE(expedition && expedition->stage());
+    expedition->storyCopyPage()->scrollToCopy(copy);
+    settledFrames(15);
+    auto panel = StageManager::uiLayer()->playerInfoWin();
+    ASSERT_TRUE(panel->stage());
+    click(panel->pbGo);
 }
 
 void GameSessionTest::clickConfirmOK() { click(StageManager::tipLayer()->confirmWin()->pbOK); }

@@ -60,6 +60,8 @@ protected:
     void settledFrames(int n);
     // The city's drawer, then the main menu's button of that name (such as "pbShop").
     void openFromMainMenu(const std::string& button);
+    // The combat button's story map scrolled to `copy`, and Go in its pop-up: the copy's battle starts.
+    void goToStoryCopy(int32_t copy);
     void clickConfirmOK();
 
     std::unique_ptr<TempRoots> roots;

@@ -240,7 +240,8 @@ void EquipStrengthenWin::showTimeCost() {
 }
 
 void EquipStrengthenWin::startCountDown() {
-    managers::HeartbeatManager::addTimeCall(1000, rt::Callback::of(this, kTick, [this] { tick(); }), remaining_ + 1);
+    // remaining + 1 ticks: the last one shows the cool-down as over.
+    managers::HeartbeatManager::addTimeCall(1000, rt::Callback::of(this, kTick, [this] { tick(); }), remaining_);
 }
 
 void EquipStrengthenWin::stopCountDown() { managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kTick}); }

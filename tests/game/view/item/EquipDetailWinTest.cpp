@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "managers/StageManager.h"
 #include "model/config/activity/GiftPackageVo.h"
 #include "model/hero/HeroDataCache.h"
@@ -21,6 +23,15 @@
 #include "view/item/EquipSetStoneWin.h"
 #include "view/item/StoneEffect.h"
 #include "view/layers/UILayer.h"
+
+namespace rt::services {
+// Readable reports in failure messages.
+void PrintTo(const Call& call, std::ostream* os) {
+    *os << call.name << "(";
+    for (size_t i = 0; i < call.args.size(); ++i) *os << (i ? ", " : "") << call.args[i];
+    *os << ")";
+}
+}  // namespace rt::services
 
 namespace {
 

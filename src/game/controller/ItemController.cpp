@@ -124,9 +124,9 @@ bool ItemController::strengthEquip(bool isHeroEquip, int32_t itemIndex, int32_t 
     if (!fillItem(message, isHeroEquip, itemIndex)) return false;
     message.luckyStone = luckyStone;
     message.isDiamond = isDiamond;
-    if (!send(message)) return false;
+    // Reported before the request goes out, whether or not it gets through (0 stones included).
     StatisticsController::getInstance()->itemUse(enums::GoodsTypeEnum::LUCKY_STONE, luckyStone);
-    return true;
+    return send(message);
 }
 
 bool ItemController::enableHole(bool isHeroEquip, int32_t itemIndex, int32_t holeIndex, int32_t goodsIndex) {

@@ -164,17 +164,23 @@ TEST_F(ItemControllerTest, TakingOffNeedsAFreeBagSlot) {
     EXPECT_EQ(tips().size(), 1u);
 }
 
-TEST_F(ItemControllerTest, LuckyStonesAreReportedOnceTheRequestWentOut) {
+TEST_F(ItemControllerTest, LuckyStonesAreReportedBeforeEveryStrengtheningIsSent) {
     auto lucky = std::make_shared<model::config::item::EquipTypeVo>();
     lucky->id = 1001;
     lucky->name = "幸运石";
     config->equipData.put("1001", lucky);
-    for (int32_t stones : {0, 3}) {
+    const struct {
+        int32_t stones;
+        bool connected;
+    } cases[] = {{0, true}, {3, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stones) + (c.connected ? " connected" : " without a connection"));
+        if (!c.connected) sm().disconnect();
         analytics().record().clear();
-        EXPECT_TRUE(items->strengthEquip(false, 2, stones, false));
+        EXPECT_EQ(items->strengthEquip(false, 2, c.stones, false), c.connected);
         auto calls = analytics().record().callsOf("itemUsed");
         ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].args, (std::vector<std::string>{"幸运石", std::to_string(stones)}));
+        EXPECT_EQ(calls[0].args, (std::vector<std::string>{"幸运石", std::to_string(c.stones)}));
     }
 }
 

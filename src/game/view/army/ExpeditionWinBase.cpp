@@ -273,7 +273,7 @@ void ExpeditionWinBase::awaitCopyStart() {
     }));
     managers::HeartbeatManager::addTimeCall(SWITCH_TIMEOUT, rt::Callback::of(this, "ExpeditionWin.copyTimeout", [this] {
         endCopyWait(true);
-    }), 1);
+    }), 0);
 }
 
 void ExpeditionWinBase::endCopyWait(bool hideSwitch) {

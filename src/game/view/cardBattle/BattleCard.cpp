@@ -275,8 +275,8 @@ void BattleCard::underHurt(int32_t damage, int32_t shakeCount, bool showHurt, in
         if (shakeCount > 0) {
             cardShakeCount = shakeCount + 1;
             xBeforeShake = x();
-            HeartbeatManager::addTimeCall(SHAKE_INTERVAL, routine("onHurtShake", [this] { onHurtShake(); }),
-                                          shakeCount + 1);
+            // shakeCount + 1 ticks, the last one back at xBeforeShake.
+            HeartbeatManager::addTimeCall(SHAKE_INTERVAL, routine("onHurtShake", [this] { onHurtShake(); }), shakeCount);
         } else if (isDead) {
             die();
         }
@@ -302,10 +302,11 @@ void BattleCard::onHurtShake() {
 void BattleCard::underAttack() {
     if (isDead) {
         isPlayingAnimation = false;
+        // Once: a second run would tilt the card again and restart its hop.
         HeartbeatManager::addTimeCall(DEAD_KNOCKBACK_DELAY, routine("deadKnockback", [this] {
                                           knockedBack(routine("die", [this] { die(); }));
                                       }),
-                                      1);
+                                      0);
     } else if (!std::dynamic_pointer_cast<weapon::ChargeWeapon>(weapon)) {
         knockedBack(routine("continueAttack", [this] { continueAttack(); }));
     }

@@ -293,7 +293,7 @@ void BattleCard::chargeEnd1() {
               routine("checkChargeTarget", [this] { checkChargeTarget(); }));
     if (attackType == E::CHARGE_ATTACK_SPEAR3)
         HeartbeatManager::addTimeCall(kShadowInterval, routine("createChargeShadow", [this] { createChargeShadow(); }),
-                                      kShadowCount);
+                                      kShadowCount - 1);
 }
 
 void BattleCard::checkChargeTarget() {

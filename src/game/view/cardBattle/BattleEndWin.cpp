@@ -190,6 +190,7 @@ BattleEndWin::BattleEndWin() {
 BattleEndWin::~BattleEndWin() { managers::HeartbeatManager::removeFrameCall(rt::CallbackKey{this, kLight}); }
 
 void BattleEndWin::setBattleResult(ResultPtr result) {
+    forgetClaim();
     result_ = std::move(result);
     pbReturn_->setVisible(!result_ || result_->battleType != BattleTypeEnum::ARENA);
     redraw();
@@ -331,10 +332,6 @@ void BattleEndWin::onLeave(bool home) {
             showCopyWin();
         return;
     }
-    if (claimPending_) {
-        pendingHome_ = home;
-        return;
-    }
     auto* role = model::role::RoleDataCache::getInstance();
     const int32_t free = role->bagCount() - static_cast<int32_t>(model::item::ItemDataCache::getInstance()->allEquips().size());
     std::vector<int32_t> kept;
@@ -346,15 +343,25 @@ void BattleEndWin::onLeave(bool home) {
                 managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::BATTLE_END_BAG_FULL).value_or(""));
         return;
     }
-    pendingHome_ = home;
-    claimPending_ = controller::CardBattleController::getInstance()->getReward(
-        result_->instanceID, result_->battleID, &kept, rt::Callback::of(this, "BattleEndWin.onClaimed", [this] {
+    // A click while a claim is pending sends it again, so a claim that was refused or lost can be
+    // tried again; the controller keeps one next step, this click's, and runs it once.
+    const uint32_t claim = claimSerial_;
+    const bool sent = controller::CardBattleController::getInstance()->getReward(
+        result_->instanceID, result_->battleID, &kept, rt::Callback::of(this, "BattleEndWin.onClaimed", [this, home, claim] {
+            // The answer to the claim of a result this window no longer shows leads nowhere.
+            if (claim != claimSerial_) return;
             claimPending_ = false;
-            if (pendingHome_)
+            if (home)
                 managers::StageManager::showUILayer();
             else
                 showCopyWin();
         }));
+    claimPending_ = claimPending_ || sent;
+}
+
+void BattleEndWin::forgetClaim() {
+    claimPending_ = false;
+    ++claimSerial_;
 }
 
 void BattleEndWin::showCopyWin() {
@@ -373,6 +380,7 @@ void BattleEndWin::onAdded() {
 }
 
 void BattleEndWin::onRemoved() {
+    forgetClaim();
     managers::HeartbeatManager::removeFrameCall(rt::CallbackKey{this, kLight});
     cardsContainer_->removeChildren();
 }

@@ -3,9 +3,11 @@
 // gained (and a level-up where due), the soldiers each lost, the resources won and the drops. The
 // player marks drops to leave behind and goes Home (the city) or Return (the story-copy list);
 // with drops listed, leaving first claims the kept ones, and the step runs once the server confirms.
-// One claim is in flight at a time: a further Home or Return before the reply only replaces the
-// step. After a defeat six shortcuts lead to where the army can be made stronger.
+// Home or Return before the reply sends the claim again, and the later click's step is the one that
+// runs, once; a new result or leaving the stage forgets a pending claim. After a defeat six
+// shortcuts lead to where the army can be made stronger.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -83,6 +85,7 @@ private:
     void drawPrizes();
     void setResources(const std::array<double, 4>& values);
     void onLeave(bool home);
+    void forgetClaim();
     void onClick(rt::Event& e);
     void onPrizeClick(rt::Event& e);
     void onAdded();
@@ -104,7 +107,8 @@ private:
     std::vector<std::shared_ptr<PrizeEquipItem>> prizeEquipItems_;
     std::shared_ptr<PrizeEquipInfo> prizeEquipInfo_;
     bool claimPending_ = false;
-    bool pendingHome_ = true;
+    // Counts the results shown and the departures; a claim's answer acts only for its own.
+    uint32_t claimSerial_ = 0;
 };
 
 }  // namespace view::cardBattle

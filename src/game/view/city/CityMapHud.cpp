@@ -486,7 +486,7 @@ void CityMap::showLoudspeaker(const protocol::social::ChatMessage& m, bool atEnt
     horn_->setVisible(true);
     tickerText_->setVisible(true);
     if (tickerBg_) tickerBg_->setVisible(true);
-    managers::HeartbeatManager::addTimeCall(TICKER_SHOW_TIME, rt::Callback::of(this, kTickerHide, [this] { hideTicker(); }), 1);
+    managers::HeartbeatManager::addTimeCall(TICKER_SHOW_TIME, rt::Callback::of(this, kTickerHide, [this] { hideTicker(); }), 0);
     std::string line;
     if (auto p = model::social::FriendDataCache::getInstance()->getPlayerByID(m.senderID)) line = p->name;
     const std::string x = std::to_string(m.senderX), y = std::to_string(m.senderY);
@@ -550,7 +550,7 @@ void CityMap::onKingLevelUp() {
                                                     if (f->parent()) f->parent()->removeChild(f.get());
                                                 }
                                             }),
-                                            1);
+                                            0);
     levelUpEffect_ = fx;
     levelUpPicture_ = picture;
 }

@@ -245,8 +245,9 @@ void MainUI::ask(const BattlePtr& battle, int32_t textID) {
     question_ = managers::LanguageManager::getInternalString(textID).value_or("");
     seconds_ = CONFIRM_SECONDS;
     showQuestion();
+    // One tick a second, CONFIRM_SECONDS ticks at most: the last one hands the battle over.
     managers::HeartbeatManager::addTimeCall(CONFIRM_INTERVAL, rt::Callback::of(this, kCountDown, [this] { onCountDown(); }),
-                                            CONFIRM_SECONDS);
+                                            CONFIRM_SECONDS - 1);
 }
 
 void MainUI::showQuestion() {

@@ -129,7 +129,7 @@ void MapBuilding::redraw() {
     } else if (b && b->id == 0 && b->level == 0) {
         ground_ = MapClip::take(MapClip::RUIN_VIEW);
         addChild(ground_);
-        managers::HeartbeatManager::addTimeCall(RUIN_TIME, rt::Callback::of(this, kRuin, [this] { onRuinTimeout(); }), 1);
+        managers::HeartbeatManager::addTimeCall(RUIN_TIME, rt::Callback::of(this, kRuin, [this] { onRuinTimeout(); }), 0);
     } else if (isOpened_) {
         MapClip::Kind kind = groundStatus_ == enums::LandStatusEnum::OPENED_NOT_BUY ? MapClip::FORBIDDEN_VIEW
                              : isSecondCity_                                      ? MapClip::EMPTY_GROUND_2

@@ -241,7 +241,7 @@ void DutyWin::onGuideFinish() {
     }
     celebrating_ = true;
     pbClose->setMouseEnabled(false);
-    managers::HeartbeatManager::addTimeCall(CELEBRATION_MS, rt::Callback::of(this, kCelebration, [this] { endCelebration(); }), 1);
+    managers::HeartbeatManager::addTimeCall(CELEBRATION_MS, rt::Callback::of(this, kCelebration, [this] { endCelebration(); }), 0);
 }
 
 void DutyWin::endCelebration() {

@@ -15,6 +15,7 @@
 #include "enum/HeroStatusEnum.h"
 #include "enum/InternalLanguageEnum.h"
 #include "enum/ResourceEnum.h"
+#include "enum/RewardReasonEnum.h"
 #include "managers/ConfigDataCache.h"
 #include "managers/LanguageManager.h"
 #include "managers/StageManager.h"
@@ -335,13 +336,14 @@ void EquipDetailWin::useGoods() {
     const int32_t id = equip_->id, slot = equip_->index;
     auto* items = controller::ItemController::getInstance();
     auto* stats = controller::StatisticsController::getInstance();
+    // Every use is reported first, whatever follows (hammers and keys included).
+    stats->itemUse(id);
     if (id < GoodsTypeEnum::BOX_START) {
         // Hammers open a hole of the equipment chosen on the inlay page; other kinds do nothing there.
         if (auto* b = book()) b->inlayPage()->makeHole(id, slot);
     } else if (id >= GoodsTypeEnum::BOX_START && id <= GoodsTypeEnum::BOX_FINISH) {
         // The reward listener waits only for a request that went out.
         if (items->openPandola(slot)) {
-            stats->itemUse(id);
             openBox(true);
             StoneEffect::start(boxIcon, shared_from_this(), GoodsTypeEnum::getBoxType(id), BOX_RESOURCES_X, BOX_RESOURCES_Y);
         }
@@ -356,20 +358,19 @@ void EquipDetailWin::useGoods() {
         const bool short_ = amount(enums::ResourceEnum::FOOD) > role->maxFood() - role->food() ||
                             amount(enums::ResourceEnum::STONE) > role->maxStone() - role->stone() ||
                             amount(enums::ResourceEnum::GOLDCOIN) > role->maxGoldCoins() - role->goldCoins();
-        auto open = [this, id, slot] {
-            if (!controller::ItemController::getInstance()->openPandola(slot)) return;
-            controller::StatisticsController::getInstance()->itemUse(id);
-            openBox(false);
+        auto open = [this, slot] {
+            if (controller::ItemController::getInstance()->openPandola(slot)) openBox(false);
         };
-        if (short_)
+        if (short_) {
             managers::StageManager::tipLayer()->showConfirmWin(text(InternalLanguageEnum::NOT_ENOUGH_RES_RESTORE),
                                                                rt::Callback::of(this, "EquipDetailWin.gift", open));
-        else
+        } else {
+            const int64_t diamonds = amount(enums::ResourceEnum::DIAMOND);
+            if (diamonds > 0) stats->getReward(static_cast<int>(diamonds), enums::RewardReasonEnum::GIFT_REWARD);
             open();
+        }
     } else if (id >= GoodsTypeEnum::CARD_START) {
-        if (items->openPandola(slot)) stats->itemUse(id);
-    } else if (id > GoodsTypeEnum::BOX_FINISH) {
-        stats->itemUse(id);
+        items->openPandola(slot);
     }
 }
 
@@ -383,6 +384,9 @@ void EquipDetailWin::openBox(bool tip) {
             managers::StageManager::tipLayer()->addFloatTip(
                 text(InternalLanguageEnum::YOU_GET_REWARD) + std::to_string(reward) + enums::GoodsTypeEnum::getBoxTypeString(kind).value_or(""),
                 GREEN);
+            if (kind == enums::GoodsTypeEnum::BOX_DIAMOND_START)
+                controller::StatisticsController::getInstance()->getReward(static_cast<int>(reward),
+                                                                          enums::RewardReasonEnum::CHEST_REWARD);
         });
 }
 

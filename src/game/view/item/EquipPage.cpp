@@ -48,6 +48,9 @@ constexpr uint32_t WHITE = 0xFFFFFF, GREEN = 0x00FF00, RED = 0xFF0000;
 constexpr std::array<rt::Point, 4> SLOT_PLACES{rt::Point{50, 400}, rt::Point{50, 160}, rt::Point{300, 160},
                                                rt::Point{300, 400}};
 
+// Weapon, helmet, armour and boots; gems, goods, gift packs and hero cards are not worn.
+bool isEquipment(const model::item::EquipVo& e) { return e.type >= 0 && e.type < model::hero::HeroVo::EQUIP_COUNT; }
+
 }  // namespace
 
 EquipPage::EquipPage(view::hero::HeroBook* book) : book_(book) {
@@ -189,10 +192,12 @@ void EquipPage::onAdded() {
         auto& view = pages_[static_cast<size_t>(page)]->equipItemList()[static_cast<size_t>(item->index % EquipBagPage::BAG_MAX_SIZE)];
         view->setEquip(item);
         if (!view->parent()) pages_[static_cast<size_t>(page)]->addChild(view);
-        // The new item is selected; the highlight stays where it was.
+        // The new item is selected; the highlight stays where it was. Only equipment is compared
+        // with what the hero wears; a gem or goods leaves the hero's plain values.
         selectedItem_ = view.get();
         openDetail(item);
-        compare();
+        if (isEquipment(*item)) compare();
+        else showHero(selectedHero_);
     });
     bag->addEventListener(ItemEvent::ITEM_REMOVED, this, "EquipPage.onRemoved", [this](rt::Event& e) {
         const auto& item = static_cast<ItemEvent&>(e).item;
@@ -315,7 +320,7 @@ void EquipPage::selectItem(model::item::IEquipItem* item, EquipItem* bagView) {
     selectedItem_ = item;
     const auto equip = item ? item->equip() : nullptr;
     if (equip) openDetail(equip);
-    if (equip && equip->type >= 0 && equip->type < model::hero::HeroVo::EQUIP_COUNT) compare();
+    if (equip && isEquipment(*equip)) compare();
     else showHero(selectedHero_);
 }
 

@@ -268,7 +268,8 @@ void EquipSetStoneWin::showCost() {
 
 void EquipSetStoneWin::setStone(const std::shared_ptr<model::item::EquipVo>& stone) {
     if (!stone) return;
-    // A gem already waiting in a hole is not placed twice.
+    // A gem already waiting in a hole is not placed twice: one bag gem cannot be set into two holes,
+    // and the inlay request would name its one bag slot for both.
     for (int32_t slot : pendingIndex_)
         if (slot >= 0 && slot == stone->index) return;
     if (equip_)

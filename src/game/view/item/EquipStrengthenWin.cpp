@@ -240,7 +240,8 @@ void EquipStrengthenWin::showTimeCost() {
 }
 
 void EquipStrengthenWin::startCountDown() {
-    managers::HeartbeatManager::addTimeCall(1000, rt::Callback::of(this, kTick, [this] { tick(); }), remaining_ + 1);
+    // remaining + 1 ticks: the last one shows the cool-down as over.
+    managers::HeartbeatManager::addTimeCall(1000, rt::Callback::of(this, kTick, [this] { tick(); }), remaining_);
 }
 
 void EquipStrengthenWin::stopCountDown() { managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kTick}); }
@@ -289,7 +290,8 @@ void EquipStrengthenWin::openShop() {
 
 void EquipStrengthenWin::onGold() {
     if (!canStrengthen()) return;
-    // Amounts equal to the cost pay for it; the server judges.
+    // Gold or diamonds equal to the cost pay for it, as everywhere else in the game (speed-up,
+    // stamina, founding an alliance, the cost colours); the server judges.
     if (RoleDataCache::getInstance()->goldCoins() < row_->getGoldByQuality(equip_->quality)) {
         managers::StageManager::tipLayer()->showConfirmWin(
             text(InternalLanguageEnum::NOT_ENOUGH_MONEY), rt::Callback::of(this, "EquipStrengthenWin.payDiamonds", [this] {
@@ -304,6 +306,7 @@ void EquipStrengthenWin::onGold() {
 
 void EquipStrengthenWin::onDiamond() {
     if (!canStrengthen()) return;
+    // Diamonds equal to the cost pay for it (see onGold).
     if (RoleDataCache::getInstance()->diamond() < row_->diamondCost) {
         openShop();
         return;

@@ -135,7 +135,7 @@ void AchievementWin::onKingLevelUp() {
         addChild(levelUpEffect_);
         levelUpEffect_->play();
     }
-    managers::HeartbeatManager::addTimeCall(LEVEL_UP_TIME, rt::Callback::of(this, kLevelUpEnd, [this] { onLevelUpEnd(); }), 1);
+    managers::HeartbeatManager::addTimeCall(LEVEL_UP_TIME, rt::Callback::of(this, kLevelUpEnd, [this] { onLevelUpEnd(); }), 0);
 }
 
 void AchievementWin::onLevelUpEnd() {

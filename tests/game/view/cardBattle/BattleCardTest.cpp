@@ -3,6 +3,7 @@
 // and the moments at which each attack kind lands its hits and ends its action.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -187,6 +188,27 @@ TEST_F(BattleCardTest, ADeadTargetStopsAtOnceIsKnockedBackAndLeavesTheGroundAtFr
     EXPECT_FALSE(dead->parent());
     EXPECT_EQ(dead->cardDieEffect()->currentFrame() - 1, BattleCard::DIE_FRAME);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(BattleCardTest, ADeadTargetIsKnockedBackOnceTiltedFiveDegrees) {
+    for (bool mine : {true, false}) {
+        restartTimeline();
+        auto dead = card(hero(0), mine, mine ? 400 : 700);
+        dead->underHurt(5, 4, true, E::MELEE_ATTACK_SWORD);
+        double steepest = 0;
+        int tilts = 0;
+        bool tilted = false;
+        for (int t = 0; t < 1000; ++t) {
+            run(1);
+            steepest = std::max(steepest, std::abs(dead->rotation()));
+            if (dead->rotation() != 0 && !tilted) ++tilts;
+            tilted = dead->rotation() != 0;
+        }
+        EXPECT_EQ(tilts, 1) << mine;
+        EXPECT_NEAR(steepest, 5, 0.01) << mine;
+        EXPECT_EQ(timeline->of("effect", "die.eff").size(), 1u) << mine;
+        win->effectContainer()->removeChildren();
+    }
 }
 
 TEST_F(BattleCardTest, AHitOffTheGroundShowsAtTheSlotAndAZeroShowsMinusZeroWithoutLoweringTheCount) {
@@ -450,6 +472,37 @@ TEST_F(BattleCardTest, AWalkingCardHitIsKnockedBackAndWalksOnAChargingCardKeepsC
         EXPECT_TRUE(mine->isMoving() || mine->x() > 500) << c.name;
         EXPECT_TRUE(mine->isPlayingAnimation) << c.name;
     }
+}
+
+TEST_F(BattleCardTest, TheThirdSpearChargeLeavesFifteenShadowsEightyMillisecondsApart) {
+    auto theirs = card(hero(5), false, 750);
+    auto s = slot(false, 0, theirs->hero());
+    auto mine = card(hero(5), true, 320);
+    markEnd(mine, "action");
+    mine->attackNow(E::CHARGE_ATTACK_SPEAR3, {theirs}, {s}, {12}, std::vector<bool>{false});
+    std::vector<std::weak_ptr<rt::DisplayObject>> shadows;
+    std::vector<int32_t> born;
+    auto look = [&] {
+        auto& layer = *win->bottomEffectContainer();
+        for (int i = 0; i < layer.numChildren(); ++i) {
+            auto child = layer.getChildAt(i);
+            if (child->name() != "ChargeShadow") continue;
+            const bool known = std::any_of(shadows.begin(), shadows.end(), [&](const auto& w) { return w.lock() == child; });
+            if (known) continue;
+            shadows.push_back(child);
+            born.push_back(clock().getTimer());
+        }
+    };
+    const int32_t start = clock().getTimer();
+    // Well past the end of the charge and of any shadow timer still running.
+    for (int t = 0; t < 4000; ++t) {
+        run(1);
+        look();
+    }
+    EXPECT_FALSE(timeline->of("end").empty());
+    ASSERT_EQ(shadows.size(), 15u);
+    for (size_t i = 1; i < born.size(); ++i) EXPECT_NEAR(born[i] - born[i - 1], 80, 1) << i;
+    EXPECT_LT(born.back() - start, 4000 - 200);
 }
 
 TEST_F(BattleCardTest, AStrafePassesOverTheTargetsTwiceAndOnlyTheSecondPassHits) {

@@ -1,8 +1,9 @@
 // The battle end window on the battle window, through the player's hit test: what each battle
-// kind shows, marking prizes, the bag test, the claim's bytes with one claim in flight, and the
-// defeat shortcuts.
+// kind shows, marking prizes, the bag test, the claim's bytes, a claim sent again before its reply
+// or after a refusal, and the defeat shortcuts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -73,7 +74,7 @@ protected:
     static Bytes claim(std::vector<uint8_t> kept) {
         Bytes out = {0x24, 0x00, static_cast<uint8_t>(kept.size() + 10), 0x00, 0x05, 0x11, 0x00, 0x00, 0x00,
                      static_cast<uint8_t>(kept.size())};
-        out.insert(out.end(), kept.begin(), kept.end());
+        for (uint8_t k : kept) out.push_back(k);
         return out;
     }
     std::shared_ptr<rt::DisplayObject> city() { return managers::StageManager::uiLayer(); }
@@ -142,14 +143,60 @@ TEST_F(BattleEndWinTest, MarkedPrizesAreLeftAndTheClaimCarriesTheRest) {
     EXPECT_EQ(end->prizeEquipItems()[0]->mark()->parent(), end->prizeEquipItems()[0].get());
     clickOn(*end->pbHome());
     EXPECT_EQ(fake().takeWritten(), claim({1, 2}));
-    // One claim in flight: Return before the reply sends nothing and becomes the step.
+    EXPECT_TRUE(end->claimPending());
+    // Return before the reply sends the claim again and its step is the one that runs.
     clickOn(*end->pbReturn());
-    EXPECT_TRUE(fake().takeWritten().empty());
+    EXPECT_EQ(fake().takeWritten(), claim({1, 2}));
     EXPECT_EQ(managers::StageManager::currentLayer(), std::static_pointer_cast<rt::DisplayObject>(window()));
     fake().receive(gamePacket(31));
     auto ui = managers::StageManager::uiLayer();
     EXPECT_EQ(managers::StageManager::currentLayer(), city());
     EXPECT_EQ(ui->currentOpenedWin(), ui->expeditionWin());
+    EXPECT_FALSE(end->claimPending());
+    // Once: the second reply finds no step.
+    ui->close(ui->expeditionWin());
+    fake().receive(gamePacket(31));
+    EXPECT_EQ(ui->currentOpenedWin(), nullptr);
+}
+
+TEST_F(BattleEndWinTest, AClaimWithoutItsReplyCanBeSentAgainAndANewResultOrLeavingForgetsIt) {
+    // Refused (a result code instead of the reply): Home tries again and the reply then leads home.
+    auto end = open(result(BattleTypeEnum::COPY_SCENE));
+    clickOn(*end->pbHome());
+    EXPECT_EQ(fake().takeWritten(), claim({0, 1, 2}));
+    fake().receive(gamePacket(0, {}, 77));
+    clickOn(*end->pbHome());
+    EXPECT_EQ(fake().takeWritten(), claim({0, 1, 2}));
+    fake().receive(gamePacket(31));
+    EXPECT_EQ(managers::StageManager::currentLayer(), city());
+
+    const struct {
+        const char* name;
+        std::function<void(BattleEndWin&)> forget;
+    } cases[] = {
+        {"a new result", [](BattleEndWin& e) { e.setBattleResult(std::make_shared<Result>(result(BattleTypeEnum::COPY_SCENE))); }},
+        {"the window taken off", [](BattleEndWin& e) { e.parent()->removeChild(&e); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        end = open(result(BattleTypeEnum::COPY_SCENE));
+        clickOn(*end->pbHome());
+        EXPECT_EQ(fake().takeWritten(), claim({0, 1, 2}));
+        ASSERT_TRUE(end->claimPending());
+        c.forget(*end);
+        EXPECT_FALSE(end->claimPending());
+        // The old claim's answer leads nowhere.
+        fake().receive(gamePacket(31));
+        EXPECT_EQ(managers::StageManager::currentLayer(), std::static_pointer_cast<rt::DisplayObject>(window()));
+        if (!end->parent()) window()->addChild(end);
+        clickOn(*end->pbReturn());
+        EXPECT_EQ(fake().takeWritten(), claim({0, 1, 2}));
+        fake().receive(gamePacket(31));
+        auto ui = managers::StageManager::uiLayer();
+        EXPECT_EQ(managers::StageManager::currentLayer(), city());
+        EXPECT_EQ(ui->currentOpenedWin(), ui->expeditionWin());
+        ui->close(ui->expeditionWin());
+    }
 }
 
 TEST_F(BattleEndWinTest, TheBagMustHoldTheKeptPrizesAndMarkingAllPassesAFullBag) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "com/mirastel/components/progressBar/MaskHProgressBar.h"
 #include "com/mirastel/window/StandardTipWin.h"
@@ -13,6 +14,7 @@
 #include "enum/InternalLanguageEnum.h"
 #include "events/RoleDataEvent.h"
 #include "managers/ConfigDataCache.h"
+#include "managers/HeartbeatManager.h"
 #include "managers/LanguageManager.h"
 #include "managers/StageManager.h"
 #include "model/city/CityDataCache.h"
@@ -143,6 +145,38 @@ TEST_F(CityHudTest, TheLoudspeakerTickerTextAndItsThirtySeconds) {
     runFor(10500, 500);
     EXPECT_FALSE(map->tickerText()->visible());
     EXPECT_FALSE(map->horn()->visible());
+}
+
+TEST_F(CityHudTest, TheTickerHideAndTheLevelUpEndAreTimersThatFireOnce) {
+    const struct {
+        const char* name;
+        const char* timer;
+        int32_t ms;
+        std::function<void()> start;
+        std::function<bool()> shown;
+    } cases[] = {
+        {"ticker hide", "CityMap.hideTicker", 30000,
+         [this] { loudspeaker(model::global::ServerTimeData::currentSeverSeconds(), "hello"); },
+         [this] { return map->tickerText()->visible(); }},
+        {"level-up end", "CityMap.levelUpEnd", 2000,
+         [] {
+             events::RoleDataEvent e(events::RoleDataEvent::KING_LEVL_UP);
+             model::role::RoleDataCache::getInstance()->dispatchEvent(e);
+         },
+         [this] { return tips().getChildByName("KingUpgrade") != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const rt::CallbackKey timer{map.get(), c.timer};
+        c.start();
+        EXPECT_TRUE(c.shown());
+        EXPECT_TRUE(managers::HeartbeatManager::hasTimeCall(timer));
+        runFor(c.ms - 500, 500);
+        EXPECT_TRUE(c.shown());
+        runFor(1000, 500);
+        EXPECT_FALSE(c.shown());
+        EXPECT_FALSE(managers::HeartbeatManager::hasTimeCall(timer)) << "it ran once and is gone";
+    }
 }
 
 TEST_F(CityHudTest, ALongTickerTextScrollsOnePixelEachTenthOfASecondUntilItsEndReachesTheMiddle) {

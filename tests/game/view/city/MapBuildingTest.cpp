@@ -9,6 +9,7 @@
 #include "enum/BuildingStatusEnum.h"
 #include "enum/LandStatusEnum.h"
 #include "events/RoleDataEvent.h"
+#include "managers/HeartbeatManager.h"
 #include "model/city/CityDataCache.h"
 #include "model/role/RoleDataCache.h"
 #include "support/RoleState.h"
@@ -196,6 +197,8 @@ TEST_F(MapBuildingTest, TheRuinLastsTenSecondsAndPartsGoBackToThePool) {
     runFor(200, 100);
     EXPECT_FALSE(view->building());
     EXPECT_EQ(view->ground()->kind(), MapClip::EMPTY_GROUND_1);
+    EXPECT_FALSE(managers::HeartbeatManager::hasTimeCall(rt::CallbackKey{view.get(), "MapBuilding.ruin"}))
+        << "a timer that fires once";
     // The ruin went back to its pool and comes straight back from it.
     view->setBuilding(record(3, 0, 0, 0));
     EXPECT_EQ(view->ground(), ruin);

@@ -12,6 +12,7 @@
 #include "enum/DutyWindowEnum.h"
 #include "enum/GuideControlsEnum.h"
 #include "interfaces/IExpeditionWin.h"
+#include "managers/HeartbeatManager.h"
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/city/CityDataCache.h"
@@ -330,6 +331,8 @@ TEST_F(DutyWinTest, CelebrationShowsForThreeSecondsWithTheCloseButtonLocked) {
     EXPECT_TRUE(win->celebrating());
     runFor(200);
     EXPECT_FALSE(win->celebrating());
+    EXPECT_FALSE(managers::HeartbeatManager::hasTimeCall(rt::CallbackKey{win.get(), "DutyWin.endCelebration"}))
+        << "the teardown's timer fires once";
     EXPECT_FALSE(win->guideFinish->parent());
     EXPECT_FALSE(win->pbGift->visible());
     EXPECT_FALSE(win->light->visible());

@@ -1,16 +1,21 @@
 // The item detail window over an open hero book, tapped through the stage's hit test: which
 // buttons each kind of item gets where it lies, put on and take off with their request bytes and
-// the redraw that follows, selling after the confirmation, and the set area against the pieces the
-// selected hero wears.
+// the redraw that follows, selling after the confirmation, the set area against the pieces the
+// selected hero wears, and the reports that using goods sends.
 #include "view/item/EquipDetailWin.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "managers/StageManager.h"
+#include "model/config/activity/GiftPackageVo.h"
 #include "model/hero/HeroDataCache.h"
 #include "model/item/ItemDataCache.h"
 #include "model/item/ItemEvent.h"
 #include "model/login/LoginDataCache.h"
+#include "platform/services/AnalyticsStandIn.h"
+#include "platform/services/Services.h"
 #include "support/HeroViewFixture.h"
 #include "support/RoleState.h"
 #include "view/hero/HeroBook.h"
@@ -18,6 +23,15 @@
 #include "view/item/EquipSetStoneWin.h"
 #include "view/item/StoneEffect.h"
 #include "view/layers/UILayer.h"
+
+namespace rt::services {
+// Readable reports in failure messages.
+void PrintTo(const Call& call, std::ostream* os) {
+    *os << call.name << "(";
+    for (size_t i = 0; i < call.args.size(); ++i) *os << (i ? ", " : "") << call.args[i];
+    *os << ")";
+}
+}  // namespace rt::services
 
 namespace {
 
@@ -170,6 +184,61 @@ TEST_F(EquipDetailWinTest, TheSetCountsWhatTheSelectedHeroWears) {
     win->setEquip(bagItem(1));
     EXPECT_FALSE(win->setNum[0]->visible());
     EXPECT_EQ(win->txSetsEquip[0]->text(), "");
+}
+
+TEST_F(EquipDetailWinTest, UsingGoodsReportsTheUseFirstAndDiamondRewardsWithTheirReason) {
+    // A diamond chest and a key beside the fixture's items; the gift pack 1301 holds 20 diamonds.
+    std::map<int32_t, protocol::item::EquipMessage> more;
+    for (auto [slot, id] : {std::pair{5, 1020}, std::pair{6, 1044}}) {
+        auto r = std::make_shared<model::config::item::EquipTypeVo>();
+        r->id = id;
+        r->type = 5;
+        r->name = "Goods" + std::to_string(id);
+        config->equipData.put(std::to_string(id), r);
+        more[slot].id = id;
+    }
+    model::item::ItemDataCache::getInstance()->updateItemList(more);
+    auto gift = std::make_shared<model::config::activity::GiftPackageVo>();
+    gift->id = 1301;
+    gift->res = "1|0";
+    gift->resNum = "20|0";
+    config->giftData.put(config->giftData.size(), gift);
+    auto& analytics = static_cast<rt::services::AnalyticsStandIn&>(rt::services::Services::analytics());
+    using Call = rt::services::Call;
+
+    const struct {
+        const char* name;
+        int32_t slot;
+        bool onInlayPage;
+        uint32_t reward;  // the chest's or pack's reward reply; 0: none comes
+        Bytes sent;
+        std::vector<Call> reports;
+    } cases[] = {
+        {"silver hammer", 2, true, 0, {}, {{"itemUsed", {"Goods1002", "1"}}}},
+        {"gold chest", 3, false, 1000, gamePacket(134, {3}), {{"itemUsed", {"Goods1004", "1"}}}},
+        {"diamond chest", 5, false, 30, gamePacket(134, {5}),
+         {{"itemUsed", {"Goods1020", "1"}}, {"currencyReward", {"30", "chest_reward"}}}},
+        {"gift pack holding diamonds", 4, false, 500, gamePacket(134, {4}),
+         {{"itemUsed", {"Goods1301", "1"}}, {"currencyReward", {"20", "gift_reward"}}}},
+        {"key", 6, false, 0, {}, {{"itemUsed", {"Goods1044", "1"}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        book->changeTab(c.onInlayPage ? HeroBook::TAB_INLAY : HeroBook::TAB_EQUIP);
+        sent();
+        analytics.record().clear();
+        show(bagItem(c.slot));
+        ASSERT_TRUE(win->pbUseGoods->visible());
+        click(win->pbUseGoods);
+        EXPECT_EQ(sent(), c.sent);
+        if (c.reward) model::item::ItemDataCache::getInstance()->dispatchBoxOpen(c.reward);
+        runFor(3600);
+        std::vector<Call> reports;
+        for (const auto& call : analytics.record().calls())
+            if (call.name == "itemUsed" || call.name == "currencyReward") reports.push_back(call);
+        EXPECT_EQ(reports, c.reports);
+        tips()->removeWin();
+    }
 }
 
 TEST_F(EquipDetailWinTest, OpeningAChestListensOnlyOnceTheRequestWentOut) {

@@ -152,6 +152,36 @@ TEST_F(EquipPageTest, BagEventsMoveTheSelectionAndTheDetailWindow) {
     EXPECT_EQ(page->pageIndex->text(), "1/60");
 }
 
+TEST_F(EquipPageTest, ANewItemIsComparedWithTheWornOneOnlyWhenItIsEquipment) {
+    auto page = open();
+    const int32_t base = heroes[0]->physicalAttack(), life = heroes[0]->heroLife();
+    struct Case {
+        const char* name;
+        int32_t id;
+        std::string phys, life;
+        uint32_t physColour, lifeColour;
+    };
+    const Case cases[] = {
+        {"a weapon against the worn one", 40, std::to_string(base + 18), std::to_string(life), GREEN, WHITE},
+        {"a helmet where none is worn", 42, std::to_string(base), std::to_string(life + 50), WHITE, GREEN},
+        {"a gem of 50 life: plain values", 503, std::to_string(base), std::to_string(life), WHITE, WHITE},
+        {"a chest: plain values", 1004, std::to_string(base), std::to_string(life), WHITE, WHITE},
+    };
+    int32_t slot = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill({{slot, c.id}});
+        EXPECT_TRUE(detailShows(c.id));
+        EXPECT_EQ(page->selectedItem()->equip()->index, slot);
+        EXPECT_EQ(page->txPhyDamage->text(), c.phys);
+        EXPECT_EQ(page->txPhyDamage->defaultTextFormat().color, c.physColour);
+        EXPECT_EQ(page->txLife->text(), c.life);
+        EXPECT_EQ(page->txLife->defaultTextFormat().color, c.lifeColour);
+        tips()->removeWin();
+        ++slot;
+    }
+}
+
 TEST_F(EquipPageTest, AnItemRefilledWhileThePageIsAwayIsRedrawnWhenItComesBack) {
     fill({{0, 40}});
     auto page = open();

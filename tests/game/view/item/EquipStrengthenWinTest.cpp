@@ -318,8 +318,10 @@ TEST_F(EquipStrengthenWinTest, TheCoolDownCountsDownRedAboveAnHour) {
     setCoolDown(2, *page);
     runFor(3100);
     EXPECT_EQ(page->txTime->text(), "已过期");
+    EXPECT_EQ(page->remaining(), -1) << "three ticks for two seconds";
     runFor(3000);
     EXPECT_EQ(page->txTime->text(), "已过期") << "until the next refresh";
+    EXPECT_EQ(page->remaining(), -1) << "no tick after the last";
     page->setEquip(page->equip());
     EXPECT_EQ(page->txTime->text(), com::mirastel::utils::DateTool::secondToString(90));
 }

@@ -111,7 +111,7 @@ void ArcherWeapon::launchArrow() {
 
 void ArcherWeapon::pauseEffect() {
     weaponEffect->stop();
-    HeartbeatManager::addTimeCall(PAUSE_TIME, routine("resumeEffect", [this] { weaponEffect->play(); }), 1);
+    HeartbeatManager::addTimeCall(PAUSE_TIME, routine("resumeEffect", [this] { weaponEffect->play(); }), 0);
     weaponEffect->removeFrameScript(PAUSE_INDEX);
 }
 
@@ -127,7 +127,7 @@ void ArcherWeapon::repeatEffect() {
         weaponEffect->removeFrameScript(-1);
     } else {
         weaponEffect->stop();
-        HeartbeatManager::addTimeCall(PAUSE_TIME, routine("nextAttack", [this] { nextAttack(); }), 1);
+        HeartbeatManager::addTimeCall(PAUSE_TIME, routine("nextAttack", [this] { nextAttack(); }), 0);
     }
     launchVolley(LIGHT_ARROW, 1, isMirror() ? LIGHT_MIRROR_TO_X : LIGHT_TO_X, LIGHT_RISE, LIGHT_SINK,
                  "onLightArrowEnd" + std::to_string(volley), routine("onLightArrowEnd" + std::to_string(volley), [this, volley] {

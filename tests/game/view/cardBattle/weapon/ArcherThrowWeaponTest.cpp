@@ -71,6 +71,33 @@ TEST_F(ArcherThrowWeaponTest, ArcherHitsAndEndsAtTheirMoments) {
     }
 }
 
+// Each pause and each wait for the next volley is one run of its timer: the effect stands still
+// from a volley to the next attack 300 ms later, and after the third volley it plays on to its end.
+TEST_F(ArcherThrowWeaponTest, MachineCrossbowWaitsOncePerPauseAndPlaysOutAfterTheThirdVolley) {
+    auto w = arm<ArcherWeapon>(AttackEffectTypeEnum::ARCHER_SKILL_MACHINE_CROSSBOW, {card(700, 150)}, {}, {{10}});
+    preload({ArcherWeapon::ARROW_SHAKE});
+    start();
+    w->play();
+    std::vector<int> frames{w->effectPlayer()->currentFrame()};
+    for (int t = 1; t <= 2600; ++t) {
+        run(1);
+        frames.push_back(w->effectPlayer()->currentFrame());
+    }
+    auto still = [&](int from, int to) {
+        for (int t = from; t <= to; ++t)
+            if (frames[static_cast<size_t>(t)] != frames[static_cast<size_t>(from)]) return false;
+        return true;
+    };
+    EXPECT_TRUE(still(402, 698)) << "the pause at frame index 8";
+    EXPECT_NE(frames[760], frames[698]) << "playing on after the pause";
+    EXPECT_TRUE(still(852, 1148)) << "after the first volley";
+    EXPECT_TRUE(still(1352, 1648)) << "after the second volley";
+    for (int t = 1851; t <= 2600; ++t)
+        ASSERT_GE(frames[static_cast<size_t>(t)], frames[static_cast<size_t>(t - 1)]) << "no replay from frame 8 at " << t;
+    EXPECT_EQ(times("hurt").size(), 3u);
+    EXPECT_EQ(times("end").size(), 1u);
+}
+
 TEST_F(ArcherThrowWeaponTest, BowArrowFliesFromBelowTheLaunchPointToItsSideOfTheTarget) {
     for (bool mirror : {false, true}) {
         SCOPED_TRACE(mirror ? "enemy side" : "own side");

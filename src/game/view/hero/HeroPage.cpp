@@ -45,34 +45,7 @@ HeroPage::HeroPage(HeroBook* book) : book_(book) {
     setName("HeroPage");
     skin = rt::SkinLibrary::build(SKIN);
     addChild(skin);
-    auto text = [this](const char* name) {
-        auto t = rt::SkinLibrary::child<rt::TextField>(*skin, name);
-        t->setMouseEnabled(false);
-        return t;
-    };
-    txLv = text("txLv");
-    txFight = text("txFight");
-    txName = text("txName");
-    txArmyName = text("txArmyName");
-    txLife = text("txLife");
-    txPhyDamage = text("txPhyDamage");
-    txMagicDamage = text("txMagicDamage");
-    txPhyDef = text("txPhyDef");
-    txMagicDef = text("txMagicDef");
-    txSpeed = text("txSpeed");
-    txListNum = text("txListNum");
-    txInfantry = text("txInfantry");
-    txCavalry = text("txCavalry");
-    txArcher = text("txArcher");
-    txInfantryMax = text("txInfantryMax");
-    txCavalryMax = text("txCavalryMax");
-    txArcherMax = text("txArcherMax");
-    txSkillName = text("txSkillName");
-    txSkillDetail = text("txSkillDetail");
-    using com::mirastel::components::button::pushButtonFromSkin;
-    pbChange = pushButtonFromSkin(*skin, "pbChange");
-    pbPreChange = pushButtonFromSkin(*skin, "pbPreChange");
-    pbDetail = pushButtonFromSkin(*skin, "pbDetail");
+    bindHeroStats(*skin);
     pbChange->addEventListener(rt::MouseEvent::CLICK, this, "onChange", [this](rt::Event&) { step(1); });
     pbPreChange->addEventListener(rt::MouseEvent::CLICK, this, "onPreChange", [this](rt::Event&) { step(-1); });
     pbDetail->addEventListener(rt::MouseEvent::CLICK, this, "onDetail", [this](rt::Event&) {

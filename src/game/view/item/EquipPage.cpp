@@ -31,6 +31,7 @@
 #include "view/hero/RecruitList.h"
 #include "view/utils/TextColour.h"
 #include "view/utils/CommonButton.h"
+#include "view/utils/SkinText.h"
 
 namespace view::item {
 namespace {
@@ -54,35 +55,8 @@ EquipPage::EquipPage(view::hero::HeroBook* book) : book_(book) {
     setName("EquipPage");
     skin = rt::SkinLibrary::build(SKIN);
     addChild(skin);
-    auto field = [this](const char* name) {
-        auto t = rt::SkinLibrary::child<rt::TextField>(*skin, name);
-        t->setMouseEnabled(false);
-        return t;
-    };
-    txLv = field("txLv");
-    txFight = field("txFight");
-    txName = field("txName");
-    txArmyName = field("txArmyName");
-    txLife = field("txLife");
-    txPhyDamage = field("txPhyDamage");
-    txMagicDamage = field("txMagicDamage");
-    txPhyDef = field("txPhyDef");
-    txMagicDef = field("txMagicDef");
-    txSpeed = field("txSpeed");
-    txListNum = field("txListNum");
-    txInfantry = field("txInfantry");
-    txCavalry = field("txCavalry");
-    txArcher = field("txArcher");
-    txInfantryMax = field("txInfantryMax");
-    txCavalryMax = field("txCavalryMax");
-    txArcherMax = field("txArcherMax");
-    txSkillName = field("txSkillName");
-    txSkillDetail = field("txSkillDetail");
-    pageIndex = field("pageIndex");
-    using com::mirastel::components::button::pushButtonFromSkin;
-    pbChange = pushButtonFromSkin(*skin, "pbChange");
-    pbPreChange = pushButtonFromSkin(*skin, "pbPreChange");
-    pbDetail = pushButtonFromSkin(*skin, "pbDetail");
+    bindHeroStats(*skin);
+    pageIndex = view::utils::skinText(*skin, "pageIndex");
     pbChange->addEventListener(rt::MouseEvent::CLICK, this, "onChange", [this](rt::Event&) {
         if (!guideDone()) {
             if (guideChangeUsed_) return;

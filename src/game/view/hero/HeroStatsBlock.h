@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "com/mirastel/components/button/PushButton.h"
+#include "model/hero/HeroVo.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 
@@ -21,6 +22,10 @@ public:
 protected:
     // Takes the block's texts (which take no clicks) and buttons from the page's layout.
     void bindHeroStats(rt::MovieClip& skin);
+    // Writes the hero's values from level to leadership; colours and the skill are the page's.
+    void showHeroStats(const std::shared_ptr<model::hero::HeroVo>& hero);
+    // Zero values, and no name, army or skill.
+    void clearHeroStats();
 };
 
 }  // namespace view::hero

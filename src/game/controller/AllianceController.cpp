@@ -238,9 +238,8 @@ void AllianceController::onMemberListNotify(protocol::alliance::MemberListMessag
 
 void AllianceController::onResultNotify(protocol::ResultMessage& message) {
     const auto text = enums::AllianceOperateResultEnum::getTextID(message.result);
-    if (!text) return;
-    const bool failed = message.result == enums::AllianceOperateResultEnum::FIND_NO_ALLIANCE;
-    floatTip(*text, failed ? FAIL_COLOR : SUCCESS_COLOR);
+    // Every known result, "no such alliance" among them, is a green tip.
+    if (text) floatTip(*text, SUCCESS_COLOR);
 }
 
 void AllianceController::onAllianceListNotify(protocol::alliance::AllianceListMessage& message) {

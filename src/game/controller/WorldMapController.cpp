@@ -139,7 +139,9 @@ void WorldMapController::ensureRole() {
 // ---- cells ---------------------------------------------------------------------------------------
 
 bool WorldMapController::requestNodes(const std::vector<NodePtr>& nodes) {
-    bool allSent = !nodes.empty();
+    // An empty list goes out too, as a request with a count of 0.
+    if (nodes.empty()) return send(pw::WorldMapMessage(RequestCommand::CMD_C2S_GET_BIGMAP_GRIDNODE_ONE));
+    bool allSent = true;
     for (size_t from = 0; from < nodes.size(); from += pw::WorldMapMessage::MAX_ITEMS) {
         pw::WorldMapMessage request(RequestCommand::CMD_C2S_GET_BIGMAP_GRIDNODE_ONE);
         const size_t to = std::min(nodes.size(), from + pw::WorldMapMessage::MAX_ITEMS);

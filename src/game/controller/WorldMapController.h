@@ -32,7 +32,8 @@ public:
     static constexpr uint32_t GREEN_TIP = 0x00FF00;
 
     // Asks for the listed cells (CMD_C2S_GET_BIGMAP_GRIDNODE_ONE, x, y and whether held), in
-    // order, at most 255 per request. An empty list sends nothing. True when every request was sent.
+    // order, at most 255 per request; an empty list goes out as one request with a count of 0. True
+    // when every request was sent.
     bool requestNodes(const std::vector<NodePtr>& nodes);
     // A resource cell's detail (CMD_C2S_GET_DETAIL_RES_POS) or any other cell's
     // (CMD_C2S_GET_ONE_GRIDNODE with playerID); false, sending nothing, outside the grid.

@@ -279,7 +279,7 @@ TEST_F(AllianceControllerTest, OwnAllianceRefreshesMerge) {
     EXPECT_EQ(applicants().size(), 2u);
 }
 
-TEST_F(AllianceControllerTest, ResultTips) {
+TEST_F(AllianceControllerTest, EveryKnownResultIsAGreenTipNoAllianceFoundToo) {
     const int32_t texts[] = {InternalLanguageEnum::CREATE_SUCCESS,   InternalLanguageEnum::JOIN_SUCCESS,
                              InternalLanguageEnum::QUIT_SUCCESS,     InternalLanguageEnum::MODIFY_SUCCESS,
                              InternalLanguageEnum::PROMOTE_SUCCESS,  InternalLanguageEnum::DEMOTE_SUCCESS,
@@ -287,8 +287,7 @@ TEST_F(AllianceControllerTest, ResultTips) {
                              InternalLanguageEnum::TRANSFER_SUCCESS, InternalLanguageEnum::FIND_NO_ALLIANCE};
     for (int result = 1; result <= 10; ++result) {
         fake().receive(gamePacket(68, {uint8_t(result)}));
-        const uint32_t colour = result == 10 ? 0xFF0000u : 0x00FF00u;  // not finding one is a failure
-        EXPECT_EQ(lastTip(), std::make_pair(internal(texts[result - 1]), colour)) << result;
+        EXPECT_EQ(lastTip(), std::make_pair(internal(texts[result - 1]), 0x00FF00u)) << result;
         EXPECT_FALSE(lastTip().first.empty());
     }
     const void* shown = newestTip();

@@ -235,9 +235,14 @@ TEST_F(WorldMapControllerTest, RelocationConfirmedSendsAndBuyingDiamondsOpensThe
     EXPECT_TRUE(shop && shop->parent());
 }
 
-TEST_F(WorldMapControllerTest, CellRequestsAreSplitAndNeverEmpty) {
-    EXPECT_FALSE(wm().requestNodes({}));
-    EXPECT_TRUE(sent().empty());
+TEST_F(WorldMapControllerTest, CellRequestsAreSplitAndAnEmptyListGoesOutWithACountOfZero) {
+    EXPECT_TRUE(wm().requestNodes({}));
+    {
+        auto empty = sent();
+        ASSERT_EQ(empty.size(), 1u);
+        EXPECT_EQ(empty[0].command, RequestCommand::CMD_C2S_GET_BIGMAP_GRIDNODE_ONE);
+        EXPECT_EQ(empty[0].body, Bytes{0x00});
+    }
     std::vector<std::shared_ptr<model::worldMap::GridNode>> many(300, city(2, 1, 12));
     EXPECT_TRUE(wm().requestNodes(many));
     auto out = sent();
@@ -258,6 +263,7 @@ TEST_F(WorldMapControllerTest, CellRequestsAreSplitAndNeverEmpty) {
     EXPECT_EQ(out[1].body, (Bytes{0x00, 0x00, 0x02, 0x00}));
     fake().peerClose();
     EXPECT_FALSE(wm().requestDetail(2, 1));
+    EXPECT_FALSE(wm().requestNodes({})) << "not connected";
 }
 
 TEST_F(WorldMapControllerTest, RepliesReachTheCacheAndTheTips) {

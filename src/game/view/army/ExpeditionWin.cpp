@@ -4,6 +4,6 @@
 
 namespace view::army {
 
-ExpeditionWin::ExpeditionWin() : ExpeditionWinBase("ExpeditionWin", SKIN, std::make_shared<view::arena::ArenaPage>(), 0) {}
+ExpeditionWin::ExpeditionWin() : ExpeditionWinBase("ExpeditionWin", SKIN, std::make_shared<view::arena::ArenaPage>(), 0, DiamondCheck::AT_PROMPT) {}
 
 }  // namespace view::army

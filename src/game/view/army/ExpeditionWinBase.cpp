@@ -86,8 +86,9 @@ private:
 };
 
 ExpeditionWinBase::ExpeditionWinBase(const std::string& className, const std::string& skinName,
-                                     std::shared_ptr<view::arena::ArenaPageBase> arenaPage, double worldPageX)
-    : arenaPage_(std::move(arenaPage)), worldPageX_(worldPageX) {
+                                     std::shared_ptr<view::arena::ArenaPageBase> arenaPage, double worldPageX,
+                                     DiamondCheck diamondCheck)
+    : arenaPage_(std::move(arenaPage)), worldPageX_(worldPageX), diamondCheck_(diamondCheck) {
     setName(className);
     skin = rt::SkinLibrary::build(skinName);
     addChild(skin);
@@ -248,9 +249,11 @@ void ExpeditionWinBase::askForStamina() {
         "\n" + text(InternalLanguageEnum::VIP_BUY_PHYSICAL_TIMES);
     auto tips = managers::StageManager::tipLayer();
     if (!tips) return;
-    // The diamonds are looked at when OK is pressed, not when the prompt opens.
-    tips->showConfirmWin(question, rt::Callback::of(this, "ExpeditionWin.buyPower", [price] {
-        if (role().diamond() >= price) {
+    // Which OK outcome applies: fixed now, or weighed when OK is pressed (see DiamondCheck).
+    const bool affordableNow = role().diamond() >= price;
+    const DiamondCheck check = diamondCheck_;
+    tips->showConfirmWin(question, rt::Callback::of(this, "ExpeditionWin.buyPower", [price, affordableNow, check] {
+        if (check == DiamondCheck::AT_PROMPT ? affordableNow : role().diamond() >= price) {
             controller::CardBattleController::getInstance()->buyPhysicalPower();
             return;
         }

@@ -52,8 +52,12 @@ public:
     std::shared_ptr<rt::Bitmap> titleBitmap, staminaIcon, staminaCounter;
 
 protected:
+    // When the stamina purchase prompt weighs the diamonds against the price: as it opens (the
+    // 960-wide layout, which so fixes then what its OK does) or as OK is pressed (the 1136-wide one).
+    enum class DiamondCheck { AT_PROMPT, AT_OK };
+
     ExpeditionWinBase(const std::string& className, const std::string& skinName,
-                      std::shared_ptr<view::arena::ArenaPageBase> arenaPage, double worldPageX);
+                      std::shared_ptr<view::arena::ArenaPageBase> arenaPage, double worldPageX, DiamondCheck diamondCheck);
 
 private:
     class WorldPage;
@@ -74,6 +78,7 @@ private:
     double worldPageX_ = 0;
     bool staminaListening_ = false;
     bool awaitingCopy_ = false;
+    DiamondCheck diamondCheck_;
 };
 
 }  // namespace view::army

@@ -4,6 +4,7 @@
 
 namespace view::army {
 
-ExpeditionWinIphone5::ExpeditionWinIphone5() : ExpeditionWinBase("ExpeditionWinIphone5", SKIN, std::make_shared<view::arena::ArenaPageIphone5>(), 88) {}
+ExpeditionWinIphone5::ExpeditionWinIphone5()
+    : ExpeditionWinBase("ExpeditionWinIphone5", SKIN, std::make_shared<view::arena::ArenaPageIphone5>(), 88, DiamondCheck::AT_OK) {}
 
 }  // namespace view::army

@@ -76,6 +76,9 @@ public:
     std::shared_ptr<LeftPushButton> warningButton, rewardButton, chatButton, potionButton, checkButton, exchButton,
         recieveButton;
 
+    // The name the head-up display's tap handler knows the king banner by: a tap on it does
+    // nothing more than any element's tap (the banner acts on its own) and hides the building menu.
+    static constexpr const char* KING_BANNER = "kingBanner";
     static constexpr int32_t TICKER_INTERVAL = 100;
     static constexpr int32_t TICKER_SHOW_TIME = 30000;
     static constexpr int32_t LEVEL_UP_TIME = 2000;

@@ -79,6 +79,8 @@ void CityMap::onMenuTap(rt::Event& e) {
 void CityMap::wireAll() {
     for (const char* name : {"pbPhysicalPowerBuy", "pbReward", "pbDrawer"}) hudButtons_[name]->setMouseEnabled(true);
     simpleChat_->pbMessage()->setMouseEnabled(true);
+    kingBanner->setMouseEnabled(true);
+    setHudTap(kingBanner, KING_BANNER, true);
     for (const auto& v : {townHall_, wallTop_, wallBottom_, port_}) setBuildingTap(v, true);
     for (const auto& v : buildingViews_) setBuildingTap(v, true);
     for (const char* name : {"pbPhysicalPowerBuy", "pbDiamondBuy", "pbBuildSlotBuy"}) setHudTap(hudButtons_[name], name, true);
@@ -96,6 +98,9 @@ void CityMap::setScrollEnabled(bool enabled) {
     if (enabled) return;
     for (const char* name : {"pbReward", "pbPhysicalPowerBuy"}) hudButtons_[name]->setMouseEnabled(false);
     simpleChat_->pbMessage()->setMouseEnabled(false);
+    // The banner's own surface goes dead (no king window); its city buttons still take taps.
+    kingBanner->setMouseEnabled(false);
+    setHudTap(kingBanner, KING_BANNER, false);
     for (const char* name : {"pbPhysicalPowerBuy", "pbReward", "pbDiamondBuy"}) setHudTap(hudButtons_[name], name, false);
     setBoatTap(false);
     setMapPress(false);
@@ -108,7 +113,8 @@ rt::DisplayObjectPtr CityMap::getControlsByID(int32_t id) {
         case GuideControlsEnum::CITYMAP_LOTTERY_CAR: return lotteryCar_;
         case GuideControlsEnum::CITYMAP_SECOND_CITY: return kingBanner ? kingBanner->pbSecondCity : nullptr;
         case GuideControlsEnum::CITYMAP_EMPTY_AREA: {
-            setHudTap(hudButtons_["pbBuildSlotBuy"], "pbBuildSlotBuy", false);
+            // Each built plot passed over loses its tap and takes the worker purchase's with it;
+            // an empty first plot leaves the purchase as it was.
             for (int i = 0; i < MAX_GROUND_INMAP; ++i) {
                 const auto& v = plotView(i);
                 if (!v->building()) {
@@ -116,6 +122,7 @@ rt::DisplayObjectPtr CityMap::getControlsByID(int32_t id) {
                     return v;
                 }
                 setBuildingTap(v, false);
+                setHudTap(hudButtons_["pbBuildSlotBuy"], "pbBuildSlotBuy", false);
             }
             return nullptr;
         }

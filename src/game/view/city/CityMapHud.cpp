@@ -189,6 +189,7 @@ void CityMap::buildHud() {
     for (auto& [name, b] : hudButtons_)
         if (name != "pbDiamondBuy" && name != "pbBuildSlotBuy") setHudTap(b, name, true);
     setHudTap(simpleChat_->pbMessage(), "pbMessage", true);
+    setHudTap(kingBanner, KING_BANNER, true);
     setSceneTap(true);
 
     setRewardVisible(false);

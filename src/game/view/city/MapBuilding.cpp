@@ -150,10 +150,15 @@ bool MapBuilding::canAffordNext() const {
     auto* config = managers::ConfigDataCache::getInstance();
     auto next = config->getBuildInfoByIDAndLevel(building_->id, building_->level + 1);
     if (!next) return false;
-    if (next->upgradePrebuilding() != 0) {
-        auto top = model::city::CityDataCache::getInstance()->getTopLevelBuildingByID(next->upgradePrebuilding());
-        if (!top || top->level < next->upgradePrebuildingLevel()) return false;
-    }
+    // The badge weighs the town hall's level against the prerequisite level, whatever building the
+    // row names; the town hall itself below its top level always passes. A city without a town
+    // hall counts as level 0.
+    const auto& townHall = model::city::CityDataCache::getInstance()->townHall();
+    const int32_t townHallLevel = townHall ? townHall->level : 0;
+    const bool isTownHall = townHall && building_ == townHall && townHall->level < TOWN_HALL_TOP_LEVEL;
+    if (!isTownHall && townHallLevel < next->upgradePrebuildingLevel()) return false;
+    // A stock equal to the cost is enough, as in the upgrade window, which draws an equal cost in
+    // the normal colour and lets the player pay it: the badge must not say otherwise.
     const auto* role = model::role::RoleDataCache::getInstance();
     return role->goldCoins() >= next->upgradeCostCoin && role->stone() >= next->upgradeCostStone;
 }

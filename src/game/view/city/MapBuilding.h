@@ -29,6 +29,8 @@ public:
     static constexpr const char* PROGRESS_SKIN = "ProgressSkin";
     static constexpr const char* LEVEL_UP_EFFECT = "app:/effect/buildingLevelUp.eff";
     static constexpr int32_t RUIN_TIME = 10000;
+    // Below this level the town hall passes the badge's prerequisite test by itself.
+    static constexpr int32_t TOWN_HALL_TOP_LEVEL = 60;
     // The can-upgrade badge, one image shared by every view.
     static rt::BitmapDataPtr CAN_LEVEL_UP();
 

@@ -100,7 +100,9 @@ void DutyWin::onAdded() {
         cache().addEventListener(events::DutyEvent::DUTY_UPDATE, this, kDuty, [this](rt::Event&) { buildDutyList(); });
         cache().addEventListener(events::DutyEvent::MAIN_TASK, this, kMainTask, [this](rt::Event&) { buildQuestList(); });
     }
-    changeTab(selectedTab_);
+    // Every opening starts on the main quests, whose list is built now: the tutorial's last step
+    // waits for it to report main task 0 unclaimed.
+    changeTab(TAB_QUEST);
 }
 
 void DutyWin::onRemoved() {

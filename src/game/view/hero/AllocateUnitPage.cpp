@@ -35,6 +35,7 @@
 #include "view/shop/ShopWin.h"
 #include "view/hero/RecruitList.h"
 #include "view/utils/TextColour.h"
+#include "view/utils/SkinText.h"
 
 namespace view::hero {
 namespace {
@@ -72,37 +73,11 @@ AllocateUnitPage::AllocateUnitPage(HeroBook* book) : book_(book) {
     setName("AllocateUnitPage");
     skin = rt::SkinLibrary::build(SKIN);
     addChild(skin);
-    auto field = [this](const char* name) {
-        auto t = rt::SkinLibrary::child<rt::TextField>(*skin, name);
-        t->setMouseEnabled(false);
-        return t;
-    };
-    txLv = field("txLv");
-    txFight = field("txFight");
-    txName = field("txName");
-    txArmyName = field("txArmyName");
-    txLife = field("txLife");
-    txPhyDamage = field("txPhyDamage");
-    txMagicDamage = field("txMagicDamage");
-    txPhyDef = field("txPhyDef");
-    txMagicDef = field("txMagicDef");
-    txSpeed = field("txSpeed");
-    txListNum = field("txListNum");
-    txInfantry = field("txInfantry");
-    txCavalry = field("txCavalry");
-    txArcher = field("txArcher");
-    txInfantryMax = field("txInfantryMax");
-    txCavalryMax = field("txCavalryMax");
-    txArcherMax = field("txArcherMax");
-    txSkillName = field("txSkillName");
-    txSkillDetail = field("txSkillDetail");
-    txSliderCount = field("txSliderCount");
+    bindHeroStats(*skin);
+    txSliderCount = view::utils::skinText(*skin, "txSliderCount");
     using com::mirastel::components::button::pushButtonFromSkin;
     leftBar = pushButtonFromSkin(*skin, "leftBar");
     rightBar = pushButtonFromSkin(*skin, "rightBar");
-    pbChange = pushButtonFromSkin(*skin, "pbChange");
-    pbPreChange = pushButtonFromSkin(*skin, "pbPreChange");
-    pbDetail = pushButtonFromSkin(*skin, "pbDetail");
 
     using com::mirastel::components::core::create;
     expProgress = create<com::mirastel::components::progressBar::MaskHProgressBar>("com.mirastel.ui.common.HProgressBarSkin");

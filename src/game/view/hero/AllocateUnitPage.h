@@ -11,6 +11,7 @@
 #include "com/mirastel/components/slider/Slider.h"
 #include "interfaces/IGuideWindow.h"
 #include "view/hero/HeroPage.h"
+#include "view/hero/HeroStatsBlock.h"
 #include "view/unit/UnitBaseCard.h"
 #include "view/utils/BitmapButton.h"
 
@@ -18,7 +19,7 @@ namespace view::hero {
 
 class HeroBook;
 
-class AllocateUnitPage : public rt::Sprite, public interfaces::IGuideWindow {
+class AllocateUnitPage : public rt::Sprite, public HeroStatsBlock, public interfaces::IGuideWindow {
 public:
     static constexpr const char* SKIN = "AllocateUnitSkin";
     static constexpr int TOP_BARRACK_LEVEL = 60;
@@ -39,12 +40,10 @@ public:
     void setScrollEnabled(bool enabled) override;
 
     std::shared_ptr<rt::MovieClip> skin;
-    std::shared_ptr<rt::TextField> txLv, txFight, txName, txArmyName, txLife, txPhyDamage, txMagicDamage, txPhyDef,
-        txMagicDef, txSpeed, txListNum, txInfantry, txCavalry, txArcher, txInfantryMax, txCavalryMax, txArcherMax,
-        txSkillName, txSkillDetail, txSliderCount;
+    std::shared_ptr<rt::TextField> txSliderCount;
     std::shared_ptr<com::mirastel::components::progressBar::ProgressBar> expProgress;
     std::shared_ptr<com::mirastel::components::slider::Slider> mcSlider;
-    std::shared_ptr<com::mirastel::components::button::PushButton> leftBar, rightBar, pbChange, pbPreChange, pbDetail;
+    std::shared_ptr<com::mirastel::components::button::PushButton> leftBar, rightBar;
     std::shared_ptr<view::utils::BitmapButton> pbAllocate, pbCancelAllocate;
     std::shared_ptr<effect::EffectPlayer> picture;
     std::shared_ptr<rt::Bitmap> skillIcon;

@@ -10,6 +10,7 @@
 #include "utils/GameResource.h"
 #include "view/hero/SkillText.h"
 #include "view/layers/TipLayer.h"
+#include "view/utils/SkinText.h"
 
 namespace view::hero {
 
@@ -38,22 +39,18 @@ HeroDetailWin::HeroDetailWin() {
     setName("HeroDetailWin");
     skin = rt::SkinLibrary::build(SKIN);
     addChild(skin);
-    auto text = [this](const char* name) {
-        auto t = rt::SkinLibrary::child<rt::TextField>(*skin, name);
-        t->setMouseEnabled(false);
-        return t;
-    };
-    txLife = text("txLife");
-    txPhysicalDefense = text("txPhysicalDefense");
-    txPhysicalDamage = text("txPhysicalDamage");
-    txMagicDamage = text("txMagicDamage");
-    txMagicDefense = text("txMagicDefense");
-    txMoveSpeed = text("txMoveSpeed");
-    txInfantryLeadership = text("txInfantryLeadership");
-    txArcherLeadership = text("txArcherLeadership");
-    txCavalryLeadership = text("txCavalryLeadership");
-    txJob = text("txJob");
-    txSkillDesc = text("txSkillDesc");
+    using view::utils::skinText;
+    txLife = skinText(*skin, "txLife");
+    txPhysicalDefense = skinText(*skin, "txPhysicalDefense");
+    txPhysicalDamage = skinText(*skin, "txPhysicalDamage");
+    txMagicDamage = skinText(*skin, "txMagicDamage");
+    txMagicDefense = skinText(*skin, "txMagicDefense");
+    txMoveSpeed = skinText(*skin, "txMoveSpeed");
+    txInfantryLeadership = skinText(*skin, "txInfantryLeadership");
+    txArcherLeadership = skinText(*skin, "txArcherLeadership");
+    txCavalryLeadership = skinText(*skin, "txCavalryLeadership");
+    txJob = skinText(*skin, "txJob");
+    txSkillDesc = skinText(*skin, "txSkillDesc");
     pbClose = com::mirastel::components::button::pushButtonFromSkin(*skin, "pbClose");
     pbClose->addEventListener(rt::MouseEvent::CLICK, this, "onClose",
                               [](rt::Event&) { managers::StageManager::tipLayer()->removeWin(); });

@@ -45,34 +45,7 @@ HeroPage::HeroPage(HeroBook* book) : book_(book) {
     setName("HeroPage");
     skin = rt::SkinLibrary::build(SKIN);
     addChild(skin);
-    auto text = [this](const char* name) {
-        auto t = rt::SkinLibrary::child<rt::TextField>(*skin, name);
-        t->setMouseEnabled(false);
-        return t;
-    };
-    txLv = text("txLv");
-    txFight = text("txFight");
-    txName = text("txName");
-    txArmyName = text("txArmyName");
-    txLife = text("txLife");
-    txPhyDamage = text("txPhyDamage");
-    txMagicDamage = text("txMagicDamage");
-    txPhyDef = text("txPhyDef");
-    txMagicDef = text("txMagicDef");
-    txSpeed = text("txSpeed");
-    txListNum = text("txListNum");
-    txInfantry = text("txInfantry");
-    txCavalry = text("txCavalry");
-    txArcher = text("txArcher");
-    txInfantryMax = text("txInfantryMax");
-    txCavalryMax = text("txCavalryMax");
-    txArcherMax = text("txArcherMax");
-    txSkillName = text("txSkillName");
-    txSkillDetail = text("txSkillDetail");
-    using com::mirastel::components::button::pushButtonFromSkin;
-    pbChange = pushButtonFromSkin(*skin, "pbChange");
-    pbPreChange = pushButtonFromSkin(*skin, "pbPreChange");
-    pbDetail = pushButtonFromSkin(*skin, "pbDetail");
+    bindHeroStats(*skin);
     pbChange->addEventListener(rt::MouseEvent::CLICK, this, "onChange", [this](rt::Event&) { step(1); });
     pbPreChange->addEventListener(rt::MouseEvent::CLICK, this, "onPreChange", [this](rt::Event&) { step(-1); });
     pbDetail->addEventListener(rt::MouseEvent::CLICK, this, "onDetail", [this](rt::Event&) {
@@ -211,32 +184,11 @@ void HeroPage::showHero(const std::shared_ptr<model::hero::HeroVo>& hero) {
     }
     picture->setVisible(true);
     picture->setCurrentFrame(h.id);
-    txLv->setText(std::to_string(h.level()));
-    txFight->setText(std::to_string(h.cardAttack()));
-    txName->setText(h.nickname);
-    const auto army = h.armyIndex != -1 ? model::army::ArmyDataCache::getInstance()->getArmyByIndex(h.armyIndex) : nullptr;
-    txArmyName->setText(army ? army->name() : "");
-    txLife->setText(std::to_string(h.heroLife()));
-    txPhyDamage->setText(std::to_string(h.physicalAttack()));
-    txMagicDamage->setText(std::to_string(h.magicAttack()));
-    view::utils::TextColour::set(*txPhyDamage, WHITE);
-    view::utils::TextColour::set(*txMagicDamage, WHITE);
-    txPhyDef->setText(std::to_string(h.physicalDefense()));
-    txMagicDef->setText(std::to_string(h.magicDefense()));
-    txSpeed->setText(std::to_string(h.moveSpeed));
-    txListNum->setText(RecruitList::place(hero));
+    showHeroStats(hero);
+    for (const auto& t : {txPhyDamage, txMagicDamage, txInfantry, txCavalry, txArcher}) view::utils::TextColour::set(*t, WHITE);
     expProgress->setMax(h.maxExperience);
     expProgress->setSize(350, 50);
     expProgress->setCurrent(h.experience);
-    const int32_t type = h.unit() ? h.unit()->type : 0;
-    using enums::UnitTypeEnum;
-    txInfantry->setText(type == UnitTypeEnum::INFANTRY ? std::to_string(h.unitCount()) : "0");
-    txCavalry->setText(type == UnitTypeEnum::CAVALRY ? std::to_string(h.unitCount()) : "0");
-    txArcher->setText(type == UnitTypeEnum::ARCHER ? std::to_string(h.unitCount()) : "0");
-    for (const auto& t : {txInfantry, txCavalry, txArcher}) view::utils::TextColour::set(*t, WHITE);
-    txInfantryMax->setText("/" + std::to_string(h.infantryLeadership()));
-    txCavalryMax->setText("/" + std::to_string(h.cavalryLeadership()));
-    txArcherMax->setText("/" + std::to_string(h.archerLeadership()));
     for (size_t i = 0; i < equipSlots.size(); ++i) equipSlots[i]->setEquip(h.equipList[i]);
     skillIcon->setBitmapData(::utils::GameResource::getResourceByID(::utils::GameResource::SKILL_ICON_CLASS, h.skill1));
     if (auto skill = managers::ConfigDataCache::getInstance()->getSkillByID(h.skill1)) {
@@ -247,8 +199,7 @@ void HeroPage::showHero(const std::shared_ptr<model::hero::HeroVo>& hero) {
 
 void HeroPage::clearHero() {
     picture->setVisible(false);
-    for (const auto& t : {txLv, txFight, txLife, txPhyDamage, txMagicDamage, txPhyDef, txMagicDef, txSpeed}) t->setText("0");
-    for (const auto& t : {txName, txArmyName, txSkillName, txSkillDetail}) t->setText("");
+    clearHeroStats();
     skillIcon->setBitmapData(nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "view/hero/HeroItem.h"
+#include "view/hero/HeroStatsBlock.h"
 #include "view/item/HeroEquipItem.h"
 #include "view/utils/VSwipePane.h"
 
@@ -23,7 +24,7 @@ namespace view::hero {
 
 class HeroBook;
 
-class HeroPage : public rt::Sprite {
+class HeroPage : public rt::Sprite, public HeroStatsBlock {
 public:
     static constexpr const char* SKIN = "HeroPageSkin";
     static constexpr const char* PICTURE_FILE = "app:/effect/HeroFull.eff";
@@ -38,11 +39,7 @@ public:
     const std::vector<std::shared_ptr<HeroItem>>& items() const { return items_; }
 
     std::shared_ptr<rt::MovieClip> skin;
-    std::shared_ptr<rt::TextField> txLv, txFight, txName, txArmyName, txLife, txPhyDamage, txMagicDamage, txPhyDef,
-        txMagicDef, txSpeed, txListNum, txInfantry, txCavalry, txArcher, txInfantryMax, txCavalryMax, txArcherMax,
-        txSkillName, txSkillDetail;
     std::shared_ptr<com::mirastel::components::progressBar::ProgressBar> expProgress;
-    std::shared_ptr<com::mirastel::components::button::PushButton> pbChange, pbPreChange, pbDetail;
     std::shared_ptr<view::utils::VSwipePane> heroList;
     std::shared_ptr<effect::EffectPlayer> picture;
     std::shared_ptr<rt::Bitmap> skillIcon;

@@ -31,6 +31,7 @@
 #include "view/hero/RecruitList.h"
 #include "view/utils/TextColour.h"
 #include "view/utils/CommonButton.h"
+#include "view/utils/SkinText.h"
 
 namespace view::item {
 namespace {
@@ -57,35 +58,8 @@ EquipPage::EquipPage(view::hero::HeroBook* book) : book_(book) {
     setName("EquipPage");
     skin = rt::SkinLibrary::build(SKIN);
     addChild(skin);
-    auto field = [this](const char* name) {
-        auto t = rt::SkinLibrary::child<rt::TextField>(*skin, name);
-        t->setMouseEnabled(false);
-        return t;
-    };
-    txLv = field("txLv");
-    txFight = field("txFight");
-    txName = field("txName");
-    txArmyName = field("txArmyName");
-    txLife = field("txLife");
-    txPhyDamage = field("txPhyDamage");
-    txMagicDamage = field("txMagicDamage");
-    txPhyDef = field("txPhyDef");
-    txMagicDef = field("txMagicDef");
-    txSpeed = field("txSpeed");
-    txListNum = field("txListNum");
-    txInfantry = field("txInfantry");
-    txCavalry = field("txCavalry");
-    txArcher = field("txArcher");
-    txInfantryMax = field("txInfantryMax");
-    txCavalryMax = field("txCavalryMax");
-    txArcherMax = field("txArcherMax");
-    txSkillName = field("txSkillName");
-    txSkillDetail = field("txSkillDetail");
-    pageIndex = field("pageIndex");
-    using com::mirastel::components::button::pushButtonFromSkin;
-    pbChange = pushButtonFromSkin(*skin, "pbChange");
-    pbPreChange = pushButtonFromSkin(*skin, "pbPreChange");
-    pbDetail = pushButtonFromSkin(*skin, "pbDetail");
+    bindHeroStats(*skin);
+    pageIndex = view::utils::skinText(*skin, "pageIndex");
     pbChange->addEventListener(rt::MouseEvent::CLICK, this, "onChange", [this](rt::Event&) {
         if (!guideDone()) {
             if (guideChangeUsed_) return;
@@ -252,29 +226,10 @@ void EquipPage::showHero(const std::shared_ptr<model::hero::HeroVo>& hero) {
     }
     picture->setVisible(true);
     picture->setCurrentFrame(h.id);
-    txLv->setText(std::to_string(h.level()));
-    txFight->setText(std::to_string(h.cardAttack()));
-    txName->setText(h.nickname);
-    const auto army = h.armyIndex != -1 ? model::army::ArmyDataCache::getInstance()->getArmyByIndex(h.armyIndex) : nullptr;
-    txArmyName->setText(army ? army->name() : "");
-    txLife->setText(std::to_string(h.heroLife()));
-    txPhyDamage->setText(std::to_string(h.physicalAttack()));
-    txMagicDamage->setText(std::to_string(h.magicAttack()));
-    txPhyDef->setText(std::to_string(h.physicalDefense()));
-    txMagicDef->setText(std::to_string(h.magicDefense()));
-    txSpeed->setText(std::to_string(h.moveSpeed));
-    txListNum->setText(view::hero::RecruitList::place(hero));
+    showHeroStats(hero);
     expProgress->setMax(h.maxExperience);
     expProgress->setSize(350, 50);
     expProgress->setCurrent(h.experience);
-    const int32_t type = h.unit() ? h.unit()->type : 0;
-    using enums::UnitTypeEnum;
-    txInfantry->setText(type == UnitTypeEnum::INFANTRY ? std::to_string(h.unitCount()) : "0");
-    txCavalry->setText(type == UnitTypeEnum::CAVALRY ? std::to_string(h.unitCount()) : "0");
-    txArcher->setText(type == UnitTypeEnum::ARCHER ? std::to_string(h.unitCount()) : "0");
-    txInfantryMax->setText("/" + std::to_string(h.infantryLeadership()));
-    txCavalryMax->setText("/" + std::to_string(h.cavalryLeadership()));
-    txArcherMax->setText("/" + std::to_string(h.archerLeadership()));
     for (size_t i = 0; i < equipSlots.size(); ++i) equipSlots[i]->setEquip(h.equipList[i]);
     skillIcon->setBitmapData(::utils::GameResource::getResourceByID(::utils::GameResource::SKILL_ICON_CLASS, h.skill1));
     if (auto skill = managers::ConfigDataCache::getInstance()->getSkillByID(h.skill1)) {
@@ -288,8 +243,7 @@ void EquipPage::showHero(const std::shared_ptr<model::hero::HeroVo>& hero) {
 
 void EquipPage::clearHero() {
     picture->setVisible(false);
-    for (const auto& t : {txLv, txFight, txLife, txPhyDamage, txMagicDamage, txPhyDef, txMagicDef, txSpeed}) t->setText("0");
-    for (const auto& t : {txName, txArmyName, txSkillName, txSkillDetail}) t->setText("");
+    clearHeroStats();
     skillIcon->setBitmapData(nullptr);
     for (const auto& slot : equipSlots) slot->setEquip(nullptr);
 }

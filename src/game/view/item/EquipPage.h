@@ -20,6 +20,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "view/hero/HeroStatsBlock.h"
 #include "view/item/EquipBagPage.h"
 #include "view/item/HeroEquipItem.h"
 #include "view/utils/BitmapButton.h"
@@ -31,7 +32,7 @@ class HeroBook;
 
 namespace view::item {
 
-class EquipPage : public rt::Sprite, public interfaces::IGuideWindow {
+class EquipPage : public rt::Sprite, public view::hero::HeroStatsBlock, public interfaces::IGuideWindow {
 public:
     static constexpr const char* SKIN = "EquipPageSkin";
     static constexpr const char* PICTURE_FILE = "app:/effect/HeroFull.eff";
@@ -51,11 +52,8 @@ public:
     void setScrollEnabled(bool enabled) override { bagPane->setScrollEnabled(enabled); }
 
     std::shared_ptr<rt::MovieClip> skin;
-    std::shared_ptr<rt::TextField> txLv, txFight, txName, txArmyName, txLife, txPhyDamage, txMagicDamage, txPhyDef,
-        txMagicDef, txSpeed, txListNum, txInfantry, txCavalry, txArcher, txInfantryMax, txCavalryMax, txArcherMax,
-        txSkillName, txSkillDetail, pageIndex;
+    std::shared_ptr<rt::TextField> pageIndex;
     std::shared_ptr<com::mirastel::components::progressBar::ProgressBar> expProgress;
-    std::shared_ptr<com::mirastel::components::button::PushButton> pbChange, pbPreChange, pbDetail;
     std::shared_ptr<view::utils::BitmapButton> pbOrder, pbEnlarge;
     std::shared_ptr<view::utils::VSwipePane> bagPane;
     std::shared_ptr<effect::EffectPlayer> picture;

@@ -16,6 +16,7 @@
 #include "platform/skin/SkinLibrary.h"
 #include "view/layers/UILayer.h"
 #include "view/utils/FullScreenWin.h"
+#include "view/utils/SkinText.h"
 
 namespace view::king {
 
@@ -39,15 +40,11 @@ KingWin::KingWin() {
     setName("KingWin");
     skin = rt::SkinLibrary::build(SKIN);
     addChild(skin);
-    auto field = [this](const char* name) {
-        auto t = rt::SkinLibrary::child<rt::TextField>(*skin, name);
-        t->setMouseEnabled(false);
-        return t;
-    };
-    txInformation = field("txInformation");
-    txName = field("txName");
-    txCurrent = field("txCurrent");
-    txNext = field("txNext");
+    using view::utils::skinText;
+    txInformation = skinText(*skin, "txInformation");
+    txName = skinText(*skin, "txName");
+    txCurrent = skinText(*skin, "txCurrent");
+    txNext = skinText(*skin, "txNext");
     txInformation->setText(text(InternalLanguageEnum::KING_STAR_LEVEL_INFOMATION));
 
     // The layout's bar clip becomes a toolkit bar in its place.

@@ -2,6 +2,7 @@
 
 #include "com/mirastel/components/button/PushButtonFromSkin.h"
 #include "com/mirastel/components/core/ViewFactory.h"
+#include "controller/AchievementController.h"
 #include "controller/KYPlatformController.h"
 #include "enum/InternalLanguageEnum.h"
 #include "events/GlobalEvent.h"
@@ -9,7 +10,9 @@
 #include "managers/LocalSaveManager.h"
 #include "managers/SoundManager.h"
 #include "managers/StageManager.h"
+#include "model/task/AchievementDataCache.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/services/ServiceEvent.h"
 #include "platform/services/Services.h"
 #include "platform/skin/SkinLibrary.h"
 #include "view/layers/UILayer.h"
@@ -26,6 +29,7 @@ using managers::SoundManager;
 using model::global::GameConst;
 
 const char* const kSocialPermissions[] = {"basic_info", "email"};
+const char* const kSocialLoginOutcome = "SettingWin.socialLogin";
 
 std::string text(int32_t id) { return managers::LanguageManager::getInternalString(id).value_or(""); }
 
@@ -107,7 +111,10 @@ SettingWin::SettingWin(int platform, bool abroad) : platform_(platform), abroad_
     });
 }
 
-SettingWin::~SettingWin() { onRemoved(); }
+SettingWin::~SettingWin() {
+    onRemoved();
+    if (abroad_) rt::services::Services::socialLogin().removeEventListener(rt::services::SocialLogin::STATUS, this, kSocialLoginOutcome);
+}
 
 std::shared_ptr<SettingItem> SettingWin::addRow(int32_t textID, rt::DisplayObjectPtr control) {
     auto row = std::make_shared<SettingItem>();
@@ -168,7 +175,19 @@ void SettingWin::onFacebook() {
         social.logout();
         return;
     }
+    // The login's own outcome, heard once whether or not the window is still shown.
+    social.addEventListener(rt::services::SocialLogin::STATUS, this, kSocialLoginOutcome, [this](rt::Event& e) {
+        rt::services::Services::socialLogin().removeEventListener(rt::services::SocialLogin::STATUS, this, kSocialLoginOutcome);
+        const auto* report = dynamic_cast<rt::services::ServiceEvent*>(&e);
+        if (report && report->ok() && rt::services::Services::socialLogin().loggedIn()) onSocialLoggedIn();
+    });
     social.login(std::vector<std::string>(std::begin(kSocialPermissions), std::end(kSocialPermissions)));
+}
+
+// The server counts the social login towards its achievement while that is still open.
+void SettingWin::onSocialLoggedIn() {
+    const auto achievement = model::task::AchievementDataCache::getInstance()->getAchievementByID(SOCIAL_LOGIN_ACHIEVEMENT);
+    if (achievement && !achievement->isFinished) controller::AchievementController::getInstance()->sendFacebookAchievement(0);
 }
 
 }  // namespace view::setting

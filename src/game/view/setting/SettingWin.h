@@ -26,6 +26,8 @@ public:
     static constexpr int TOGGLE_ON = 1, TOGGLE_MUTED = 2;
     static constexpr double ROW_SPACE = 90;
     static constexpr double PAGE_WIDTH = 593, PAGE_HEIGHT = 474;
+    // The achievement a social login counts towards.
+    static constexpr int32_t SOCIAL_LOGIN_ACHIEVEMENT = 61;
 
     // The build's store channel and whether it is an abroad build decide the rows.
     explicit SettingWin(int platform = model::global::GameConst::operationPlatform,
@@ -52,6 +54,7 @@ private:
     void onAccount();
     void onModify();
     void onFacebook();
+    void onSocialLoggedIn();
 
     int platform_;
     bool abroad_;

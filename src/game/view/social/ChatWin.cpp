@@ -15,6 +15,7 @@
 #include "model/alliance/AllianceDataCache.h"
 #include "model/alliance/AllianceEvent.h"
 #include "model/login/LoginDataCache.h"
+#include "model/role/RoleDataCache.h"
 #include "model/social/ChatDataCache.h"
 #include "model/social/ChatEvent.h"
 #include "model/social/FriendDataCache.h"
@@ -28,6 +29,7 @@
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/social/ChatContentItem.h"
+#include "view/shop/ShopWin.h"
 #include "view/social/ChatEffect.h"
 #include "view/social/FriendItem.h"
 #include "view/utils/FullScreenWin.h"
@@ -315,6 +317,18 @@ void ChatWin::sendMessage() {
         target = selectedID_;
     }
     if (controller::SocialController::getInstance()->sendMessage(channel_, input, target)) txInput_->setText("");
+}
+
+void ChatWin::LouderSpeak() {
+    if (model::role::RoleDataCache::getInstance()->diamond() >= LOUDSPEAKER_DIAMONDS) {
+        controller::SocialController::getInstance()->sendMessage(ChatChannelEnum::LOUDERSPEAKER, txInput_->text());
+        return;
+    }
+    auto tips = managers::StageManager::tipLayer();
+    if (!tips) return;
+    tips->showConfirmWin(text(InternalLanguageEnum::AUTOBUY_DIAMOND), rt::Callback::of(this, "ChatWin.toShop", [] {
+                             if (auto layer = managers::StageManager::uiLayer()) layer->open(layer->shopWin());
+                         }));
 }
 
 void ChatWin::onMessage(const MessagePtr& m) {

@@ -36,6 +36,8 @@ public:
     // Send limits: characters (16-bit units) and UTF-8 bytes.
     static constexpr size_t WORLD_MAX_UNITS = 64, WORLD_MAX_BYTES = 100;
     static constexpr size_t PRIVATE_MAX_UNITS = 46, PRIVATE_MAX_BYTES = 70;
+    // Diamonds a loudspeaker line asks the player to hold.
+    static constexpr int32_t LOUDSPEAKER_DIAMONDS = 5;
 
     ChatWin();
     ~ChatWin() override;
@@ -44,6 +46,9 @@ public:
     void selectTab(int32_t channel);
     // Sends the input on the shown tab when it keeps to the tab's limits.
     void sendMessage();
+    // Sends the input as a loudspeaker line when the player holds LOUDSPEAKER_DIAMONDS diamonds,
+    // else asks whether to buy diamonds in the shop. No control of the window leads here yet.
+    void LouderSpeak();
     // The whisper partner: the selected row's player id, 0 for none.
     int32_t selectedPlayerID() const { return selectedID_; }
     bool conversationOrder() const { return conversation_; }

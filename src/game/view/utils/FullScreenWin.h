@@ -1,6 +1,8 @@
 #pragma once
-// The base of a full-screen window that is still a placeholder: a sprite named after its class,
-// covering the 1136 x 640 layout with an invisible area so that it takes the clicks a window would.
+// The base of the windows that cover the whole 1136 x 640 layout (the server, login, registration,
+// build and early-warning windows): a sprite named after its class whose invisible fill spans the
+// layout, so that a tap anywhere on the window lands on it and never on the screen beneath. Other
+// windows use its layout size to cover or centre themselves the same way.
 #include <string>
 
 #include "platform/display/Sprite.h"

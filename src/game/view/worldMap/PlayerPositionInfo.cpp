@@ -321,17 +321,15 @@ void PlayerPositionInfo::updateView() {
 std::string PlayerPositionInfo::getTime() const {
     const auto& army = selectedArmy_->army();
     if (!army || !node_) return "0";
-    const bool anySlot = std::any_of(army->heroList.begin(), army->heroList.end(), [](const auto& h) { return h != nullptr; });
-    int speed = model::worldMap::WorldMapDataCache::defaultMoveSpeed();
-    if (anySlot) {
-        int64_t sum = 0, count = 0;
-        for (const auto& h : army->heroList)
-            if (h) {
-                sum += h->moveSpeed;
-                ++count;
-            }
-        speed = static_cast<int>(sum / count);
-    }
+    // An army always has its five slots; with none of them holding a hero there is no march to time.
+    int64_t sum = 0, count = 0;
+    for (const auto& h : army->heroList)
+        if (h) {
+            sum += h->moveSpeed;
+            ++count;
+        }
+    if (count == 0) return "";
+    const int speed = static_cast<int>(sum / count);
     const auto* role = model::role::RoleDataCache::getInstance();
     const double dx = role->worldMapX() - node_->x, dy = role->worldMapY() - node_->y;
     const int distance = static_cast<int>(std::sqrt(dx * dx + dy * dy) * model::worldMap::WorldMapDataCache::distancePerGrid());

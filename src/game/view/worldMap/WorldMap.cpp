@@ -87,8 +87,8 @@ WorldMap::WorldMap() {
         onPress(m.stageX, m.stageY);
     });
     pbMyCity->addEventListener(rt::MouseEvent::CLICK, this, "WorldMap.myCity", [this](rt::Event&) {
+        // The jumps close the relocation pop-up and leave the target panel as it is.
         closeGridButton();
-        closePanel();
         locateToPosition(myTownX_, myTownY_);
         select(cache()->getNodeByPosition(myTownX_, myTownY_));
         txInputX->setText(std::to_string(myTownX_));
@@ -97,7 +97,6 @@ WorldMap::WorldMap() {
     });
     pbSearch->addEventListener(rt::MouseEvent::CLICK, this, "WorldMap.search", [this](rt::Event&) {
         closeGridButton();
-        closePanel();
         const int cols = cache()->numCols(), rows = cache()->numRows();
         int x = readCoordinate(txInputX->text(), cols), y = readCoordinate(txInputY->text(), rows);
         if (x >= cols) {
@@ -179,7 +178,7 @@ void WorldMap::updateGridView(bool fetch) {
             node->lastUpdateTime = static_cast<int>(t == 0 ? 1 : t);
             batch.push_back(node);
         }
-    if (fetch) wm()->requestNodes(batch);  // an empty batch sends nothing
+    if (fetch) wm()->requestNodes(batch);  // an empty batch goes out too, with a count of 0
 }
 
 void WorldMap::onPress(double stageX, double stageY) {
@@ -218,15 +217,15 @@ void WorldMap::goExpedition(int armyIndex) {
     const NodePtr node = selectedNode_;
     if (!node) return;
     closePanel();
+    const auto& mine = model::alliance::AllianceDataCache::getInstance()->myAlliance();
     if (node->isResource) {
         wm()->attackResourceMineral(node, armyIndex);
-    } else if (node->isOccupied()) {
-        const auto& mine = model::alliance::AllianceDataCache::getInstance()->myAlliance();
+    } else if (node->isOccupied() && node->allianceID != 0 && mine && node->allianceID == mine->id) {
         // A city of the own alliance gets reinforcements, never an attack.
-        if (node->allianceID != 0 && mine && node->allianceID == mine->id)
-            controller::AllianceController::getInstance()->sendReinforcement(node.get(), armyIndex);
-        else
-            wm()->attackPlayer(node, armyIndex);
+        controller::AllianceController::getInstance()->sendReinforcement(node.get(), armyIndex);
+    } else {
+        // Any other node, free ground too: the controller's checks and the server decide.
+        wm()->attackPlayer(node, armyIndex);
     }
 }
 

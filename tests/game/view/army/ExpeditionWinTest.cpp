@@ -19,6 +19,7 @@
 #include "view/arena/ArenaRankWin.h"
 #include "view/army/ExpeditionWin.h"
 #include "view/army/ExpeditionWinIphone5.h"
+#include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/loading/LoadingLayer.h"
 #include "view/shop/ShopWin.h"
@@ -217,6 +218,45 @@ TEST_F(ExpeditionWinTest, ShortStaminaOffersAPurchaseDecidedOnTheDiamondsAtOK) {
     clickConfirmOK();
     EXPECT_EQ(sent(), testsupport::gamePacket(143)) << "only the shop's query of the claimable VIP gift level";
     EXPECT_EQ(managers::StageManager::uiLayer()->currentOpenedWin(), managers::StageManager::uiLayer()->shopWin());
+}
+
+TEST_F(ExpeditionWinTest, TheNarrowLayoutWeighsTheDiamondsWhenThePromptOpensTheWideOneAtOK) {
+    controller::ShopController::buyPowerTimes = 1;  // a price of 50
+    testsupport::role::setPhysicalPower(4);
+    struct Case {
+        bool narrow;
+        int32_t atPrompt, atOK;
+        bool buys;  // else the second question
+    };
+    const Case cases[] = {
+        {true, 50, 49, true}, {true, 49, 50, false}, {false, 50, 49, false}, {false, 49, 50, true},
+    };
+    auto layer = managers::StageManager::uiLayer();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.narrow ? "960 " : "1136 ") + std::to_string(c.atPrompt) + " " + std::to_string(c.atOK));
+        std::shared_ptr<view::army::ExpeditionWinBase> win;
+        if (c.narrow)
+            win = std::make_shared<view::army::ExpeditionWin>();
+        else
+            win = std::make_shared<view::army::ExpeditionWinIphone5>();
+        layer->open(win, false);
+        win->storyCopyPage()->scrollToCopy(2);
+        testsupport::role::setDiamond(c.atPrompt);
+        win->goExpedition(0);
+        ASSERT_TRUE(confirmShown());
+        testsupport::role::setDiamond(c.atOK);
+        clickConfirmOK();
+        if (c.buys) {
+            EXPECT_EQ(sent(), BUY_POWER);
+            EXPECT_FALSE(confirmShown());
+        } else {
+            EXPECT_EQ(sent(), Bytes{});
+            ASSERT_TRUE(confirmShown());
+            EXPECT_EQ(confirmText(), lang(InternalLanguageEnum::NOT_ENOUGH_DIAMOND));
+            managers::StageManager::tipLayer()->removeConfirmWin();
+        }
+        layer->close(win, false);
+    }
 }
 
 TEST_F(ExpeditionWinTest, TheSwitchPageGoesOnAResultNoticeOrAfterTenSeconds) {

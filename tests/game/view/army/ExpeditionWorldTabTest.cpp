@@ -1,6 +1,7 @@
 // goExpedition on the world tab of the expedition window, on the packaged sample map: the cell
 // the player tapped decides what goes out (a march to a resource cell, reinforcements for a city
-// of the own alliance, an attack on any other city), and the target panel's hero row is emptied.
+// of the own alliance, an attack on any other node, free ground too), and the target panel's hero
+// row is emptied.
 #include <gtest/gtest.h>
 
 #include "controller/AllianceController.h"
@@ -88,6 +89,8 @@ TEST_F(ExpeditionWorldTabTest, TheTappedCellDecidesWhatGoesOut) {
         {"a resource cell", resource.x, resource.y, -1, {0x75, 0x00, 0x09, 0x00}},
         {"a city of the own alliance", 43, 48, 7, {0x59, 0x00, 0x0D, 0x00}},
         {"a city of no alliance", 44, 48, 0, {0x47, 0x00, 0x0D, 0x00}},
+        // Neither a resource cell nor a city of the own alliance: the attack, as for any other node.
+        {"free ground", 42, 52, -1, {0x47, 0x00, 0x0D, 0x00}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

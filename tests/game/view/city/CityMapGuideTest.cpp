@@ -21,6 +21,7 @@
 #include "view/city/LeftPushButton.h"
 #include "view/city/MainUI.h"
 #include "view/city/MapBuilding.h"
+#include "view/king/KingWin.h"
 #include "view/king/RoleKingBanner.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
@@ -112,6 +113,62 @@ TEST_F(CityMapGuideTest, EmptyAreaHandsOutTheFirstPlotWithoutARecordAndLocksThos
             EXPECT_FALSE(map->getControlsByID(GuideControlsEnum::CITYMAP_EMPTY_AREA));
         }
     }
+}
+
+TEST_F(CityMapGuideTest, EmptyAreaUnwiresTheWorkerPurchaseOnlyWhenItPassesABuiltPlot) {
+    show();
+    struct Case {
+        std::vector<int> built;
+        int handedOut;
+        bool purchaseLive;
+    };
+    const Case cases[] = {{{}, 0, true}, {{0}, 1, false}, {{0, 1, 2}, 3, false}};
+    for (const auto& c : cases) {
+        city().CleanUp();
+        feed(record(39, BuildingEnum::TOWN_HALL, BuildingStatusEnum::IDLE, 10));
+        for (int i : c.built) feed(record(i + 1, BuildingEnum::GOLD_MINE, BuildingStatusEnum::IDLE, 1));
+        ASSERT_EQ(map->getControlsByID(GuideControlsEnum::CITYMAP_BUY_WORKER), map->hudButton("pbBuildSlotBuy"));
+        EXPECT_EQ(map->getControlsByID(GuideControlsEnum::CITYMAP_EMPTY_AREA), plot(c.handedOut)) << c.built.size();
+        click(map->hudButton("pbBuildSlotBuy"));
+        EXPECT_EQ(confirmShown(), c.purchaseLive) << c.built.size();
+        managers::StageManager::tipLayer()->removeConfirmWin();
+    }
+}
+
+TEST_F(CityMapGuideTest, TheKingBannerIsDeadDuringAStepAndClosesTheBuildingMenuLikeTheOtherControls) {
+    show();
+    auto& banner = *map->kingBanner;
+    const rt::Rect bg = banner.background->getBounds(nullptr);
+    const double bx = bg.x + bg.width / 2, by = bg.y + bg.height / 2;
+    auto kingWinOpen = [&] { return layer->kingWin()->parent() != nullptr; };
+    // A tap on the banner closes an open building menu, before a step as after the tutorial.
+    auto tapBannerWithTheMenuOpen = [&](double x, double y) {
+        map->getControlsByID(GuideControlsEnum::CITY_MAP_TOWNHALL);
+        tap(map->townHall());
+        EXPECT_TRUE(map->menuShown());
+        clickAt(x, y);
+        return !map->menuShown();
+    };
+    EXPECT_TRUE(tapBannerWithTheMenuOpen(bx, by));
+    EXPECT_TRUE(kingWinOpen());
+    layer->close(layer->kingWin());
+    runFor(1000);
+    ASSERT_FALSE(kingWinOpen());
+
+    // During a step the banner's own surface takes no taps; its city buttons still switch the city.
+    map->setScrollEnabled(false);
+    clickAt(bx, by);
+    runFor(1000);
+    EXPECT_FALSE(kingWinOpen());
+    click(banner.pbSecondCity);
+    EXPECT_EQ(view::city::CityMap::shownCity(), 1);
+    click(banner.pbMainCity);
+    EXPECT_EQ(view::city::CityMap::shownCity(), 0);
+
+    // The tutorial's end gives both back.
+    map->onGuideFinish();
+    EXPECT_TRUE(tapBannerWithTheMenuOpen(bx, by));
+    EXPECT_TRUE(kingWinOpen());
 }
 
 TEST_F(CityMapGuideTest, BuyWorkerWiresThePurchaseAndUnwiresPlotZero) {

@@ -134,6 +134,33 @@ TEST_F(MapBuildingTest, TheBadgeShowsExactlyWhenTheNextLevelWouldBeSent) {
     EXPECT_FALSE(view->badgeShown());
 }
 
+TEST_F(MapBuildingTest, TheBadgeWeighsTheTownHallsLevelWhateverBuildingTheRowNames) {
+    // The town hall's level 6 asks for the wall at level 5 and costs 10800 coin and 7200 stone.
+    testsupport::role::setGoldCoins(10800);
+    testsupport::role::setStone(7200);
+    struct Case {
+        const char* what;
+        int32_t cachedLevel;  // the town hall the city cache holds
+        bool showTheCachedRecord;  // else a separate town hall record at level 5
+        int32_t wallLevel;  // 0 for no wall
+        bool badge;
+    };
+    const Case cases[] = {
+        {"the town hall itself below 60, without a wall", 5, true, 0, true},
+        {"the town hall itself, the wall below the row's level", 5, true, 3, true},
+        {"another record at 5, the town hall at 5, no wall", 5, false, 0, true},
+        {"another record at 5, the town hall at 4, the wall at 10", 4, false, 10, false},
+    };
+    auto& city = *model::city::CityDataCache::getInstance();
+    for (const auto& c : cases) {
+        city.CleanUp();
+        if (c.wallLevel) city.updateBuildingInfo(record(38, BuildingEnum::WALL, BuildingStatusEnum::IDLE, c.wallLevel));
+        city.updateBuildingInfo(record(39, BuildingEnum::TOWN_HALL, BuildingStatusEnum::IDLE, c.cachedLevel));
+        view->setBuilding(c.showTheCachedRecord ? city.townHall() : record(39, BuildingEnum::TOWN_HALL, BuildingStatusEnum::IDLE, 5));
+        EXPECT_EQ(view->badgeShown(), c.badge) << c.what;
+    }
+}
+
 TEST_F(MapBuildingTest, TheWallShowsItsBarAndBadgeOnTheBottomHalfOnly) {
     testsupport::role::setGoldCoins(100000);
     testsupport::role::setStone(100000);

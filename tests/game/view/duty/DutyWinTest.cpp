@@ -202,7 +202,7 @@ TEST_F(DutyWinTest, MissionRowsAskForTheNextLevelAndClaimIt) {
     EXPECT_FALSE(win->shownRows()[0]->getRewardShown());
 }
 
-TEST_F(DutyWinTest, DutyRowsByStateAndTheTabKeptBetweenOpenings) {
+TEST_F(DutyWinTest, DutyRowsByStateAndEveryOpeningStartsOnTheMainQuests) {
     fake().receive(duties({1, 2}, {2}));
     open();
     click(win->tabDuty);
@@ -226,13 +226,17 @@ TEST_F(DutyWinTest, DutyRowsByStateAndTheTabKeptBetweenOpenings) {
     EXPECT_EQ(win->shownRows().front()->kind(), DutyItem::DUTY_TYPE);
     EXPECT_FALSE(win->maintaskItemList().empty());
 
+    // Every opening starts on the main quests and builds their list, which reports task 0 unclaimed.
     click(win->pbClose);
     EXPECT_FALSE(win->stage());
+    const int before = completions;
     open();
-    EXPECT_EQ(win->selectedTab(), DutyWin::TAB_DUTY);
-    EXPECT_TRUE(win->tabDuty->selected());
-    EXPECT_FALSE(win->tabQuest->selected());
-    EXPECT_EQ(win->shownRows().front()->kind(), DutyItem::DUTY_TYPE);
+    EXPECT_EQ(win->selectedTab(), DutyWin::TAB_QUEST);
+    EXPECT_TRUE(win->tabQuest->selected());
+    EXPECT_FALSE(win->tabDuty->selected());
+    ASSERT_FALSE(win->shownRows().empty());
+    EXPECT_EQ(win->shownRows().front()->kind(), DutyItem::QUEST_TYPE);
+    EXPECT_EQ(completions, before + 1);
 }
 
 TEST_F(DutyWinTest, GoTargetCodesOpenTheirWindows) {
@@ -283,9 +287,11 @@ TEST_F(DutyWinTest, DutyGoOfTheCityCodeClosesTheWindowAndLeavesTheCity) {
     EXPECT_FALSE(win->stage());
     EXPECT_FALSE(layer->currentOpenedWin());
     EXPECT_TRUE(layer->cityMap()->stage());
-    // The check-in duty opens the calendar.
+    // The check-in duty opens the calendar (the window opens on the main quests again).
     open();
+    click(win->tabDuty);
     win->swipePane->setPosition(0);
+    ASSERT_TRUE(dutyRow(1));
     click(dutyRow(1)->pbGo);
     EXPECT_TRUE(layer->rewardWin()->stage());
 }

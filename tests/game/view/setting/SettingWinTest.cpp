@@ -14,6 +14,7 @@
 #include "managers/SoundManager.h"
 #include "managers/StageManager.h"
 #include "model/global/GameConst.h"
+#include "model/task/AchievementDataCache.h"
 #include "platform/services/Services.h"
 #include "platform/services/SocialLoginStandIn.h"
 #include "support/CityFixture.h"
@@ -235,6 +236,42 @@ TEST_F(SettingWinTest, TheAbroadSocialRowLogsInAndOut) {
     runFor(100);
     layer->open(win, false);
     EXPECT_EQ(row->text(), text(InternalLanguageEnum::LOGOUT_FACEBOOK));
+}
+
+TEST_F(SettingWinTest, ASocialLoginTellsTheServerWhileItsAchievementIsOpen) {
+    auto social = std::make_shared<rt::services::SocialLoginStandIn>();
+    rt::services::Services::install(social);
+    const auto achievement = model::task::AchievementDataCache::getInstance()->getAchievementByID(61);
+    ASSERT_TRUE(achievement);
+    struct Case {
+        bool loginSucceeds;
+        bool finished;
+        std::vector<Sent> expected;
+    };
+    // CMD_C2S_SET_FACEBOOK (97) with the value 0 as one byte.
+    const Case cases[] = {{true, false, {{97, {0x00}}}}, {true, true, {}}, {false, false, {}}};
+    for (const auto& c : cases) {
+        auto win = std::make_shared<SettingWin>(GameConst::APP_STORE, true);
+        layer->open(win, false);
+        achievement->isFinished = c.finished;
+        social->loginSucceeds = c.loginSucceeds;
+        sent();
+        // The sixth row stands at the list page's lower edge: a tap on the button's upper part.
+        const rt::Rect b = win->facebookButton->getBounds(nullptr);
+        clickAt(b.x + b.width / 2, b.y + 8);
+        runFor(100);
+        const auto got = sent();
+        ASSERT_EQ(got.size(), c.expected.size()) << c.loginSucceeds << c.finished;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].command, c.expected[i].command);
+            EXPECT_EQ(got[i].body, c.expected[i].body);
+        }
+        if (social->loggedIn()) social->logout();
+        runFor(100);
+        EXPECT_TRUE(sent().empty()) << "the logout sends nothing";
+        layer->close(win, false);
+    }
+    achievement->isFinished = false;
 }
 
 }  // namespace

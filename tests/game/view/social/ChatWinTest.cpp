@@ -16,6 +16,9 @@
 #include "protocol/social/FriendMessage.h"
 #include "protocol/social/PlayerMessage.h"
 #include "support/CityFixture.h"
+#include "support/RoleState.h"
+#include "view/shop/ShopWin.h"
+#include "com/mirastel/window/StandardTipWin.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "platform/tween/Tweener.h"
@@ -175,6 +178,36 @@ TEST_F(ChatWinTest, TheSendButtonAndTheEnterKeyKeepToTheTabsLimits) {
         }
     }
 }
+TEST_F(ChatWinTest, ALoudspeakerLineGoesOutWithFiveDiamondsElseTheShopIsOffered) {
+    struct Case {
+        int32_t diamonds;
+        bool sent;
+    };
+    const Case cases[] = {{5, true}, {6, true}, {4, false}};
+    auto tips = managers::StageManager::tipLayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.diamonds);
+        testsupport::role::setDiamond(c.diamonds);
+        type("hi");
+        win->LouderSpeak();
+        const auto out = talks();
+        if (c.sent) {
+            // CMD_C2S_TALK: u8 channel 4, u8 byte count, the content.
+            ASSERT_EQ(out.size(), 1u);
+            EXPECT_EQ(out[0], (Bytes{0x04, 0x02, 'h', 'i'}));
+            EXPECT_FALSE(tips->confirmWin()->parent());
+        } else {
+            EXPECT_TRUE(out.empty());
+            ASSERT_TRUE(tips->confirmWin()->parent());
+            EXPECT_EQ(tips->confirmWin()->content(),
+                      managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::AUTOBUY_DIAMOND).value_or("?"));
+            click(tips->confirmWin()->pbOK);
+            EXPECT_EQ(layer->currentOpenedWin(), layer->shopWin());
+        }
+        runFor(3100);  // past the send gap
+    }
+}
+
 TEST_F(ChatWinTest, NewLinesGoWhereTheNewestBelongsAndTheOldestMakesRoom) {
     for (int i = 1; i <= 50; ++i) line(ChatChannelEnum::WORLD, 21, "w" + std::to_string(i));
     ASSERT_EQ(win->lines().size(), 50u);

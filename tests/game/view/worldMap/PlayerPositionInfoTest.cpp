@@ -119,6 +119,30 @@ TEST_F(PlayerPositionInfoTest, AnotherPlayersCityShowsThePillageFiguresAndTheMar
     EXPECT_EQ(panel->selectedArmy()->army(), model::army::ArmyDataCache::getInstance()->armyList().front());
 }
 
+TEST_F(PlayerPositionInfoTest, TheMarchTimeByTheHeroesInTheArmysFiveSlots) {
+    const struct {
+        std::vector<int32_t> speeds;
+        const char* time;
+    } cases[] = {{{7, 8}, "00:07:09"}, {{7}, "00:07:09"}, {{}, ""}};
+    city(43, 48, 3001, "abc_12");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speeds.size());
+        if (c.speeds.empty()) {
+            // The army stands, but its one slot names no hero of the player's: all five are empty.
+            protocol::army::ArmyDetailMessage m;
+            m.status = HeroStatusEnum::IN_ARMY;
+            m.heroIDs[0] = 9999;
+            model::army::ArmyDataCache::getInstance()->updateArmyList({{0, m}});
+            ASSERT_FALSE(model::army::ArmyDataCache::getInstance()->armyList().empty());
+        } else {
+            army(c.speeds);
+        }
+        tap(43, 48);
+        ASSERT_TRUE(page->playerInfo()->mcPillage->parent());
+        EXPECT_EQ(timeText(page->playerInfo()->mcPillage), c.time);
+    }
+}
+
 TEST_F(PlayerPositionInfoTest, GoRefusesInItsOrder) {
     const struct {
         int playerID;

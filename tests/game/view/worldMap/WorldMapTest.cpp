@@ -103,6 +103,41 @@ TEST_F(WorldMapTest, ADragWithinACellSendsNoBatchAndOneAcrossABorderOneAtTheRele
     EXPECT_EQ(page->colIndex(), 38);
 }
 
+TEST_F(WorldMapTest, ABatchWithNothingDueGoesOutWithACountOfZero) {
+    sent();
+    drag(600, 300, 400, 300);  // on to column 38: its five new nodes are due
+    auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].body[0], 5);
+    drag(400, 300, 600, 300);  // back to column 37: every node was fetched just now
+    out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].command, RequestCommand::CMD_C2S_GET_BIGMAP_GRIDNODE_ONE);
+    EXPECT_EQ(out[0].body, Bytes{0x00});
+}
+
+TEST_F(WorldMapTest, TheJumpButtonsCloseTheRelocationPopUpButNotThePanel) {
+    city(41, 52, "abc_12", 6);
+    const std::pair<const char*, std::shared_ptr<com::mirastel::components::button::PushButton>> buttons[] = {
+        {"pbMyCity", page->pbMyCity}, {"pbSearch", page->pbSearch}};
+    for (const auto& [name, button] : buttons) {
+        SCOPED_TRACE(name);
+        page->locateToPosition(40, 52);
+        clickAt(4 + 4 * 160 + 80, 50 + 160 + 80);  // pool cell (4, 1): the city at (41, 52)
+        ASSERT_TRUE(page->playerInfo()->stage());
+        page->txInputX->setText("41");
+        page->txInputY->setText("52");
+        click(button);
+        EXPECT_TRUE(page->playerInfo()->stage()) << "the panel stays";
+        click(page->playerInfo()->pbClose);
+        page->locateToPosition(40, 52);
+        clickAt(4 + 5 * 160 + 80, 50 + 160 + 80);  // map (42, 52): free ground
+        ASSERT_EQ(page->gridButton()->parent(), page.get());
+        click(button);
+        EXPECT_FALSE(page->gridButton()->parent()) << "the relocation pop-up closes";
+    }
+}
+
 TEST_F(WorldMapTest, TapsOnACityAndOnFreeGround) {
     city(41, 52, "abc_12", 6);
     sent();

@@ -463,8 +463,11 @@ TEST(WalkthroughFilesTest, TheReadmeShowsEveryWalkthroughFileAndNoOther) {
         const std::string file = readme.substr(at + prefix.size(), end - at - prefix.size());
         EXPECT_TRUE(fs::exists(kWalkthroughs / file)) << "the README names " << prefix << file;
     }
-    // The walkthroughs play the files: none is still written out by printf.
-    EXPECT_EQ(readme.find("printf"), std::string::npos);
+    // The walkthroughs (the commands before the tests) play the files: none is written out by printf.
+    const size_t from = readme.find("## Commands"), to = readme.find("\nTest (", from);
+    ASSERT_NE(from, std::string::npos);
+    EXPECT_EQ(readme.substr(from, to == std::string::npos ? std::string::npos : to - from).find("printf"),
+              std::string::npos);
 }
 
 }  // namespace

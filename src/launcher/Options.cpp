@@ -16,6 +16,9 @@ const std::vector<Option>& all() {
         {"--screenshot", SCREENSHOT, "[FRAME:]PATH",
          "write frame FRAME as a PNG file; may be given several times; after the last one, exit"},
         {"--screenshot-frame", SCREENSHOT_FRAME, "N", "the frame of a screenshot given without FRAME (60)"},
+        {"--stage-text", STAGE_TEXT, "FRAME:PATH",
+         "write what the stage shows at frame FRAME as text (each visible object's type, name, bounds "
+         "and text, one a line); may be given several times; after the last one, exit"},
         {"--input", INPUT, "FILE", "play the scripted input of FILE (lines \"<frame> tap|drag|key|text ...\")"},
         {"--placeholder-names", PLACEHOLDER_NAMES, nullptr, "write their picture names on placeholder pictures"},
     };

@@ -34,6 +34,8 @@ inline constexpr const char* UPDATE_PUBLIC_KEY = "update.publicKey"; // Ed25519 
 inline constexpr const char* SCREENSHOT = "screenshot";
 inline constexpr const char* SCREENSHOT_FRAME = "screenshotFrame";   // frame of a screenshot given as "PATH"
 inline constexpr const char* INPUT = "input";                        // a file of scripted input
+// "FRAME:PATH": a text description of the stage at that frame; the option may be given several times.
+inline constexpr const char* STAGE_TEXT = "stageText";
 
 inline constexpr int DEFAULT_SCREENSHOT_FRAME = 60;
 

@@ -6,7 +6,7 @@
 namespace launcher {
 
 std::optional<ScreenshotPlan> ScreenshotPlan::parse(const std::vector<std::string>& values, int defaultFrame,
-                                                    std::string* error) {
+                                                    std::string* error, const std::string& what) {
     constexpr uint64_t kMaxFrame = 100000000;
     ScreenshotPlan plan;
     for (const std::string& v : values) {
@@ -19,14 +19,14 @@ std::optional<ScreenshotPlan> ScreenshotPlan::parse(const std::vector<std::strin
             uint64_t f = 0;
             auto [end, ec] = std::from_chars(v.data(), v.data() + colon, f);
             if (ec != std::errc{} || end != v.data() + colon || f < 1 || f > kMaxFrame) {
-                if (error) *error = "the screenshot frame of \"" + v + "\" must be from 1 to " + std::to_string(kMaxFrame);
+                if (error) *error = "the " + what + " frame of \"" + v + "\" must be from 1 to " + std::to_string(kMaxFrame);
                 return std::nullopt;
             }
             frame = f;
             path = v.substr(colon + 1);
         }
         if (path.empty()) {
-            if (error) *error = "the screenshot \"" + v + "\" names no file";
+            if (error) *error = "the " + what + " \"" + v + "\" names no file";
             return std::nullopt;
         }
         plan.shots_.push_back({frame, path});

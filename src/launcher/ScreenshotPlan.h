@@ -15,8 +15,9 @@ public:
         std::string path;
     };
     // Nothing, with `error` set, when a value has an empty path or a frame below 1.
+    // `what` names the files in the error ("screenshot").
     static std::optional<ScreenshotPlan> parse(const std::vector<std::string>& values, int defaultFrame,
-                                               std::string* error);
+                                               std::string* error, const std::string& what = "screenshot");
 
     // The files to write at `frame`, in the order given.
     std::vector<std::string> dueAt(uint64_t frame) const;

@@ -4,9 +4,11 @@
 // objects first (while its own statics still exist), then the shell, the renderer and the window.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "Options.h"
 #include "ScreenshotPlan.h"
 #include "Shell.h"
+#include "StageText.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/display/Stage.h"
@@ -36,17 +39,28 @@ std::filesystem::path executableDir() {
     return ec ? std::filesystem::path(".") : exe.parent_path();
 }
 
-// What the run does besides playing: screenshots to take and input to feed.
+// What the run does besides playing: screenshots and descriptions of the stage to take, input to feed.
 struct RunPlan {
     launcher::ScreenshotPlan screenshots;
+    launcher::ScreenshotPlan stageTexts;
     std::optional<launcher::InputScript> input;
+    // The run ends after the last screenshot or description; 0: it runs until the window closes.
+    uint64_t lastFrame() const { return std::max(screenshots.lastFrame(), stageTexts.lastFrame()); }
 };
+
+bool writeStageText(const rt::DisplayObject& stage, const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << launcher::describeStage(stage);
+    return static_cast<bool>(out.flush());
+}
 
 // Reads and checks the screenshots and the input file before anything starts; prints the error.
 std::optional<RunPlan> planRun(const opt::Parsed& parsed, const rt::Settings& settings) {
-    std::vector<std::string> shots;
-    for (const auto& [key, value] : parsed.values)
+    std::vector<std::string> shots, texts;
+    for (const auto& [key, value] : parsed.values) {
         if (key == opt::SCREENSHOT) shots.push_back(value);
+        if (key == opt::STAGE_TEXT) texts.push_back(value);
+    }
     if (shots.empty() && settings.has(opt::SCREENSHOT)) shots.push_back(settings.get(opt::SCREENSHOT));
     std::string error;
     auto screenshots = launcher::ScreenshotPlan::parse(
@@ -55,7 +69,12 @@ std::optional<RunPlan> planRun(const opt::Parsed& parsed, const rt::Settings& se
         std::fprintf(stderr, "launcher: %s\n", error.c_str());
         return std::nullopt;
     }
-    RunPlan plan{std::move(*screenshots), std::nullopt};
+    auto stageTexts = launcher::ScreenshotPlan::parse(texts, opt::DEFAULT_SCREENSHOT_FRAME, &error, "stage text");
+    if (!stageTexts) {
+        std::fprintf(stderr, "launcher: %s\n", error.c_str());
+        return std::nullopt;
+    }
+    RunPlan plan{std::move(*screenshots), std::move(*stageTexts), std::nullopt};
     if (settings.has(opt::INPUT)) {
         const std::string file = settings.get(opt::INPUT);
         plan.input = launcher::InputScript::load(file, &error);
@@ -105,7 +124,7 @@ int runClient(rt::Application& app, const RunPlan& plan) {
     const rt::CallbackKey renderKey{&app, "launcherRender"};
     app.addFrameHook(rt::FramePhase::Render, renderKey, [&] {
         renderer->render(*stage);
-        if (plan.screenshots.empty()) return;
+        if (plan.screenshots.empty() && plan.stageTexts.empty()) return;
         const uint64_t frame = app.frameCount();
         for (const std::string& path : plan.screenshots.dueAt(frame)) {
             std::string error;
@@ -114,7 +133,13 @@ int runClient(rt::Application& app, const RunPlan& plan) {
                 exitCode = 1;
             }
         }
-        if (frame >= plan.screenshots.lastFrame()) app.requestExit(exitCode);
+        for (const std::string& path : plan.stageTexts.dueAt(frame)) {
+            if (!writeStageText(*stage, path)) {
+                std::fprintf(stderr, "launcher: cannot write the stage text %s\n", path.c_str());
+                exitCode = 1;
+            }
+        }
+        if (frame >= plan.lastFrame()) app.requestExit(exitCode);
     });
 
     launcher::Shell::Config config = launcher::Shell::configFromSettings();

@@ -21,6 +21,7 @@
 #include "model/army/ArmyVo.h"
 #include "model/cardBattle/BattleVo.h"
 #include "model/global/ServerTimeData.h"
+#include "model/login/LoginDataCache.h"
 #include "model/role/RoleDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
 #include "platform/display/Stage.h"
@@ -44,6 +45,7 @@
 #include "view/worldMap/MapGrid.h"
 #include "view/worldMap/PlayerPositionInfo.h"
 #include "view/worldMap/WorldMap.h"
+#include "view/worldMap/WorldMapExpeditionLine.h"
 
 namespace {
 
@@ -323,12 +325,37 @@ TEST_F(WorldMapIntegrationTest, GatheringHurryingAndRelocationFromTheMapAndTheCo
     click(page->gridButton()->pbRelocate);
     answer(true);
     ASSERT_TRUE(until([role] { return role->worldMapX() == 42 && role->worldMapY() == 50; }));
+    // The map shows the city on its new cell, the old one free, and the gathering army's line starts
+    // from the new cell; so it stays after leaving the map and coming back.
+    const int32_t me = model::login::LoginDataCache::getInstance()->roleID;
+    auto showsMovedCity = [&] {
+        auto moved = gridAt(*page, 42, 50)->node(), old = gridAt(*page, 40, 52)->node();
+        return moved && old && moved->playerID == me && !old->isOccupied();
+    };
+    auto lineStartsAtTheCity = [&] {
+        return !page->expeditionPaths().empty() && page->expeditionPaths()[0]->x() == (42 - page->colIndex() + 0.5) * 160 &&
+               page->expeditionPaths()[0]->y() == (50 - page->rowIndex() + 0.5) * 160;
+    };
+    ASSERT_TRUE(until(showsMovedCity));
+    EXPECT_EQ(gridAt(*page, 42, 50)->txName->text(), "Ann");
+    EXPECT_EQ(gridAt(*page, 40, 52)->txName->text(), "");
+    EXPECT_TRUE(lineStartsAtTheCity());
+    auto layer = StageManager::uiLayer();
+    layer->close(layer->expeditionWin());
+    frames(20);
+    if (!layer->mainUI()->button("pbWorld")->stage()) click(layer->cityMap()->drawerButton->button());
+    frames(20);
+    click(layer->mainUI()->button("pbWorld"));
+    frames(20);
+    ASSERT_TRUE(page->stage());
+    EXPECT_TRUE(showsMovedCity());
+    EXPECT_EQ(gridAt(*page, 42, 50)->txName->text(), "Ann");
+    EXPECT_TRUE(lineStartsAtTheCity());
     // Gathered: the port's icons in the city collect the food.
     at(T0 + 30);
     ASSERT_TRUE(server->waitFor("army 0 gathers"));
     at(T0 + 90);
     ASSERT_TRUE(until([this] { return map()->mineralCollectable[0]; }));
-    auto layer = StageManager::uiLayer();
     layer->close(layer->expeditionWin());
     frames(20);
     auto city = layer->cityMap();

@@ -63,6 +63,8 @@ public:
     static std::shared_ptr<view::layers::TipLayer> tipLayer();
     static std::shared_ptr<view::loading::LoadingLayer> loadingLayer();
     static std::shared_ptr<view::layers::UILayer> uiLayer();
+    // The main game layer if it has been built (null before the first entry into the game).
+    static const std::shared_ptr<view::layers::UILayer>& builtUILayer() { return _uiLayer; }
     static std::shared_ptr<view::cardBattle::CardBattleWin> cardBattleWin();
     static std::shared_ptr<view::login::ServerWin> serverWin();
     static std::shared_ptr<view::login::LoginWin> loginWin();

@@ -96,6 +96,10 @@ public:
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     virtual bool isInteractive() const { return false; }
 
+    // The text this object shows (a text field's, a painted label's), for descriptions of the
+    // stage; empty for objects that show none.
+    virtual std::string displayedText() const { return {}; }
+
     DisplayObjectContainer* parent() const { return parent_; }
     std::shared_ptr<DisplayObjectContainer> parentShared() const;
     Stage* stage() const { return stage_; }

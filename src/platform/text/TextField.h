@@ -36,6 +36,7 @@ public:
 
     std::string text() const;
     void setText(const std::string& s);
+    std::string displayedText() const override { return text(); }
     std::string htmlText() const;
     void setHtmlText(const std::string& html);
     // Appends plain text in the default format.

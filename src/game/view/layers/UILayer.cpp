@@ -103,6 +103,11 @@ void UILayer::close(const rt::DisplayObjectPtr& win, bool, bool) {
     if (win == currentOpenedWin_) currentOpenedWin_.reset();
 }
 
+void UILayer::closeAll() {
+    while (topPanelLayer_->numChildren() > 0) topPanelLayer_->removeChildAt(topPanelLayer_->numChildren() - 1);
+    currentOpenedWin_.reset();
+}
+
 void UILayer::switchOpenClose(const rt::DisplayObjectPtr& win) {
     if (win && win->parent() == topPanelLayer_.get())
         close(win);

@@ -84,6 +84,9 @@ public:
     void close(const rt::DisplayObjectPtr& win, bool = true, bool = true);
     // Closes `win` when it is in the top panel layer, else opens it.
     void switchOpenClose(const rt::DisplayObjectPtr& win);
+    // Takes every window off the top panel layer at once (a logout: the next login finds the city
+    // bare).
+    void closeAll();
 
     const std::shared_ptr<city::CityMap>& cityMap() const { return cityMap_; }
     const std::shared_ptr<city::MainUI>& mainUI() const { return mainUI_; }

@@ -14,6 +14,7 @@
 #include "managers/LocalSaveManager.h"
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
+#include "view/layers/UILayer.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/city/CityDataCache.h"
 #include "model/global/GameConst.h"
@@ -204,6 +205,8 @@ void LoginWin::onOperate() {
 void LoginWin::logout() {
     // Before the caches empty: nothing the tutorial armed for this account may act for the next.
     controller::GuideController::getInstance()->onLogout();
+    // No window of this account stays open over the next account's city.
+    if (const auto& ui = StageManager::builtUILayer()) ui->closeAll();
     managers::LocalSaveManager::deleteAccount();
     model::login::LoginDataCache::getInstance()->CleanUp();
     model::role::RoleDataCache::getInstance()->CleanUp();

@@ -31,6 +31,8 @@ uint32_t FriendItem::nameColor(const model::social::PlayerVo& p) {
     return 0x000000;
 }
 
+std::string FriendItem::displayedText() const { return player_ ? player_->name : std::string(); }
+
 void FriendItem::setPlayer(std::shared_ptr<model::social::PlayerVo> player) {
     player_ = std::move(player);
     head_->setBitmapData(nullptr);

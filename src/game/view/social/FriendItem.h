@@ -19,6 +19,8 @@ public:
 
     const std::shared_ptr<model::social::PlayerVo>& player() const { return player_; }
     void setPlayer(std::shared_ptr<model::social::PlayerVo> player);
+    // The name the row shows (painted into a bitmap).
+    std::string displayedText() const override;
     bool selected() const { return selected_; }
     void setSelected(bool selected);
     // Plain colours, or darkened (an offline row of a rebuilt list).

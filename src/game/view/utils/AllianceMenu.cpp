@@ -24,8 +24,8 @@ std::shared_ptr<AllianceMenu> AllianceMenu::show(std::shared_ptr<protocol::allia
                                                  int y) {
     if (!_instance) _instance = std::make_shared<AllianceMenu>();
     _instance->setAlliance(std::move(alliance));
-    _instance->setX(x - WIDTH);
-    _instance->setY(y - _instance->background->height() + BELOW_TAP);
+    // Its right edge at the tap and its bottom below it, unless that leaves the screen.
+    _instance->placeOnScreen(x - WIDTH, y - _instance->background->height() + BELOW_TAP);
     if (auto tips = managers::StageManager::tipLayer()) tips->addChild(_instance);
     return _instance;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The pop-up menu on an alliance: ask to join it. One menu, reused by every show; it sits on the
-// tip layer with its right edge at the tap and its bottom 50 px below it.
+// tip layer with its right edge at the tap and its bottom 50 px below it, moved onto the screen
+// where that would put part of it off it.
 #include <memory>
 
 #include "protocol/alliance/AllianceMessage.h"

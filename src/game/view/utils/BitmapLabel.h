@@ -15,6 +15,7 @@ public:
     explicit BitmapLabel(int size = 40, uint32_t color = 0xFFFFFF);
 
     const std::string& text() const { return _text; }
+    std::string displayedText() const override { return _text; }
     void setText(const std::string& t);
     // The format object; changing it in place does not repaint, writing another one does.
     const std::shared_ptr<rt::TextFormat>& format() const { return _format; }

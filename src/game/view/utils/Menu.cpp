@@ -1,9 +1,11 @@
 #include "view/utils/Menu.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "exception/InheritError.h"
+#include "model/global/GameConst.h"
 
 namespace view::utils {
 
@@ -23,6 +25,16 @@ void Menu::onRemoved() { stageListeners_.clear(); }
 
 void Menu::onStageMouseDown() {
     if (auto* p = parent()) p->removeChild(this);
+}
+
+void Menu::placeOnScreen(double left, double top) {
+    using model::global::GameConst;
+    const double w = background ? background->width() : width(), h = background ? background->height() : height();
+    // A menu larger than the screen keeps its left and top edges on it.
+    left = std::max(0.0, std::min(left, GameConst::SCREEN_WIDTH - w));
+    top = std::max(0.0, std::min(top, GameConst::SCREEN_HEIGHT - h));
+    setX(left);
+    setY(top);
 }
 
 std::shared_ptr<BitmapButton> Menu::createItem(int) { throw exception::InheritError(exception::InheritError::MUST_OVERRIDE); }

@@ -31,6 +31,9 @@ protected:
     virtual void updateSize() {}
     virtual void onItemClick(rt::MouseEvent& e);
     virtual void doFunc(int) {}
+    // Puts the menu's top-left corner at (left, top) of the stage, moved only as far as it takes to
+    // keep the whole menu (its background) on the screen.
+    void placeOnScreen(double left, double top);
 
     rt::DisplayObjectPtr background;
     int space = 0;

@@ -49,8 +49,8 @@ PlayerMenu::PlayerMenu() {
 std::shared_ptr<PlayerMenu> PlayerMenu::show(std::shared_ptr<model::social::PlayerVo> player, int x, int y) {
     if (!_instance) _instance = std::make_shared<PlayerMenu>();
     _instance->setPlayer(std::move(player));
-    _instance->setX(x - WIDTH);
-    _instance->setY(y - _instance->background->height() + BELOW_TAP);
+    // Its right edge at the tap and its bottom below it, unless that leaves the screen.
+    _instance->placeOnScreen(x - WIDTH, y - _instance->background->height() + BELOW_TAP);
     if (auto tips = managers::StageManager::tipLayer()) tips->addChild(_instance);
     return _instance;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The pop-up menu on another player: friend items by the friend list, officer items by both
 // players' places in the own alliance. One menu, reused by every show; it sits on the tip layer
-// with its right edge at the tap and its bottom 50 px below it.
+// with its right edge at the tap and its bottom 50 px below it, moved onto the screen where that
+// would put part of it off it.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -308,10 +308,8 @@ void WorldMap::listen(bool on) {
         const int c = node->x - colIndex_, r = node->y - rowIndex_;
         if (c >= 0 && c < VIEW_COLS && r >= 0 && r < VIEW_ROWS) mapGrids_[static_cast<size_t>(r * VIEW_COLS + c)]->setNode(node);
     });
-    role()->addEventListener(events::RoleDataEvent::BASE_INFO_UPDATE, this, "WorldMap.base", [this](rt::Event&) {
-        myTownX_ = role()->worldMapX();
-        myTownY_ = role()->worldMapY();
-    });
+    role()->addEventListener(events::RoleDataEvent::BASE_INFO_UPDATE, this, "WorldMap.base",
+                             [this](rt::Event&) { onOwnCityCell(role()->worldMapX(), role()->worldMapY()); });
     model::army::ArmyDataCache::getInstance()->addEventListener(model::army::ArmyEvent::ARMY_LIST_CHANGE, this,
                                                                 "WorldMap.armies", [this](rt::Event&) { onArmyUpdate(); });
 }
@@ -338,6 +336,23 @@ void WorldMap::onArmyUpdate() {
         expeditionPaths_.pop_back();
     }
     placeLines();
+}
+
+void WorldMap::onOwnCityCell(int x, int y) {
+    if (x == myTownX_ && y == myTownY_) return;
+    // The city has moved: the cached old and new cells still show it where it was, so both are
+    // asked for again (their replies redraw them), and the march lines start from the new cell.
+    std::vector<NodePtr> moved;
+    const int64_t t = rt::Application::instance().getTimer();
+    for (const auto& node : {cache()->getNodeByPosition(myTownX_, myTownY_), cache()->getNodeByPosition(x, y)}) {
+        if (!node) continue;
+        node->lastUpdateTime = static_cast<int>(t == 0 ? 1 : t);
+        moved.push_back(node);
+    }
+    myTownX_ = x;
+    myTownY_ = y;
+    placeLines();
+    wm()->requestNodes(moved);
 }
 
 void WorldMap::placeLines() {

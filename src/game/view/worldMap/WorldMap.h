@@ -75,6 +75,8 @@ private:
     void blinkSelectedGrid();
     // One line per marching army, reused in the army list's order; the rest are dropped.
     void onArmyUpdate();
+    // The own city's cell as the role data gives it; a move asks for its old and new cells again.
+    void onOwnCityCell(int x, int y);
     void placeLines();
     void select(const NodePtr& node);
     void showPanel();

@@ -3,6 +3,8 @@
 // local member search and the alliance search, and the reinforcement page's pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "com/mirastel/components/button/PushButton.h"
 #include "enum/AllianceJobEnum.h"
 #include "enum/BuildingEnum.h"
@@ -265,7 +267,8 @@ TEST_F(PortDetailInfoInAllianceTest, RowsOpenTheirMenusButNotOnTheOwnOrAnEmptyRo
             EXPECT_EQ(pm->player()->id, c.player);
             EXPECT_EQ(pm->player()->name, "Bob");
             EXPECT_EQ(pm->playerJob(), enums::AllianceJobEnum::BOSS);
-            EXPECT_DOUBLE_EQ(pm->x() + pm->width(), static_cast<int>(at.x)) << "right edge at the tap";
+            // Its right edge at the tap, unless that puts it off the screen's left edge: then at the edge.
+            EXPECT_DOUBLE_EQ(pm->x(), std::max(0.0, static_cast<int>(at.x) - pm->width())) << "right edge at the tap";
         }
         if (c.alliance) {
             EXPECT_EQ(am->alliance()->id, c.alliance);

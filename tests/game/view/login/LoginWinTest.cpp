@@ -21,6 +21,8 @@
 #include "support/RoleState.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
+#include "view/king/KingWin.h"
+#include "view/setting/SettingWin.h"
 #include "view/login/ServerWin.h"
 
 namespace {
@@ -320,6 +322,22 @@ TEST_F(LogoutTest, LogoutForgetsTheAccountAndReturnsToTheServerWindowOnTheLoginS
     fake().takeWritten();
     waitMs(5100);  // the login keep-alive runs again
     EXPECT_EQ(fake().takeWritten(), loginPacket(209));
+}
+
+// The settings window (through which the account window's logout is reached) and a second window
+// put beside it: none of them waits over the city for the next login.
+TEST_F(LogoutTest, ALogoutClosesEveryWindowOfTheGameLayer) {
+    inGame();
+    auto layer = StageManager::uiLayer();
+    layer->open(layer->settingWin(), false);
+    layer->topPanelLayer()->addChild(layer->kingWin());
+    ASSERT_EQ(layer->topPanelLayer()->numChildren(), 2);
+    win->logout();
+    EXPECT_EQ(layer->topPanelLayer()->numChildren(), 0);
+    EXPECT_FALSE(layer->currentOpenedWin());
+    EXPECT_FALSE(layer->settingWin()->parent());
+    StageManager::showUILayer();
+    EXPECT_EQ(layer->topPanelLayer()->numChildren(), 0);
 }
 
 TEST_F(LogoutTest, AfterALogoutTheNextLoginShowsTheMainGameLayerOnceTheThreeRoleDataRepliesHaveCome) {

@@ -149,6 +149,38 @@ TEST_F(PlayerMenuTest, StandsLeftOfTheTapAndEndsFiftyBelowItItemsSixtyOneApart) 
     EXPECT_EQ(managers::StageManager::tipLayer()->getChildAt(managers::StageManager::tipLayer()->numChildren() - 1), menu);
 }
 
+// A tap near an edge of the 1136 x 640 screen: the menu keeps its place left of and above the tap
+// where it fits, and is moved only as far as it takes to show it whole.
+TEST_F(PlayerMenuTest, AMenuThatWouldLeaveTheScreenIsMovedOntoItKeepingItsPlaceWhereItFits) {
+    befriend(true);
+    alliance(AllianceJobEnum::BOSS, AllianceJobEnum::MEMBER);  // four items, 264 high, 235 wide
+    struct Case {
+        int tapX, tapY;
+        double left, top;
+    } cases[] = {
+        {700, 400, 465, 186},   // fits: right edge at the tap, bottom 50 below it
+        {100, 300, 0, 86},      // near the left edge: moved right onto the screen
+        {235, 300, 0, 86},      // exactly fits
+        {700, 60, 465, 0},      // near the top: moved down
+        {1130, 620, 895, 376},  // near the bottom: moved up, its right edge still at the tap
+        {20, 20, 0, 0},         // a corner
+    };
+    for (const Case& c : cases) {
+        auto menu = PlayerMenu::show(record(), c.tapX, c.tapY);
+        ASSERT_TRUE(onTipLayer(menu));
+        const auto b = menu->getBounds(stage.get());
+        EXPECT_DOUBLE_EQ(b.left(), c.left) << c.tapX << "," << c.tapY;
+        EXPECT_DOUBLE_EQ(b.top(), c.top) << c.tapX << "," << c.tapY;
+        EXPECT_GE(b.left(), 0);
+        EXPECT_LE(b.right(), 1136);
+        EXPECT_LE(b.bottom(), 640);
+    }
+    // The alliance menu alike.
+    auto a = AllianceMenu::show(std::make_shared<protocol::alliance::AllianceMessage>(), 60, 30);
+    EXPECT_DOUBLE_EQ(a->x(), 0);
+    EXPECT_DOUBLE_EQ(a->y(), 7);  // 30 - 73 + 50 fits
+}
+
 TEST_F(PlayerMenuTest, AnItemActsAndClosesAPressElsewhereOnlyCloses) {
     befriend(true);
     alliance(AllianceJobEnum::BOSS, AllianceJobEnum::MEMBER);

@@ -12,6 +12,8 @@ SpeakBubble::SpeakBubble(bool isLeftSide) {
     setMouseChildren(false);
     bubble = std::make_shared<rt::Bitmap>(rt::AssetLibrary::findBitmap(BUBBLE_CLASS));
     bubble->setName("bubble");
+    bubble->setX(PICTURE_X);
+    bubble->setY(PICTURE_Y);
     addChild(bubble);
     txContent = std::make_shared<utils::BitmapLabel>(24, 0xFFFFFF);
     txContent->setName("txContent");

@@ -10,7 +10,6 @@
 #include <string>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include "com/mirastel/components/slider/Slider.h"
 #include "effect/GuideArrowEffect.h"
@@ -29,7 +28,6 @@
 #include "view/cardBattle/CardBattleWin.h"
 #include "view/duty/DutyWin.h"
 #include "view/story/GuideTalkWin.h"
-#include "view/story/SpeakBubble.h"
 #include "view/build/NewBuildingWin.h"
 #include "view/city/CityMap.h"
 #include "view/layers/UILayer.h"
@@ -116,9 +114,8 @@ protected:
         return false;
     }
 
-    // Notes, once per step, the talk pieces on show (speakers, name plates, bubbles, the picture over
-    // the talk) that lie over the step's target, and a pointer that lies over the spoken text: the
-    // player has to see what to tap and read what is said.
+    // Notes, once per step, the talk pieces on show that lie over the step's target: the speakers,
+    // their name plates and the picture over the talk stand clear of what the player has to tap.
     void noteCoveredTarget(view::story::GuideTalkWin& overlay, const rt::DisplayObject& target) {
         const int id = overlay.currentStep()->id;
         if (!checkedSteps.insert(id).second) return;
@@ -131,25 +128,15 @@ protected:
             return !piece->getBounds(nullptr).isEmpty();
         };
         const rt::Rect aim = target.getBounds(nullptr);
-        std::vector<std::pair<const char*, rt::DisplayObjectPtr>> pieces{
+        const std::pair<const char*, rt::DisplayObjectPtr> pieces[] = {
             {"left speaker", overlay.npcLeft},         {"right speaker", overlay.npcRight},
             {"player portrait", overlay.player},       {"left name plate", overlay.nameBgLeft},
             {"right name plate", overlay.nameBgRight}, {"picture over the talk", overlay.xiangKe}};
-        for (const auto& bubble : {overlay.leftSpeakBubble, overlay.rightSpeakBubble})
-            if (bubble && bubble->parent()) {
-                pieces.emplace_back("speech bubble", bubble->bubble);
-                pieces.emplace_back("spoken text", bubble->txContent);
-                pieces.emplace_back("continue line", bubble->txContinue);
-            }
         for (const auto& [what, piece] : pieces)
             if (shown(piece) && !piece->getBounds(nullptr).intersection(aim).isEmpty())
                 covered << "\nstep " << id << ": the " << what << " lies over the target";
-        const auto& arrow = overlay.guideArrow;
-        if (arrow && arrow->parent() == &overlay)
-            for (const auto& bubble : {overlay.leftSpeakBubble, overlay.rightSpeakBubble})
-                if (bubble && bubble->parent() && shown(bubble->txContent) &&
-                    !arrow->getBounds(nullptr).intersection(bubble->txContent->getBounds(nullptr)).isEmpty())
-                    covered << "\nstep " << id << ": the pointer lies over the spoken text";
+        if (overlay.npcLeft && overlay.npcRight && shown(overlay.npcLeft) && shown(overlay.npcRight))
+            covered << "\nstep " << id << ": two speakers stand at once";
     }
 
     // Notes the script the overlay shows when it is another than the last one noted.

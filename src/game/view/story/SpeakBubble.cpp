@@ -31,6 +31,14 @@ SpeakBubble::SpeakBubble(bool isLeftSide) {
     setIsLeftSide(isLeftSide);
 }
 
+void SpeakBubble::setContent(const std::string& text) {
+    txContent->setText(text);
+    const auto& art = bubble->bitmapData();
+    if (!art || art->height() <= 0) return;
+    const double wanted = (CONTENT_Y - PICTURE_Y) + txContent->textHeight() + PICTURE_MARGIN;
+    bubble->setScaleY(wanted / art->height());
+}
+
 void SpeakBubble::setIsLeftSide(bool left) {
     _isLeftSide = left;
     txContinue->setX(left ? CONTINUE_LEFT_X : CONTINUE_RIGHT_X);

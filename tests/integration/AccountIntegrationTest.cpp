@@ -109,7 +109,8 @@ TEST_F(AccountIntegrationTest, AWrongPasswordShowsItsTipAndOpensTheAccountWindow
     auto tips = StageManager::tipLayer();
     click(StageManager::serverWin()->pbEnterGame);
     ASSERT_TRUE(until([] { return StageManager::secondLayer() == StageManager::loginWin(); }));
-    EXPECT_FALSE(tips->floatTips().empty());
+    ASSERT_FALSE(tips->floatTips().empty());
+    EXPECT_EQ(tips->floatTips()[0]->text(), "账号或密码错误") << "the sample pack's text of the wrong-account code";
     EXPECT_FALSE(managers::LocalSaveManager::getAccount()) << "the saved account is forgotten";
     EXPECT_EQ(LoginDataCache::getInstance()->userID, 0);
     EXPECT_TRUE(SocketManager::getInstance()->isLogin);

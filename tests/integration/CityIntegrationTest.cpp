@@ -47,6 +47,7 @@
 #include "view/king/KingWin.h"
 #include "view/king/RoleKingBanner.h"
 #include "view/layers/UILayer.h"
+#include "view/login/LoginWin.h"
 #include "view/setting/SettingWin.h"
 
 namespace {
@@ -154,6 +155,23 @@ TEST_F(CityIntegrationTest, TheCityComesFromTheServersRecords) {
     EXPECT_EQ(role().numBusyWorkers(), 1) << "the tavern's upgrade keeps a worker";
     EXPECT_TRUE(plot(3)->barShown());
     EXPECT_TRUE(map->collectIcons()[3]);
+}
+
+// The wall is drawn where no plot lies: no plot of the first city shows on the wall's pictures, so
+// a tap on the wall is a tap on the wall and a tap on a plot a tap on the plot.
+TEST_F(CityIntegrationTest, ThePlotsLieBesideTheWallNotOnIt) {
+    testsupport::quietCity(*map);
+    pinnedFrames(2);
+    for (const auto& wall : {map->wallTop(), map->wallBottom()}) {
+        ASSERT_TRUE(wall && wall->stage());
+        const rt::Rect drawn = wall->getBounds(nullptr);
+        ASSERT_FALSE(drawn.isEmpty());
+        for (int i = 0; i < 16; ++i) {
+            const auto& view = map->buildingViews()[static_cast<size_t>(i)];
+            if (!view->stage() || view->getBounds(nullptr).isEmpty()) continue;
+            EXPECT_TRUE(view->getBounds(nullptr).intersection(drawn).isEmpty()) << "plot view " << i << " lies on the wall";
+        }
+    }
 }
 
 TEST_F(CityIntegrationTest, TappingTheCollectIconCollects) {
@@ -302,6 +320,14 @@ TEST_F(CityIntegrationTest, BuyingPhysicalPowerFillsItAndCountsThePurchase) {
     click(map->hudButton("pbPhysicalPowerBuy"));
     ASSERT_TRUE(tips().confirmWin()->parent());
     EXPECT_NE(tips().confirmWin()->content().find("100"), std::string::npos) << tips().confirmWin()->content();
+    {
+        // The second line of the question says something of its own, as a sentence.
+        const std::string asked = tips().confirmWin()->content();
+        const size_t lineBreak = asked.find('\n');
+        ASSERT_NE(lineBreak, std::string::npos) << asked;
+        const std::string second = asked.substr(lineBreak + 1);
+        EXPECT_TRUE(second.size() > 3 && second.compare(second.size() - 3, 3, "。") == 0) << asked;
+    }
     confirm();
     ASSERT_TRUE(until([this] { return role().physicalPower() == 75 && controller::ShopController::buyPowerTimes == 1; }));
     EXPECT_EQ(role().diamond(), 400);
@@ -314,6 +340,31 @@ TEST_F(CityIntegrationTest, BuyingPhysicalPowerFillsItAndCountsThePurchase) {
 }
 
 // The whole city screen with the king banner and the main buttons opened by the drawer.
+// With the main buttons open, each of them and the drawer button itself answer a tap on their
+// middle: a second tap on the drawer closes the panel instead of reaching a main button.
+TEST_F(CityIntegrationTest, TheOpenDrawerLeavesItsToggleAndEveryMainButtonReachable) {
+    settle();
+    const auto drawer = map->drawerButton->button();
+    click(drawer);
+    pinnedFrames(20);
+    auto mainUI = StageManager::uiLayer()->mainUI();
+    ASSERT_TRUE(mainUI->stage());
+    auto reached = [this](const rt::DisplayObjectPtr& obj) {
+        const rt::Rect b = obj->getBounds(nullptr);
+        for (auto* o = input->hitTest(b.x + b.width / 2, b.y + b.height / 2).get(); o; o = o->parent())
+            if (o == obj.get()) return true;
+        return false;
+    };
+    EXPECT_TRUE(reached(drawer)) << "the drawer button lies under the main buttons";
+    for (const char* name : {"pbCity", "pbHero", "pbCombat", "pbWorld", "pbArena", "pbDuty", "pbSetting",
+                             "pbAchievement", "pbBattleResult", "pbShop"})
+        EXPECT_TRUE(reached(mainUI->button(name))) << name;
+    click(drawer);
+    pinnedFrames(20);
+    EXPECT_FALSE(mainUI->stage()) << "the second tap closes the panel";
+    EXPECT_FALSE(StageManager::uiLayer()->settingWin()->stage());
+}
+
 TEST_F(CityIntegrationTest, GoldenCityWithTheBannerAndTheMainButtons) {
     settle();
     click(map->drawerButton->button());
@@ -344,6 +395,30 @@ TEST_F(CityIntegrationTest, GoldenKingWindowFromTheBanner) {
 }
 
 // The main buttons' settings button opens the settings over the city.
+// The account window over the settings: its close button is its own, apart from the settings'
+// close button, and closing it leaves the settings open.
+TEST_F(CityIntegrationTest, TheAccountWindowOverTheSettingsHasItsOwnCloseButton) {
+    settle();
+    click(map->drawerButton->button());
+    pinnedFrames(20);
+    click(StageManager::uiLayer()->mainUI()->button("pbSetting"));
+    pinnedFrames(20);
+    auto settings = StageManager::uiLayer()->settingWin();
+    ASSERT_TRUE(settings->stage());
+    click(settings->accountButton);
+    pinnedFrames(20);
+    auto account = StageManager::loginWin();
+    ASSERT_TRUE(account->stage());
+    const rt::Rect own = account->pbClose->getBounds(nullptr), under = settings->pbClose->getBounds(nullptr);
+    EXPECT_TRUE(own.intersection(under).isEmpty())
+        << "the account window's close button lies on the settings' one: " << own.x << "," << own.y << " " << own.width
+        << "x" << own.height << " over " << under.x << "," << under.y << " " << under.width << "x" << under.height;
+    click(account->pbClose);
+    pinnedFrames(5);
+    EXPECT_FALSE(account->stage());
+    EXPECT_TRUE(settings->stage());
+}
+
 TEST_F(CityIntegrationTest, GoldenSettingsWindowFromTheMainButtons) {
     settle();
     click(map->drawerButton->button());

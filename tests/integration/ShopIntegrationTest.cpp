@@ -3,8 +3,11 @@
 // fewer diamonds and the green success tip; pictures of the hot tab and of the VIP book.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Main.h"
 #include "enum/InternalLanguageEnum.h"
@@ -77,6 +80,33 @@ TEST_F(ShopIntegrationTest, AGoodsRowBoughtComesBackAsABagItemAndFewerDiamonds) 
     }));
     // The shop's numbers follow the purchase while it is open.
     EXPECT_TRUE(shop->stage());
+}
+
+// Every tab of the sample shop: names are whole texts (no placeholder left), and goods sold in more
+// than one tab cost the same in each.
+TEST_F(ShopIntegrationTest, EveryTabShowsFilledNamesAndOnePricePerGoods) {
+    auto shop = openShop();
+    ASSERT_TRUE(shop->stage());
+    std::map<int32_t, std::set<std::string>> pricesByGoods;
+    std::vector<std::string> resourceNames;
+    for (const auto& tab : {shop->pbHot, shop->pbRes, shop->pbGoods, shop->pbGift}) {
+        click(tab);
+        settledFrames(2);
+        ASSERT_FALSE(shop->itemList().empty());
+        for (const auto& row : shop->itemList()) {
+            const std::string name = row->txItemName->text();
+            EXPECT_FALSE(name.empty());
+            EXPECT_EQ(name.find('{'), std::string::npos) << name;
+            if (row->shopItemVo()->type == 2)
+                resourceNames.push_back(name);
+            else
+                pricesByGoods[row->shopItemVo()->equip].insert(row->txPrice->text());
+        }
+    }
+    EXPECT_EQ(resourceNames, (std::vector<std::string>{"10000食物", "10000石头", "10000金币"}));
+    for (const auto& [goods, prices] : pricesByGoods) EXPECT_EQ(prices.size(), 1u) << "goods " << goods;
+    ASSERT_TRUE(pricesByGoods.count(1301));
+    EXPECT_EQ(*pricesByGoods[1301].begin(), "60") << "the starter pack";
 }
 
 TEST_F(ShopIntegrationTest, GoldenHotTabAndVipBook) {

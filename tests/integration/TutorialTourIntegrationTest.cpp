@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "com/mirastel/components/slider/Slider.h"
 #include "effect/GuideArrowEffect.h"
@@ -74,6 +76,7 @@ protected:
         }
         const auto target = overlay.guidingTarget();
         if (!target || !target->stage()) return false;
+        noteCoveredTarget(overlay, *target);
         if (step->completeEvent == 1) {
             // At the pointer, where the control is seen; at the control's middle when the pointer
             // does not lie over it.
@@ -109,6 +112,31 @@ protected:
             return true;
         }
         return false;
+    }
+
+    // Notes, once per step, the talk pieces on show that lie over the step's target: the speakers,
+    // their name plates and the picture over the talk stand clear of what the player has to tap.
+    void noteCoveredTarget(view::story::GuideTalkWin& overlay, const rt::DisplayObject& target) {
+        const int id = overlay.currentStep()->id;
+        if (!checkedSteps.insert(id).second) return;
+        auto shown = [&overlay](const rt::DisplayObjectPtr& piece) {
+            if (!piece) return false;
+            const auto holder = overlay.holderOf(piece);
+            if (!holder || !holder->stage()) return false;
+            for (const rt::DisplayObject* o = piece.get(); o; o = o->parent())
+                if (!o->visible() || o->alpha() <= 0) return false;
+            return !piece->getBounds(nullptr).isEmpty();
+        };
+        const rt::Rect aim = target.getBounds(nullptr);
+        const std::pair<const char*, rt::DisplayObjectPtr> pieces[] = {
+            {"left speaker", overlay.npcLeft},         {"right speaker", overlay.npcRight},
+            {"player portrait", overlay.player},       {"left name plate", overlay.nameBgLeft},
+            {"right name plate", overlay.nameBgRight}, {"picture over the talk", overlay.xiangKe}};
+        for (const auto& [what, piece] : pieces)
+            if (shown(piece) && !piece->getBounds(nullptr).intersection(aim).isEmpty())
+                covered << "\nstep " << id << ": the " << what << " lies over the target";
+        if (overlay.npcLeft && overlay.npcRight && shown(overlay.npcLeft) && shown(overlay.npcRight))
+            covered << "\nstep " << id << ": two speakers stand at once";
     }
 
     // Notes the script the overlay shows when it is another than the last one noted.
@@ -160,6 +188,8 @@ protected:
 
     uint32_t serverClock = T0;
     std::ostringstream trail;
+    std::set<int> checkedSteps;
+    std::ostringstream covered;
     int lastScript = 0;
 };
 
@@ -172,6 +202,8 @@ TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndPlaysTheWholeTutorial)
     auto overlay = StageManager::guideTalkWin();
     ASSERT_TRUE(until([&] { return overlay->stage() && overlay->guideVo() && overlay->guideVo()->id == 1; }))
         << "a new role starts the tutorial with script 1";
+    EXPECT_FALSE(overlay->storyBackground->bitmapData() && overlay->storyBackground->stage())
+        << "the first talks are held over the new city, not over a picture in front of it";
     EXPECT_EQ(savedSteps(), " 0");
 
     // The talks, the empty plot through the mask's hole, up to the gold mine in the new-building list.
@@ -253,6 +285,7 @@ TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndPlaysTheWholeTutorial)
     ASSERT_TRUE(playUntil(*overlay, finished)) << "scripts seen:" << trail.str() << "\nsteps saved:" << savedSteps()
                                                << "\nlast step: " << (overlay->currentStep() ? overlay->currentStep()->id : 0);
     EXPECT_EQ(savedSteps(), " 0 32 4 5 6 7 8 9 11 13 14 15 16 34 17 18 19 35");
+    EXPECT_EQ(covered.str(), "") << "targets or texts hidden by the talk";
 }
 
 }  // namespace

@@ -54,11 +54,6 @@ ShopVoPtr marketRow(int32_t id) {
     return managers::ConfigDataCache::getInstance()->getShopItemByID(id);
 }
 
-// The package's display name with its diamonds in place of "{amount}".
-std::string packageName(const model::config::shop::ShopVo& row) {
-    return managers::LanguageManager::fill(row.name, {{"amount", std::to_string(row.amount)}});
-}
-
 // A price in whole yuan, the fraction cut off; 0 for a price that is no number or out of range.
 int wholeYuan(double price) {
     if (!std::isfinite(price) || price < 0 || price >= static_cast<double>(std::numeric_limits<int32_t>::max()))
@@ -206,7 +201,7 @@ void ShopController::onLengjingExchangeBillGet(const BillMessage& m) {
     auto row = marketRow(m.goodsID);
     if (!row) return;
     auto* lengjing = LengjingController::getInstance();
-    lengjing->buy(row->getPriceInFen(), packageName(*row), 1, m.bill, lengjing->payNotifyUrl());
+    lengjing->buy(row->getPriceInFen(), row->displayName(), 1, m.bill, lengjing->payNotifyUrl());
 }
 
 void ShopController::onPayResult(const PayResultMessage& m) {

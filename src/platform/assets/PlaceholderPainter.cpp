@@ -331,8 +331,8 @@ void digit(Canvas& cv, Rgb c, const std::string& name) {
 }  // namespace
 
 uint32_t PlaceholderPainter::baseColor(const std::string& name, const PlaceholderStyle& style) {
-    static const uint32_t words[] = {0,        0x2F6BC8, 0x3C9A3C, 0x80868E, 0xB83A2E,
-                                     0xD8A22A, 0x8A48B0, 0xD9752A, 0xD8D6CC};
+    static const uint32_t words[] = {0,        0x2F6BC8, 0x2F8436, 0x80868E, 0xB83A2E,
+                                     0xD8A22A, 0x8A48B0, 0xC2601C, 0xD8D6CC};
     uint32_t h = hashOf(name);
     uint32_t base;
     if (style.color != PlaceholderColor::None) {

@@ -27,12 +27,13 @@ std::shared_ptr<MapClip> takeOf(MapClip::Kind kind, std::index_sequence<I...>) {
     return out;
 }
 // Pictures stand on the plot's footprint (235 x 118 at the view's origin), centred and rising
-// above it; the wall's pieces and the grounds are drawn from the origin.
+// above it; the wall's upper piece rises from its origin along the city's upper edge, above the
+// plots next to it; its lower piece and the grounds are drawn from the origin.
 rt::Point offsetOf(MapClip::Kind kind, const rt::BitmapData* bitmap) {
     if (!bitmap) return {};
     const double w = bitmap->width(), h = bitmap->height();
     switch (kind) {
-        case MapClip::WALL_TOP_VIEW:
+        case MapClip::WALL_TOP_VIEW: return {0, -h};
         case MapClip::WALL_BOTTOM_VIEW: return {};
         case MapClip::UPGRADE_IN_PROGRESS_TOP: return {std::floor((235 - w) / 2), -40};
         default: break;

@@ -86,7 +86,7 @@ void DiamondShopItem::draw() {
     if (shopItemVo_->type == RESOURCE_TYPE) {
         resourcePicture->setBitmapData(::utils::GameResource::getResourceByID(::utils::GameResource::SHOPITEM_ICON_CLASS,
                                                                                 shopItemVo_->market));
-        if (auto market = marketRow(shopItemVo_->market)) shownName_ = market->name;
+        if (auto market = marketRow(shopItemVo_->market)) shownName_ = market->displayName();
         addChild(resourceHolder);
     } else {
         auto equip = equipRow(shopItemVo_->equip);

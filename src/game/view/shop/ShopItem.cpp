@@ -68,7 +68,7 @@ void ShopItem::draw() {
         txPrice->setText("");
         return;
     }
-    txItemName->setText(managers::LanguageManager::fill(shopVo_->name, {{"amount", std::to_string(shopVo_->amount)}}));
+    txItemName->setText(shopVo_->displayName());
     txPrice->setText(managers::LanguageManager::fill(shopVo_->description, {{"price", yuan(shopVo_->price)}}));
 }
 

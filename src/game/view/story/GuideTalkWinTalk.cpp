@@ -169,6 +169,10 @@ GuideTalkWin::GuideStepPtr GuideTalkWin::getFirstStep(bool isLeftSide) const {
 void GuideTalkWin::showSpeakBubble(const std::shared_ptr<SpeakBubble>& bubble, const std::string& text) {
     if (!bubble) return;
     bubble->setContent(text);
+    // "Tap anywhere" is true only of a step that a tap anywhere completes; on a step that waits for
+    // its target (or a slider, or a signal) the line would send the player tapping in vain.
+    const auto& step = currentStep();
+    bubble->txContinue->setVisible(step && (step->completeEvent == 4 || (step->completeEvent == 1 && step->window == 0)));
     removeFromParent(bubble);
     const int above = backgroundContainer->parent() == this ? getChildIndex(backgroundContainer.get()) + 1 : 0;
     addChildAt(bubble, above);

@@ -12,6 +12,8 @@ SpeakBubble::SpeakBubble(bool isLeftSide) {
     setMouseChildren(false);
     bubble = std::make_shared<rt::Bitmap>(rt::AssetLibrary::findBitmap(BUBBLE_CLASS));
     bubble->setName("bubble");
+    bubble->setX(PICTURE_X);
+    bubble->setY(PICTURE_Y);
     addChild(bubble);
     txContent = std::make_shared<utils::BitmapLabel>(24, 0xFFFFFF);
     txContent->setName("txContent");
@@ -27,6 +29,14 @@ SpeakBubble::SpeakBubble(bool isLeftSide) {
     txContinue->setY(CONTINUE_Y);
     addChild(txContinue);
     setIsLeftSide(isLeftSide);
+}
+
+void SpeakBubble::setContent(const std::string& text) {
+    txContent->setText(text);
+    const auto& art = bubble->bitmapData();
+    if (!art || art->height() <= 0) return;
+    const double wanted = (CONTENT_Y - PICTURE_Y) + txContent->textHeight() + PICTURE_MARGIN;
+    bubble->setScaleY(wanted / art->height());
 }
 
 void SpeakBubble::setIsLeftSide(bool left) {

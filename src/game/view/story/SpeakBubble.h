@@ -16,11 +16,15 @@ public:
     static constexpr const char* BUBBLE_CLASS = "TalkBubble";
     static constexpr int CONTENT_X = 388, CONTENT_Y = 50, CONTENT_WIDTH = 400;
     static constexpr int CONTINUE_LEFT_X = 488, CONTINUE_RIGHT_X = 508, CONTINUE_Y = 205;
+    // The bubble picture frames the spoken text only, down to its last line, so that as little of
+    // the screen as possible lies under the talk; the continue line stands below it.
+    static constexpr int PICTURE_X = CONTENT_X - 2, PICTURE_Y = CONTENT_Y - 20, PICTURE_MARGIN = 12;
 
     explicit SpeakBubble(bool isLeftSide);
 
     const std::string& content() const { return txContent->text(); }
-    void setContent(const std::string& text) { txContent->setText(text); }
+    // Sets the spoken text; the bubble picture is drawn to the text's height.
+    void setContent(const std::string& text);
     bool isLeftSide() const { return _isLeftSide; }
     void setIsLeftSide(bool left);
 

@@ -188,7 +188,7 @@ TEST_F(CityMapTest, EitherWallPieceOpensTheWallMenuAtOncePlacedForTheLowerPiece)
     feed(record(38, BuildingEnum::WALL, 1, 3));
     map->mapContainer()->setY(-281.6);
     for (const auto& piece : {map->wallTop(), map->wallBottom()}) {
-        tap(piece, {520, piece == map->wallTop() ? 60.0 : 300.0});
+        tap(piece, {520, piece == map->wallTop() ? -30.0 : 300.0});  // on each piece's picture
         ASSERT_TRUE(menuIs(map->differentButtons())) << (piece == map->wallTop() ? "top" : "bottom");
         EXPECT_EQ(map->differentButtons()->x(), map->wallBottom()->x() + 550);
         EXPECT_EQ(map->differentButtons()->y(), map->wallBottom()->y() - 270);

@@ -193,6 +193,26 @@ TEST_F(LoginWinTest, RegisterChecksTheNameFirstThenTheRepeatAndSendsNothingUntil
     EXPECT_EQ(model::login::LoginDataCache::getInstance()->password, "pw");
 }
 
+// A refused name: the red tip, once risen, rests clear of the hint lines under the inputs, and its
+// text tells the player what the rule asks for (an e-mail address).
+TEST_F(LoginWinTest, TheRefusalTipRestsClearOfTheHintLinesAndAsksForAnEmailAddress) {
+    open(LoginWin::TYPE_REGIST);
+    type(win->txUserName, "notanemail");
+    type(win->txPassword, "abc");
+    type(win->txPasswordRepeat, "abd");
+    tap(win->pbOperate);
+    ASSERT_EQ(tips(), std::vector<std::string>{text(L::ILLEGAL_USERNAME)});
+    EXPECT_NE(text(L::ILLEGAL_USERNAME).find("电子邮箱"), std::string::npos) << text(L::ILLEGAL_USERNAME);
+    waitMs(700);
+    const rt::Rect tip = StageManager::tipLayer()->floatTips().back()->getBounds(nullptr);
+    for (const auto& line : {win->txInfo, win->txPasswordInfo}) {
+        ASSERT_TRUE(line->visible() && line->stage());
+        EXPECT_TRUE(tip.intersection(line->getBounds(nullptr)).isEmpty())
+            << line->name() << " lies under the tip: tip y " << tip.y << "-" << tip.y + tip.height << ", line y "
+            << line->getBounds(nullptr).y;
+    }
+}
+
 TEST_F(LoginWinTest, InputsStopAt63Characters) {
     open(LoginWin::TYPE_REGIST);
     for (const auto& field : {win->txUserName, win->txPassword, win->txPasswordRepeat}) {

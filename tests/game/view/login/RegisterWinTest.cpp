@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 
 #include "managers/LanguageManager.h"
 #include "model/login/LoginDataCache.h"
+#include "platform/display/BitmapData.h"
 #include "view/login/ServerWin.h"
 #include "game/view/login/LoginScreensFixture.h"
 
@@ -134,6 +136,36 @@ TEST_F(RegisterWinTest, ShownAgainAfterALogoutItSendsTheShownPortraitNotZero) {
     EXPECT_EQ(head(), 6);
     tap(win->pbEnter);
     EXPECT_EQ(fake().takeWritten(), createRole(6, ""));
+}
+
+// What the player sees of the portraits: the chosen one stands out from the other two, and a man's
+// portrait is another picture than a woman's.
+TEST_F(RegisterWinTest, TheChosenPortraitStandsOutAndEachGenderHasItsOwnPictures) {
+    auto picture = [](const rt::DisplayObjectPtr& obj) {
+        auto bmp = rt::BitmapData::create(150, 190, true, 0);
+        bmp->draw(*obj);
+        return bmp;
+    };
+    // The share of pixels that differ clearly between two pictures.
+    auto differing = [](const rt::BitmapData& a, const rt::BitmapData& b, int x0, int y0, int x1, int y1) {
+        int n = 0, all = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++all) {
+                const uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
+                for (int shift = 0; shift < 32; shift += 8)
+                    if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > 40) {
+                        ++n;
+                        break;
+                    }
+            }
+        return double(n) / all;
+    };
+    ASSERT_TRUE(win->boy2->selected());
+    const auto chosen = picture(win->boy2), other = picture(win->boy1);
+    EXPECT_GT(differing(*chosen, *other, 0, 0, 10, 190), 0.5) << "the frame of the chosen portrait looks like the others";
+    tap(win->tbGirl);
+    const auto woman = picture(win->girl1);
+    EXPECT_GT(differing(*other, *woman, 10, 10, 140, 180), 0.2) << "boy1 and girl1 show the same picture";
 }
 
 }  // namespace

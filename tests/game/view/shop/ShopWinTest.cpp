@@ -187,7 +187,7 @@ TEST_F(ShopWinTest, GoodsRowsConfirmThenBuyByTheirKind) {
         Bytes body;
     };
     auto* config = managers::ConfigDataCache::getInstance();
-    for (const auto& c : {Case{ShopWin::TAB_RES, 4, config->getShopItemByID(4)->name, {0x00, 0x04, 0x00, 0x00, 0x00}},
+    for (const auto& c : {Case{ShopWin::TAB_RES, 4, config->getShopItemByID(4)->displayName(), {0x00, 0x04, 0x00, 0x00, 0x00}},
                           Case{ShopWin::TAB_HOT, 601, config->getEquipByID(601)->name, {0x01, 0x59, 0x02, 0x00, 0x00}}}) {
         open();
         click(c.tab == ShopWin::TAB_RES ? win->pbRes : win->pbHot);

@@ -190,6 +190,30 @@ TEST_F(GuideTalkPiecesTest, BubbleStandsEightyEightPixelsFurtherLeftOnThe960Layo
     EXPECT_DOUBLE_EQ(win->rightSpeakBubble->txContinue->x(), 508);
 }
 
+// The red "tap anywhere" line shows on the steps a tap anywhere completes (a tap-anywhere step, a
+// tap step that names no window), not on one that waits for its target.
+TEST_F(GuideTalkPiecesTest, TheContinueLineShowsOnlyWhereATapAnywhereGoesOn) {
+    show(button(700, 100), 14004);
+    start(makeGuide({{.id = 1, .content = "anywhere", .npc = 1, .left = true, .complete = 4},
+                     {.id = 2, .content = "no window", .npc = 1, .left = true, .complete = 1},
+                     {.id = 3, .content = "the plot", .window = 14, .target = 14004, .guideType = 9, .npc = 1,
+                      .left = true, .complete = 1}}));
+    auto continueShown = [this] {
+        return speaking(win->leftSpeakBubble) && win->leftSpeakBubble->txContinue->visible();
+    };
+    ASSERT_EQ(win->currentStep()->id, 1);
+    EXPECT_TRUE(continueShown());
+    click(500, 300);
+    runFor(200);
+    ASSERT_EQ(win->currentStep()->id, 2);
+    EXPECT_TRUE(continueShown());
+    click(500, 300);
+    runFor(200);
+    ASSERT_EQ(win->currentStep()->id, 3);
+    ASSERT_TRUE(speaking(win->leftSpeakBubble));
+    EXPECT_FALSE(win->leftSpeakBubble->txContinue->visible()) << "only the plot goes on";
+}
+
 TEST_F(GuideTalkPiecesTest, TalkPiecesLetTouchesThroughToTheMaskBeneath) {
     start(makeGuide({{.content = "hi", .npc = 1, .complete = 0}}));
     const double x = win->npcLeft->width() / 2, y = 640 - win->npcLeft->height() / 2;

@@ -141,6 +141,24 @@ TEST_F(BitmapButtonTest, CooldownBlocksClicksForItsTime) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A button drawn larger than its picture (the account window's, at 1.5 times) darkens only itself
+// while it cools down: the sweep stays inside the button as it is seen.
+TEST_F(BitmapButtonTest, TheCooldownSweepOfAScaledButtonStaysOnTheButton) {
+    auto b = button();
+    b->setScaleX(1.5);
+    b->setScaleY(1.5);
+    b->setCooldownTime(2000);
+    const rt::Rect seen = b->getBounds(nullptr);
+    click(seen.x + seen.width / 2, seen.y + seen.height / 2);
+    runFor(500);
+    ASSERT_TRUE(b->cooldownEffect());
+    const rt::Rect sweep = b->cooldownEffect()->getBounds(nullptr);
+    EXPECT_LE(sweep.width, seen.width + 0.5);
+    EXPECT_LE(sweep.height, seen.height + 0.5);
+    EXPECT_GE(sweep.x, seen.x - 0.5);
+    EXPECT_GE(sweep.y, seen.y - 0.5);
+}
+
 // A menu of two bitmap buttons.
 class TestMenu : public view::utils::Menu {
 public:

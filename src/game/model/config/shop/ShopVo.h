@@ -25,6 +25,8 @@ public:
     // The price in fen (yuan x 100), rounded to the nearest fen; 0 for a price that is no number
     // or out of range.
     int32_t getPriceInFen() const;
+    // The display name with `amount` in place of every "{amount}" ("{amount}钻石" → "60钻石").
+    std::string displayName() const;
 
     static const FieldTable& fields();
 };

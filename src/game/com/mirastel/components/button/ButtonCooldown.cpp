@@ -1,5 +1,7 @@
 #include "com/mirastel/components/button/ButtonCooldown.h"
 
+#include <cmath>
+
 #include "com/mirastel/utils/Common.h"
 #include "com/mirastel/utils/FilterGenerator.h"
 #include "platform/display/MouseEvent.h"
@@ -34,7 +36,10 @@ void ButtonCooldown::start(uint32_t ms) {
 
 void ButtonCooldown::ensureOverlay() {
     if (overlay_) return;
-    overlay_ = std::make_shared<effect::CooldownEffect>(owner_.width(), owner_.height());
+    // The overlay is the owner's child: it takes the owner's own size, before the owner's scale, so
+    // that a button drawn larger does not get its sweep scaled twice.
+    const double sx = owner_.scaleX() != 0 ? std::abs(owner_.scaleX()) : 1, sy = owner_.scaleY() != 0 ? std::abs(owner_.scaleY()) : 1;
+    overlay_ = std::make_shared<effect::CooldownEffect>(owner_.width() / sx, owner_.height() / sy);
     owner_.addChild(overlay_);
     overlay_->addEventListener(effect::CooldownEffect::COOLDOWN_END, this, "onEnd", [this](rt::Event&) { onEnd(); });
 }

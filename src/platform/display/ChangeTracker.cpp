@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/display/BitmapData.h"
@@ -141,24 +142,109 @@ void longestIncreasing(const std::vector<uint32_t>& v, std::vector<char>& keep) 
 
 }  // namespace
 
+// A subtree of the flat part of the tree (drawn straight onto the stage, outside any layer) as
+// the last frame walked it: what it was walked with, and where its pieces and the spans of its
+// own subtrees lie in that frame's lists.
+struct Span {
+    uint64_t serial = 0;
+    Matrix parentWorld;
+    ColorTransform parentCT;
+    IRect clip;
+    uint32_t pieceBegin = 0, pieceEnd = 0;
+    uint32_t spanEnd = 0;
+    // Nothing in it depends on anything outside it (no mask, no turn, no bitmap fill).
+    bool selfContained = true;
+};
+
+constexpr uint32_t kFresh = UINT32_MAX;
+
 struct ChangeTracker::State {
     bool primed = false;
     int width = 0, height = 0;
     uint32_t colour = 0;
     std::vector<Piece> prev, cur;
     std::unordered_map<Key, uint32_t, KeyHash> prevIndex, curIndex;
+    bool prevIndexed = false;  // prevIndex holds prev's keys
+    bool prevUnique = false;   // prev holds no key twice
+    std::vector<Span> prevSpans, curSpans;
+    std::unordered_map<uint64_t, uint32_t> prevSpanIndex;
+    bool prevSpansIndexed = false;
+    uint64_t seenUpTo = 0;  // the change epoch the last frame closed
     // Scratch of one collect().
     std::vector<Level> levels;
     uint64_t context = 0, group = 0;
     IRect stageRect;
     std::vector<char> matched, keep;
     std::vector<uint32_t> order, orderCur;
+    bool curIndexed = false, curUnique = false;
+    std::vector<uint32_t> from;  // per piece of cur: the piece of prev it was taken from, or kFresh
+    uint32_t spanCursor = 0;
+    size_t walked = 0;
+    bool canSkip = false;
+    int impure = 0;
+    // The still start of the frame: its first pieces equal the last frame's, place for place.
+    bool prefixIntact = false;
+    std::vector<int> path;
+    std::vector<uint64_t> chain;
+    std::optional<Cut> candidate;
+    std::vector<Cut> watched;
+    std::vector<char> watchedHolds;
+    std::vector<std::vector<int>> watchedPaths;
 
     enum class Mode { Normal, Mask };
 
-    const Piece* previous(const Key& k) const {
+    void indexPrev() {
+        if (prevIndexed) return;
+        prevIndex.clear();
+        prevIndex.reserve(prev.size());
+        for (uint32_t i = 0; i < prev.size(); ++i) prevIndex.emplace(prev[i].key, i);
+        prevIndexed = true;
+    }
+
+    // The last frame's piece of this key; pieces mostly stand where they stood.
+    const Piece* previous(const Key& k) {
+        const size_t at = cur.size();
+        if (at < prev.size() && prev[at].key == k) return &prev[at];
+        indexPrev();
         auto it = prevIndex.find(k);
         return it == prevIndex.end() ? nullptr : &prev[it->second];
+    }
+
+    const Span* previousSpan(uint64_t serial) {
+        if (spanCursor < prevSpans.size() && prevSpans[spanCursor].serial == serial) return &prevSpans[spanCursor];
+        if (!prevSpansIndexed) {
+            prevSpanIndex.clear();
+            for (uint32_t i = 0; i < prevSpans.size(); ++i) prevSpanIndex.emplace(prevSpans[i].serial, i);
+            prevSpansIndexed = true;
+        }
+        auto it = prevSpanIndex.find(serial);
+        return it == prevSpanIndex.end() ? nullptr : &prevSpans[it->second];
+    }
+
+    bool onWatchedChain(uint64_t serial) const {
+        for (const Cut& c : watched)
+            for (uint64_t s : c.chain)
+                if (s == serial) return true;
+        return false;
+    }
+
+    // Takes the last frame's pieces and spans of a subtree that did not change.
+    void reuse(const Span& span) {
+        const uint32_t base = uint32_t(cur.size()), spanBase = uint32_t(curSpans.size());
+        const uint32_t first = uint32_t(&span - prevSpans.data());
+        if (base != span.pieceBegin) prefixIntact = false;
+        for (uint32_t j = span.pieceBegin; j < span.pieceEnd; ++j) {
+            cur.push_back(prev[j]);
+            from.push_back(j);
+        }
+        for (uint32_t k = first; k < span.spanEnd; ++k) {
+            Span s = prevSpans[k];
+            s.pieceBegin = s.pieceBegin - span.pieceBegin + base;
+            s.pieceEnd = s.pieceEnd - span.pieceBegin + base;
+            s.spanEnd = s.spanEnd - first + spanBase;
+            curSpans.push_back(s);
+        }
+        spanCursor = span.spanEnd;
     }
 
     IRect onStage(IRect r) const {
@@ -169,12 +255,19 @@ struct ChangeTracker::State {
 
     void push(Piece&& p) {
         p.area = onStage(p.raw.intersect(p.clip));
-        if (!p.area.empty()) cur.push_back(std::move(p));
+        if (p.area.empty()) return;
+        if (prefixIntact) {
+            const size_t at = cur.size();
+            prefixIntact = at < prev.size() && prev[at].key == p.key && prev[at].area == p.area && prev[at].sameLook(p);
+        }
+        cur.push_back(std::move(p));
+        from.push_back(kFresh);
     }
 
     // Mirrors the renderer's walk (SoftwareRenderer's renderNode), in stage coordinates.
     void walk(const DisplayObject& o, const Matrix& parentWorld, const ColorTransform& parentCT, IRect clip, Mode mode,
               const Matrix* ownOverride) {
+        ++walked;
         if (!o.visible()) return;
         if (mode == Mode::Normal && o.isMask()) return;
         Matrix world = ownOverride ? *ownOverride : o.contentToParent().then(parentWorld);
@@ -185,8 +278,60 @@ struct ChangeTracker::State {
             ct = parentCT.concat(own);
             if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
         }
+        const IRect clipIn = clip;
         if (const auto& sr = o.scrollRect()) clip = clip.intersect(IRect::of(world.transformRect(*sr)));
         if (clip.empty()) return;
+        // A mask stands elsewhere in the tree; a turn depends on the stage's projection.
+        const bool selfImpure = o.mask() || o.isTurned();
+        if (selfImpure) ++impure;
+        const bool top = mode == Mode::Normal && levels.empty() && !ownOverride;
+        if (!top) {
+            dispatch(o, world, ct, clip, mode);
+            return;
+        }
+        // On the flat part of the tree: a place where the drawing can be cut, and a subtree that
+        // can be taken whole from the last frame.
+        chain.push_back(o.serial());
+        if (prefixIntact && !cur.empty()) candidate = Cut{chain, path, cur.size()};
+        for (size_t i = 0; i < watched.size(); ++i)
+            if (!watchedHolds[i] && prefixIntact && cur.size() == watched[i].pieces && chain == watched[i].chain) {
+                watchedHolds[i] = 1;
+                watchedPaths[i] = path;
+            }
+        const bool container = dynamic_cast<const DisplayObjectContainer*>(&o) != nullptr;
+        if (container && canSkip) {
+            const Span* before = previousSpan(o.serial());
+            if (before && before->selfContained && !selfImpure && o.treeStamp() <= seenUpTo && before->parentWorld == parentWorld &&
+                before->parentCT == parentCT && before->clip == clipIn && !onWatchedChain(o.serial())) {
+                reuse(*before);
+                chain.pop_back();
+                return;
+            }
+            if (before) spanCursor = uint32_t(before - prevSpans.data()) + 1;
+        }
+        size_t spanAt = SIZE_MAX;
+        const int impureBefore = impure;
+        if (container) {
+            spanAt = curSpans.size();
+            Span span;
+            span.serial = o.serial();
+            span.parentWorld = parentWorld;
+            span.parentCT = parentCT;
+            span.clip = clipIn;
+            span.pieceBegin = uint32_t(cur.size());
+            curSpans.push_back(span);
+        }
+        dispatch(o, world, ct, clip, mode);
+        if (spanAt != SIZE_MAX) {
+            Span& span = curSpans[spanAt];
+            span.pieceEnd = uint32_t(cur.size());
+            span.spanEnd = uint32_t(curSpans.size());
+            span.selfContained = impure == impureBefore && !selfImpure;
+        }
+        chain.pop_back();
+    }
+
+    void dispatch(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, const IRect& clip, Mode mode) {
         if (mode == Mode::Normal && o.isTurned())
             projected(o, world, ct, clip);
         else if (mode != Mode::Mask && (!o.filters().empty() || o.mask()))
@@ -208,7 +353,10 @@ struct ChangeTracker::State {
             p.clip = clip;
             p.hasGraphics = g != nullptr;
             p.hasBitmap = b != nullptr;
-            if (g) p.graphicsVersion = g->version(), p.fillVersions = fillVersionsOf(*g);
+            if (g) {
+                p.graphicsVersion = g->version(), p.fillVersions = fillVersionsOf(*g);
+                if (p.fillVersions) ++impure;  // its fill bitmaps may change without it
+            }
             if (b) p.bitmapVersion = b->version(), p.bitmapMatrix = o.contentBitmapMatrix();
             const Piece* before = previous(p.key);
             if (before && before->sameLook(p)) {
@@ -224,8 +372,15 @@ struct ChangeTracker::State {
             }
             push(std::move(p));
         }
-        if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
-            for (const auto& child : c->children()) walk(*child, world, ct, clip, Mode::Normal, nullptr);
+        if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+            const bool top = levels.empty();
+            const auto& children = c->children();
+            for (size_t i = 0; i < children.size(); ++i) {
+                if (top) path.push_back(int(i));
+                walk(*children[i], world, ct, clip, Mode::Normal, nullptr);
+                if (top) path.pop_back();
+            }
+        }
     }
 
     void layered(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, const IRect& clip) {
@@ -310,9 +465,27 @@ struct ChangeTracker::State {
         auto mark = [&](const IRect& r) {
             if (!r.empty()) out.push_back(r);
         };
+        // The usual frame: the same pieces in the same order as the last one, some of them changed.
+        bool sameKeys = prevUnique && cur.size() == prev.size();
+        for (size_t i = 0; sameKeys && i < cur.size(); ++i) sameKeys = cur[i].key == prev[i].key;
+        if (sameKeys) {
+            for (uint32_t i = 0; i < cur.size(); ++i) {
+                if (from[i] == i) continue;  // taken whole from the last frame
+                const Piece& c = cur[i];
+                const Piece& p = prev[i];
+                if (!c.sameLook(p) || !(c.area == p.area)) {
+                    mark(p.area);
+                    mark(c.area);
+                }
+            }
+            curUnique = true;
+            return;
+        }
         curIndex.clear();
         bool duplicate = false;
         for (uint32_t i = 0; i < cur.size(); ++i) duplicate |= !curIndex.emplace(cur[i].key, i).second;
+        curIndexed = true;
+        curUnique = !duplicate;
         if (duplicate) {
             // An object drawn twice in one frame (a mask shared in a way the keys cannot tell apart):
             // no safe way to pair its pieces.
@@ -322,8 +495,15 @@ struct ChangeTracker::State {
         matched.assign(prev.size(), 0);
         order.clear();
         orderCur.clear();
+        indexPrev();
         for (uint32_t i = 0; i < cur.size(); ++i) {
             const Piece& c = cur[i];
+            if (from[i] != kFresh) {
+                matched[from[i]] = 1;
+                order.push_back(from[i]);
+                orderCur.push_back(i);
+                continue;
+            }
             auto it = prevIndex.find(c.key);
             if (it == prevIndex.end()) {
                 mark(c.area);
@@ -353,29 +533,77 @@ ChangeTracker::ChangeTracker() : state_(std::make_unique<State>()) {}
 ChangeTracker::~ChangeTracker() = default;
 
 void ChangeTracker::reset() {
-    state_->primed = false;
-    state_->prev.clear();
-    state_->prevIndex.clear();
+    State& s = *state_;
+    s.primed = false;
+    s.prev.clear();
+    s.prevIndex.clear();
+    s.prevIndexed = false;
+    s.prevUnique = false;
+    s.prevSpans.clear();
+    s.prevSpanIndex.clear();
+    s.prevSpansIndexed = false;
+    s.watched.clear();
+    s.watchedHolds.clear();
+    s.candidate.reset();
+}
+
+void ChangeTracker::watch(std::vector<Cut> cuts) {
+    state_->watched = std::move(cuts);
+    state_->watchedHolds.assign(state_->watched.size(), 0);
+    state_->watchedPaths.resize(state_->watched.size());
+}
+
+const std::optional<ChangeTracker::Cut>& ChangeTracker::stillUpTo() const { return state_->candidate; }
+
+const std::vector<int>* ChangeTracker::watchedPath(size_t i) const {
+    const State& s = *state_;
+    return i < s.watchedHolds.size() && s.watchedHolds[i] ? &s.watchedPaths[i] : nullptr;
 }
 
 size_t ChangeTracker::pieceCount() const { return state_->prev.size(); }
 
+size_t ChangeTracker::walkedCount() const { return state_->walked; }
+
 void ChangeTracker::collect(const Stage& stage, std::vector<IRect>& out) {
     State& s = *state_;
     s.stageRect = IRect{0, 0, stage.stageWidth(), stage.stageHeight()};
+    const bool resized = !s.primed || s.width != stage.stageWidth() || s.height != stage.stageHeight();
+    const bool whole = resized || s.colour != (stage.color() & 0xFFFFFF);
+    // Changes from now on are newer than this frame.
+    const uint64_t epoch = DisplayObject::closeChangeEpoch();
     s.cur.clear();
+    s.curSpans.clear();
+    s.from.clear();
     s.levels.clear();
+    s.path.clear();
+    s.chain.clear();
     s.context = s.group = 0;
+    s.spanCursor = 0;
+    s.walked = 0;
+    s.impure = 0;
+    s.canSkip = !resized;
+    s.prefixIntact = !whole;
+    s.candidate.reset();
+    s.watchedHolds.assign(s.watched.size(), 0);
+    s.curIndexed = s.curUnique = false;
     s.walk(stage, Matrix{}, ColorTransform{}, s.stageRect, State::Mode::Normal, nullptr);
-    bool whole = !s.primed || s.width != stage.stageWidth() || s.height != stage.stageHeight() ||
-                 s.colour != (stage.color() & 0xFFFFFF);
     if (whole) {
         out.push_back(s.stageRect);
         s.curIndex.clear();
-        for (uint32_t i = 0; i < s.cur.size(); ++i) s.curIndex.emplace(s.cur[i].key, i);
+        bool duplicate = false;
+        for (uint32_t i = 0; i < s.cur.size(); ++i) duplicate |= !s.curIndex.emplace(s.cur[i].key, i).second;
+        s.curIndexed = true;
+        s.curUnique = !duplicate;
     } else {
         s.diff(out);
     }
+    s.seenUpTo = epoch;
+    if (!s.curIndexed) s.curIndex.clear();
+    s.prevIndexed = s.curIndexed;
+    s.prevUnique = s.curUnique;
+    std::swap(s.prevSpans, s.curSpans);
+    s.prevSpanIndex.clear();
+    s.prevSpansIndexed = false;
     s.primed = true;
     s.width = stage.stageWidth();
     s.height = stage.stageHeight();

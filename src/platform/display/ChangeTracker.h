@@ -17,6 +17,7 @@
 // One tracker belongs to one renderer: the changes are those since that renderer's last frame.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Raster.h"
@@ -40,6 +41,26 @@ public:
     void reset();
     // Pieces seen by the last collect() (for tests and benchmarks).
     size_t pieceCount() const;
+    // Objects the last collect() looked at; a subtree without change since the frame before is
+    // taken whole from it, its objects unvisited (for tests and benchmarks).
+    size_t walkedCount() const;
+
+    // A place in the drawing order of the flat part of the tree (outside layers): just before an
+    // object, with `pieces` pieces drawn before it.
+    struct Cut {
+        std::vector<uint64_t> chain;  // serials from the stage down to the object
+        std::vector<int> path;        // child indices from the stage down to it, in that frame
+        size_t pieces = 0;
+    };
+    // The last place of the last collect() before which every piece was the one of the frame
+    // before, in the same order and look (none when the frame had no such place past a piece).
+    const std::optional<Cut>& stillUpTo() const;
+    // Asks each following collect() whether these cuts still hold: the object found at the same
+    // place with the same pieces before it, none of them changed since the frame before.
+    void watch(std::vector<Cut> cuts);
+    // After a collect(): the path to the object of watched cut `i` in this frame when the cut
+    // held, else null.
+    const std::vector<int>* watchedPath(size_t i) const;
 
 private:
     struct State;

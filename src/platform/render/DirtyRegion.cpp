@@ -140,6 +140,32 @@ void mergeCheapest(std::vector<IRect>& rects, size_t most) {
     rects.resize(kept);
 }
 
+// Merges what overlaps until nothing does: the renderer draws all the rectangles in one walk of
+// the tree, so a pixel must lie in one of them only.
+void mergeOverlapping(std::vector<IRect>& rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size();) {
+                if (rects[i].intersect(rects[j]).empty()) {
+                    ++j;
+                    continue;
+                }
+                rects[i] = unite(rects[i], rects[j]);
+                rects[j] = rects.back();
+                rects.pop_back();
+                merged = true;
+                j = i + 1;
+            }
+    }
+}
+
+int64_t totalArea(const std::vector<IRect>& rects) {
+    int64_t total = 0;
+    for (const IRect& r : rects) total += r.area();
+    return total;
+}
+
 }  // namespace
 
 std::vector<IRect> DirtyRegion::simplify(const std::vector<IRect>& changed, const IRect& whole) {
@@ -150,15 +176,24 @@ std::vector<IRect> DirtyRegion::simplify(const std::vector<IRect>& changed, cons
         if (!c.empty()) rects.push_back(c);
     }
     if (rects.empty()) return rects;
-    // A change is often reported twice (where a piece was and where it is, the same place).
-    std::sort(rects.begin(), rects.end(), before);
-    rects.erase(std::unique(rects.begin(), rects.end()), rects.end());
-    if (rects.size() > MAX_EXACT_INPUT) rects = coveredTiles(rects, whole);
+    const auto most = [&](const std::vector<IRect>& disjoint) {
+        return double(totalArea(disjoint)) >= MAX_SHARE * double(whole.area());
+    };
+    // A change is often reported twice (where a piece was and where it is, the same place). Past
+    // a few times the exact input the tiles take repeats as they are, without a sort.
+    if (rects.size() <= 4 * MAX_EXACT_INPUT) {
+        std::sort(rects.begin(), rects.end(), before);
+        rects.erase(std::unique(rects.begin(), rects.end()), rects.end());
+    }
+    if (rects.size() > MAX_EXACT_INPUT) {
+        rects = coveredTiles(rects, whole);
+        // The tiles do not overlap: when most of the picture changed, it is drawn whole at once.
+        if (most(rects)) return std::vector<IRect>(1, whole);
+    }
     mergeNear(rects);
     mergeCheapest(rects, MAX_RECTS);
-    int64_t total = 0;
-    for (const IRect& r : rects) total += r.area();
-    if (double(total) >= MAX_SHARE * double(whole.area())) rects.assign(1, whole);
+    mergeOverlapping(rects);
+    if (most(rects)) rects.assign(1, whole);
     std::sort(rects.begin(), rects.end(), before);
     return rects;
 }

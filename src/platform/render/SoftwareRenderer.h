@@ -6,6 +6,12 @@
 // object that meets it. The pixels are those of a full redraw; a frame without change draws
 // nothing and keeps the last picture.
 //
+// When the frames keep changing above a still part of the drawing (the first objects drawn, the
+// same frame after frame), that part is drawn once into a still picture: a changed area then
+// starts from the still picture's pixels instead of the stage colour, and only what is drawn
+// after the still part is drawn again. The picture is dropped as soon as anything under it
+// changes, and made again further up after the change settled.
+//
 // Rules (fixed, so frames are reproducible): bitmaps sample the nearest texel at each pixel
 // centre; vector fills cover the pixels whose centres lie inside (even-odd rule), no
 // anti-aliasing; lines are filled outlines at least one pixel wide with round joins; an object
@@ -42,14 +48,26 @@ public:
     // Redraw the whole picture every frame instead (the reference the tracked frames must equal).
     void setFullRedraw(bool full);
     bool fullRedraw() const { return fullRedraw_; }
+    // Pieces (see ChangeTracker) the still picture holds; 0 when there is none.
+    size_t stillPieces() const;
 
 private:
+    void dropStill();
+    // Keeps, makes or drops the still picture after a collect(); returns the path to the first
+    // object drawn over it, or null when there is none.
+    const std::vector<int>* updateStill(const Stage& stage, bool resized);
+
     std::unique_ptr<BitmapData> fb_;
     size_t drawCount_ = 0;
     bool fullRedraw_ = false;
     ChangeTracker tracker_;
     std::vector<raster::IRect> changes_;
     std::vector<raster::IRect> drawn_;
+    std::unique_ptr<BitmapData> still_;
+    std::optional<ChangeTracker::Cut> stillCut_;  // what still_ holds: all before this place
+    std::optional<ChangeTracker::Cut> trial_;     // a place watched for a new still picture
+    std::optional<ChangeTracker::Cut> lowest_;    // the lowest still place of the frames in a row
+    int stillFrames_ = 0;                         // frames in a row with a still place
 };
 
 }  // namespace rt

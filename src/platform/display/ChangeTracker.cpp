@@ -45,6 +45,9 @@ struct Piece {
     IRect clip;
     uint64_t graphicsVersion = 0, bitmapVersion = 0, fillVersions = 0;
     bool hasGraphics = false, hasBitmap = false, masked = false;
+    // Against the last frame's piece at the same place: 0 not that piece, 1 the same look and
+    // area, 2 changed.
+    uint8_t verdict = 0;
     IRect layer;          // a layer's place
     FilterList filters;   // a layer's filters
     Homography projection;  // a turned object's
@@ -121,6 +124,17 @@ uint64_t fillVersionsOf(const Graphics& g) {
     return sum;
 }
 
+// Marks where a piece was and where it is: as one area when that costs little more.
+void markMove(const IRect& was, const IRect& is, std::vector<IRect>& out) {
+    const IRect both{std::min(was.x0, is.x0), std::min(was.y0, is.y0), std::max(was.x1, is.x1), std::max(was.y1, is.y1)};
+    if (!was.intersect(is).empty() && both.area() <= was.area() + is.area()) {
+        out.push_back(both);
+        return;
+    }
+    if (!was.empty()) out.push_back(was);
+    if (!is.empty()) out.push_back(is);
+}
+
 uint64_t mix(uint64_t a, uint64_t b) {
     uint64_t h = (a ^ 0xC2B2AE3D27D4EB4Full) * 0x9E3779B97F4A7C15ull + b;
     return h ^ (h >> 31);
@@ -180,6 +194,8 @@ struct ChangeTracker::State {
     std::vector<uint32_t> from;  // per piece of cur: the piece of prev it was taken from, or kFresh
     uint32_t spanCursor = 0;
     size_t walked = 0;
+    bool inPlace = true;          // every piece so far stands where the last frame's of its key stood
+    std::vector<IRect> pending;   // what those that changed there cover, before and now
     bool canSkip = false;
     int impure = 0;
     // The still start of the frame: its first pieces equal the last frame's, place for place.
@@ -201,9 +217,9 @@ struct ChangeTracker::State {
         prevIndexed = true;
     }
 
-    // The last frame's piece of this key; pieces mostly stand where they stood.
-    const Piece* previous(const Key& k) {
-        const size_t at = cur.size();
+    // The last frame's piece of this key, for the piece that will stand at `at`; pieces mostly
+    // stand where they stood.
+    const Piece* previous(const Key& k, size_t at) {
         if (at < prev.size() && prev[at].key == k) return &prev[at];
         indexPrev();
         auto it = prevIndex.find(k);
@@ -232,9 +248,10 @@ struct ChangeTracker::State {
     void reuse(const Span& span) {
         const uint32_t base = uint32_t(cur.size()), spanBase = uint32_t(curSpans.size());
         const uint32_t first = uint32_t(&span - prevSpans.data());
-        if (base != span.pieceBegin) prefixIntact = false;
+        if (base != span.pieceBegin) prefixIntact = inPlace = false;
         for (uint32_t j = span.pieceBegin; j < span.pieceEnd; ++j) {
             cur.push_back(prev[j]);
+            cur.back().verdict = cur.size() - 1 == j ? 1 : 0;
             from.push_back(j);
         }
         for (uint32_t k = first; k < span.spanEnd; ++k) {
@@ -253,15 +270,31 @@ struct ChangeTracker::State {
         return r.intersect(stageRect);
     }
 
-    void push(Piece&& p) {
+    // Keeps the piece last made in `cur` if it covers anything; `sameLook` tells, when known,
+    // whether it looks as the last frame's piece at its place does.
+    void keepLast(int sameLook) {
+        Piece& p = cur.back();
         p.area = onStage(p.raw.intersect(p.clip));
-        if (p.area.empty()) return;
-        if (prefixIntact) {
-            const size_t at = cur.size();
-            prefixIntact = at < prev.size() && prev[at].key == p.key && prev[at].area == p.area && prev[at].sameLook(p);
+        if (p.area.empty()) {
+            cur.pop_back();
+            return;
         }
-        cur.push_back(std::move(p));
+        const size_t at = cur.size() - 1;
+        if (at < prev.size() && prev[at].key == p.key) {
+            const Piece& before = prev[at];
+            const bool same = before.area == p.area && (sameLook >= 0 ? sameLook == 1 : before.sameLook(p));
+            p.verdict = same ? 1 : 2;
+            if (!same) markMove(before.area, p.area, pending);
+        } else {
+            inPlace = false;
+        }
+        prefixIntact = prefixIntact && p.verdict == 1;
         from.push_back(kFresh);
+    }
+
+    void push(Piece&& p) {
+        cur.push_back(std::move(p));
+        keepLast(-1);
     }
 
     // Mirrors the renderer's walk (SoftwareRenderer's renderNode), in stage coordinates.
@@ -285,8 +318,9 @@ struct ChangeTracker::State {
         const bool selfImpure = o.mask() || o.isTurned();
         if (selfImpure) ++impure;
         const bool top = mode == Mode::Normal && levels.empty() && !ownOverride;
+        const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
         if (!top) {
-            dispatch(o, world, ct, clip, mode);
+            dispatch(o, container, world, ct, clip, mode);
             return;
         }
         // On the flat part of the tree: a place where the drawing can be cut, and a subtree that
@@ -298,7 +332,6 @@ struct ChangeTracker::State {
                 watchedHolds[i] = 1;
                 watchedPaths[i] = path;
             }
-        const bool container = dynamic_cast<const DisplayObjectContainer*>(&o) != nullptr;
         if (container && canSkip) {
             const Span* before = previousSpan(o.serial());
             if (before && before->selfContained && !selfImpure && o.treeStamp() <= seenUpTo && before->parentWorld == parentWorld &&
@@ -321,7 +354,7 @@ struct ChangeTracker::State {
             span.pieceBegin = uint32_t(cur.size());
             curSpans.push_back(span);
         }
-        dispatch(o, world, ct, clip, mode);
+        dispatch(o, container, world, ct, clip, mode);
         if (spanAt != SIZE_MAX) {
             Span& span = curSpans[spanAt];
             span.pieceEnd = uint32_t(cur.size());
@@ -331,21 +364,24 @@ struct ChangeTracker::State {
         chain.pop_back();
     }
 
-    void dispatch(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, const IRect& clip, Mode mode) {
+    // `c`: the object as a container, or null.
+    void dispatch(const DisplayObject& o, const DisplayObjectContainer* c, const Matrix& world, const ColorTransform& ct,
+                  const IRect& clip, Mode mode) {
         if (mode == Mode::Normal && o.isTurned())
-            projected(o, world, ct, clip);
+            projected(o, c, world, ct, clip);
         else if (mode != Mode::Mask && (!o.filters().empty() || o.mask()))
-            layered(o, world, ct, clip);
+            layered(o, c, world, ct, clip);
         else
-            plain(o, world, ct, clip);
+            plain(o, c, world, ct, clip);
     }
 
-    void plain(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, const IRect& clip) {
+    void plain(const DisplayObject& o, const DisplayObjectContainer* c, const Matrix& world, const ColorTransform& ct,
+               const IRect& clip) {
         const Graphics* g = o.contentGraphics();
         const BitmapData* b = o.contentBitmap();
         if (g && g->empty()) g = nullptr;
         if (g || b) {
-            Piece p;
+            Piece& p = cur.emplace_back();
             p.key = Key{o.serial(), context, Kind::Content};
             p.group = group;
             p.world = world;
@@ -358,8 +394,10 @@ struct ChangeTracker::State {
                 if (p.fillVersions) ++impure;  // its fill bitmaps may change without it
             }
             if (b) p.bitmapVersion = b->version(), p.bitmapMatrix = o.contentBitmapMatrix();
-            const Piece* before = previous(p.key);
-            if (before && before->sameLook(p)) {
+            const size_t at = cur.size() - 1;
+            const Piece* before = previous(p.key, at);
+            const bool same = before && before->sameLook(p);
+            if (same) {
                 p.raw = before->raw;
             } else {
                 IRect r = g ? graphicsCover(*g, world) : IRect{};
@@ -370,9 +408,9 @@ struct ChangeTracker::State {
                 }
                 p.raw = r;
             }
-            push(std::move(p));
+            keepLast(before == (at < prev.size() ? &prev[at] : nullptr) ? int(same) : -1);
         }
-        if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        if (c) {
             const bool top = levels.empty();
             const auto& children = c->children();
             for (size_t i = 0; i < children.size(); ++i) {
@@ -383,7 +421,8 @@ struct ChangeTracker::State {
         }
     }
 
-    void layered(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, const IRect& clip) {
+    void layered(const DisplayObject& o, const DisplayObjectContainer* c, const Matrix& world, const ColorTransform& ct,
+                 const IRect& clip) {
         // The layer's place, computed as the renderer computes it.
         int sl = 0, st = 0, sr = 0, sb = 0, reach = 0;
         for (const auto& f : o.filters()) {
@@ -419,7 +458,7 @@ struct ChangeTracker::State {
         const uint64_t outerGroup = group;
         group = mix(context, o.serial());
         levels.push_back(Level{reach, clip, false, IRect{}});
-        plain(o, world, ColorTransform{}, full);
+        plain(o, c, world, ColorTransform{}, full);
         levels.back().reach = 0;  // the mask cuts the layer after its filters
         if (o.mask()) {
             const uint64_t outerContext = context;
@@ -432,7 +471,8 @@ struct ChangeTracker::State {
         group = outerGroup;
     }
 
-    void projected(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, const IRect& clip) {
+    void projected(const DisplayObject& o, const DisplayObjectContainer* c, const Matrix& world,
+                   const ColorTransform& ct, const IRect& clip) {
         // The area the renderer's projected layer can cover.
         const Projection::View view = Projection::viewOf(o);
         const Homography h = Projection::of(o, world, view);
@@ -454,9 +494,9 @@ struct ChangeTracker::State {
         // Inside, what changes counts wherever it lies flat: it stands for the whole image.
         const IRect anywhere{-int(kFar), -int(kFar), int(kFar), int(kFar)};
         if (!o.filters().empty() || o.mask())
-            layered(o, world, ColorTransform{}, anywhere);
+            layered(o, c, world, ColorTransform{}, anywhere);
         else
-            plain(o, world, ColorTransform{}, anywhere);
+            plain(o, c, world, ColorTransform{}, anywhere);
         levels.pop_back();
         group = outerGroup;
     }
@@ -465,19 +505,10 @@ struct ChangeTracker::State {
         auto mark = [&](const IRect& r) {
             if (!r.empty()) out.push_back(r);
         };
-        // The usual frame: the same pieces in the same order as the last one, some of them changed.
-        bool sameKeys = prevUnique && cur.size() == prev.size();
-        for (size_t i = 0; sameKeys && i < cur.size(); ++i) sameKeys = cur[i].key == prev[i].key;
-        if (sameKeys) {
-            for (uint32_t i = 0; i < cur.size(); ++i) {
-                if (from[i] == i) continue;  // taken whole from the last frame
-                const Piece& c = cur[i];
-                const Piece& p = prev[i];
-                if (!c.sameLook(p) || !(c.area == p.area)) {
-                    mark(p.area);
-                    mark(c.area);
-                }
-            }
+        // The usual frame: the same pieces in the same order as the last one, some of them changed
+        // (marked as the walk met them).
+        if (inPlace && prevUnique && cur.size() == prev.size()) {
+            out.insert(out.end(), pending.begin(), pending.end());
             curUnique = true;
             return;
         }
@@ -580,6 +611,8 @@ void ChangeTracker::collect(const Stage& stage, std::vector<IRect>& out) {
     s.context = s.group = 0;
     s.spanCursor = 0;
     s.walked = 0;
+    s.inPlace = true;
+    s.pending.clear();
     s.impure = 0;
     s.canSkip = !resized;
     s.prefixIntact = !whole;

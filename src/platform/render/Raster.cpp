@@ -92,6 +92,15 @@ struct ChannelTables {
 
 uint32_t blend(uint32_t dst, uint32_t src) { return over(dst, src); }
 
+namespace {
+// Scratch for a row of source pixels.
+uint32_t* rowBuffer(int n) {
+    static thread_local std::vector<uint32_t> row;
+    if (row.size() < size_t(n)) row.resize(size_t(n));
+    return row.data();
+}
+}  // namespace
+
 void blendRow(uint32_t* dst, const uint32_t* src, int n) {
     int x = 0;
 #if defined(__SSE2__)
@@ -174,7 +183,9 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
             if (plain) {
                 blendRow(d, s, n);
             } else {
-                for (int x = 0; x < n; ++x) d[x] = over(d[x], coloured(s[x]));
+                uint32_t* row = rowBuffer(n);
+                for (int x = 0; x < n; ++x) row[x] = coloured(s[x]);
+                blendRow(d, row, n);
             }
         }
         return;
@@ -206,13 +217,14 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
             if (!(fv >= 0 && fv < sh)) continue;
             const uint32_t* s = sp + size_t(fv) * sw;
             uint32_t* d = tp + size_t(y - sy0) * tw - sx0;
+            // The row's texels (none, a clear pixel, off the source), then blended at once.
+            uint32_t* row = rowBuffer(area.x1 - area.x0) - area.x0;
             if (plain) {
-                for (int x = area.x0; x < area.x1; ++x)
-                    if (col[x] >= 0) d[x] = over(d[x], s[col[x]]);
+                for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? s[col[x]] : 0;
             } else {
-                for (int x = area.x0; x < area.x1; ++x)
-                    if (col[x] >= 0) d[x] = over(d[x], coloured(s[col[x]]));
+                for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? coloured(s[col[x]]) : 0;
             }
+            blendRow(d + area.x0, row + area.x0, area.x1 - area.x0);
         }
         return;
     }
@@ -280,31 +292,14 @@ public:
             std::fill(row + xa, row + xb, colour_);
             return;
         }
-        for (int x = xa; x < xb; ++x) {
-            const uint32_t d = row[x];
-            if ((d >> 24) != 255) {
-                row[x] = over(d, colour_);
-                continue;
-            }
-            if (!tables_) makeTables();
-            row[x] = 0xFF000000u | (uint32_t(channel_[2][(d >> 16) & 0xFF]) << 16) |
-                     (uint32_t(channel_[1][(d >> 8) & 0xFF]) << 8) | channel_[0][d & 0xFF];
-        }
+        // A row of the colour blended over the span, a piece at a time.
+        if (colours_.empty()) colours_.assign(256, colour_);
+        for (int x = xa; x < xb; x += 256) blendRow(row + x, colours_.data(), std::min(256, xb - x));
     }
 
 private:
-    void makeTables() {
-        const uint32_t inv = 255 - alpha_;
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t s = (colour_ >> (8 * k)) & 0xFF;
-            for (uint32_t d = 0; d < 256; ++d) channel_[k][d] = uint8_t((s * alpha_ + d * inv + 127) / 255);
-        }
-        tables_ = true;
-    }
-
     uint32_t colour_, alpha_;
-    bool tables_ = false;
-    uint8_t channel_[3][256];
+    std::vector<uint32_t> colours_;
 };
 
 // `paint(row, xa, xb, y)` paints the pixels [xa, xb) of row y (`row` indexed by the space's x).

@@ -50,6 +50,8 @@ public:
     bool fullRedraw() const { return fullRedraw_; }
     // Pieces (see ChangeTracker) the still picture holds; 0 when there is none.
     size_t stillPieces() const;
+    // Pieces the last tracked frame had.
+    size_t pieceCount() const { return tracker_.pieceCount(); }
 
 private:
     void dropStill();

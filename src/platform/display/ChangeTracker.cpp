@@ -198,14 +198,19 @@ struct ChangeTracker::State {
     std::vector<IRect> pending;   // what those that changed there cover, before and now
     bool canSkip = false;
     int impure = 0;
-    // The still start of the frame: its first pieces equal the last frame's, place for place.
-    bool prefixIntact = false;
+    // Where the walk is on the flat part of the tree: child indices and serials from the stage
+    // down, and the pieces before each of those objects.
     std::vector<int> path;
     std::vector<uint64_t> chain;
-    std::optional<Cut> candidate;
+    std::vector<size_t> chainStart;
+    std::optional<Cut> largest;  // the top object holding the largest changed piece
+    int64_t largestArea = 0;
     std::vector<Cut> watched;
     std::vector<char> watchedHolds;
     std::vector<std::vector<int>> watchedPaths;
+    std::vector<size_t> watchedAt;
+    size_t pendingUnder = SIZE_MAX;  // pending marks made before the first watched object
+    std::vector<IRect> under;        // the marks of pieces before the first watched object
 
     enum class Mode { Normal, Mask };
 
@@ -248,7 +253,7 @@ struct ChangeTracker::State {
     void reuse(const Span& span) {
         const uint32_t base = uint32_t(cur.size()), spanBase = uint32_t(curSpans.size());
         const uint32_t first = uint32_t(&span - prevSpans.data());
-        if (base != span.pieceBegin) prefixIntact = inPlace = false;
+        if (base != span.pieceBegin) inPlace = false;
         for (uint32_t j = span.pieceBegin; j < span.pieceEnd; ++j) {
             cur.push_back(prev[j]);
             cur.back().verdict = cur.size() - 1 == j ? 1 : 0;
@@ -288,7 +293,10 @@ struct ChangeTracker::State {
         } else {
             inPlace = false;
         }
-        prefixIntact = prefixIntact && p.verdict == 1;
+        if (p.verdict != 1 && p.area.area() > largestArea && !chain.empty()) {
+            largestArea = p.area.area();
+            largest = Cut{chain, path, chainStart.back()};
+        }
         from.push_back(kFresh);
     }
 
@@ -326,11 +334,13 @@ struct ChangeTracker::State {
         // On the flat part of the tree: a place where the drawing can be cut, and a subtree that
         // can be taken whole from the last frame.
         chain.push_back(o.serial());
-        if (prefixIntact && !cur.empty()) candidate = Cut{chain, path, cur.size()};
+        chainStart.push_back(cur.size());
         for (size_t i = 0; i < watched.size(); ++i)
-            if (!watchedHolds[i] && prefixIntact && cur.size() == watched[i].pieces && chain == watched[i].chain) {
+            if (!watchedHolds[i] && chain == watched[i].chain) {
                 watchedHolds[i] = 1;
                 watchedPaths[i] = path;
+                watchedAt[i] = cur.size();
+                if (i == 0) pendingUnder = pending.size();
             }
         if (container && canSkip) {
             const Span* before = previousSpan(o.serial());
@@ -338,6 +348,7 @@ struct ChangeTracker::State {
                 before->parentCT == parentCT && before->clip == clipIn && !onWatchedChain(o.serial())) {
                 reuse(*before);
                 chain.pop_back();
+                chainStart.pop_back();
                 return;
             }
             if (before) spanCursor = uint32_t(before - prevSpans.data()) + 1;
@@ -362,6 +373,7 @@ struct ChangeTracker::State {
             span.selfContained = impure == impureBefore && !selfImpure;
         }
         chain.pop_back();
+        chainStart.pop_back();
     }
 
     // `c`: the object as a container, or null.
@@ -502,13 +514,19 @@ struct ChangeTracker::State {
     }
 
     void diff(std::vector<IRect>& out) {
-        auto mark = [&](const IRect& r) {
-            if (!r.empty()) out.push_back(r);
+        // Under the first watched object: a piece before it now (`i`) or before it then (`j`).
+        const size_t underNow = watched.empty() || !watchedHolds[0] ? SIZE_MAX : watchedAt[0];
+        const size_t underThen = watched.empty() ? SIZE_MAX : watched[0].pieces;
+        auto mark = [&](const IRect& r, size_t i = SIZE_MAX, size_t j = SIZE_MAX) {
+            if (r.empty()) return;
+            out.push_back(r);
+            if ((i != SIZE_MAX && i < underNow) || (j != SIZE_MAX && j < underThen)) under.push_back(r);
         };
         // The usual frame: the same pieces in the same order as the last one, some of them changed
         // (marked as the walk met them).
         if (inPlace && prevUnique && cur.size() == prev.size()) {
             out.insert(out.end(), pending.begin(), pending.end());
+            under.assign(pending.begin(), pending.begin() + std::min(pendingUnder, pending.size()));
             curUnique = true;
             return;
         }
@@ -520,7 +538,7 @@ struct ChangeTracker::State {
         if (duplicate) {
             // An object drawn twice in one frame (a mask shared in a way the keys cannot tell apart):
             // no safe way to pair its pieces.
-            mark(stageRect);
+            mark(stageRect, 0, 0);
             return;
         }
         matched.assign(prev.size(), 0);
@@ -537,26 +555,26 @@ struct ChangeTracker::State {
             }
             auto it = prevIndex.find(c.key);
             if (it == prevIndex.end()) {
-                mark(c.area);
+                mark(c.area, i);
                 continue;
             }
             const Piece& p = prev[it->second];
             matched[it->second] = 1;
             if (!c.sameLook(p) || !(c.area == p.area)) {
-                mark(p.area);
-                mark(c.area);
+                mark(p.area, i, it->second);
+                mark(c.area, i, it->second);
             } else {
                 order.push_back(it->second);
                 orderCur.push_back(i);
             }
         }
         for (uint32_t j = 0; j < prev.size(); ++j)
-            if (!matched[j]) mark(prev[j].area);
+            if (!matched[j]) mark(prev[j].area, SIZE_MAX, j);
         // Unchanged pieces keep their pixels only if their drawing order among each other holds:
         // those off a longest run in the old order moved past others.
         longestIncreasing(order, keep);
         for (size_t k = 0; k < order.size(); ++k)
-            if (!keep[k]) mark(cur[orderCur[k]].area);
+            if (!keep[k]) mark(cur[orderCur[k]].area, orderCur[k], order[k]);
     }
 };
 
@@ -575,16 +593,24 @@ void ChangeTracker::reset() {
     s.prevSpansIndexed = false;
     s.watched.clear();
     s.watchedHolds.clear();
-    s.candidate.reset();
+    s.largest.reset();
 }
 
 void ChangeTracker::watch(std::vector<Cut> cuts) {
     state_->watched = std::move(cuts);
     state_->watchedHolds.assign(state_->watched.size(), 0);
     state_->watchedPaths.resize(state_->watched.size());
+    state_->watchedAt.assign(state_->watched.size(), 0);
 }
 
-const std::optional<ChangeTracker::Cut>& ChangeTracker::stillUpTo() const { return state_->candidate; }
+size_t ChangeTracker::watchedPieces(size_t i) const {
+    const State& s = *state_;
+    return i < s.watchedHolds.size() && s.watchedHolds[i] ? s.watchedAt[i] : 0;
+}
+
+const std::vector<IRect>& ChangeTracker::changedUnderWatched() const { return state_->under; }
+
+const std::optional<ChangeTracker::Cut>& ChangeTracker::largestChange() const { return state_->largest; }
 
 const std::vector<int>* ChangeTracker::watchedPath(size_t i) const {
     const State& s = *state_;
@@ -615,13 +641,17 @@ void ChangeTracker::collect(const Stage& stage, std::vector<IRect>& out) {
     s.pending.clear();
     s.impure = 0;
     s.canSkip = !resized;
-    s.prefixIntact = !whole;
-    s.candidate.reset();
+    s.largest.reset();
+    s.largestArea = 0;
+    s.chainStart.clear();
+    s.under.clear();
+    s.pendingUnder = SIZE_MAX;
     s.watchedHolds.assign(s.watched.size(), 0);
     s.curIndexed = s.curUnique = false;
     s.walk(stage, Matrix{}, ColorTransform{}, s.stageRect, State::Mode::Normal, nullptr);
     if (whole) {
         out.push_back(s.stageRect);
+        s.under.assign(1, s.stageRect);
         s.curIndex.clear();
         bool duplicate = false;
         for (uint32_t i = 0; i < s.cur.size(); ++i) duplicate |= !s.curIndex.emplace(s.cur[i].key, i).second;

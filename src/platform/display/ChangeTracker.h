@@ -52,15 +52,18 @@ public:
         std::vector<int> path;        // child indices from the stage down to it, in that frame
         size_t pieces = 0;
     };
-    // The last place of the last collect() before which every piece was the one of the frame
-    // before, in the same order and look (none when the frame had no such place past a piece).
-    const std::optional<Cut>& stillUpTo() const;
-    // Asks each following collect() whether these cuts still hold: the object found at the same
-    // place with the same pieces before it, none of them changed since the frame before.
+    // The top object (on the flat part) holding the largest piece the last collect() found
+    // changed, with the pieces before it.
+    const std::optional<Cut>& largestChange() const;
+    // Asks each following collect() where the objects of these cuts (by `chain`) stand.
     void watch(std::vector<Cut> cuts);
-    // After a collect(): the path to the object of watched cut `i` in this frame when the cut
-    // held, else null.
+    // After a collect(): the path to the object of watched cut `i` in this frame, else null; and
+    // the pieces before it.
     const std::vector<int>* watchedPath(size_t i) const;
+    size_t watchedPieces(size_t i) const;
+    // The marks of the last collect() made by pieces before the first watched object, in this
+    // frame or (by its `pieces`) in the one before.
+    const std::vector<raster::IRect>& changedUnderWatched() const;
 
 private:
     struct State;

@@ -312,8 +312,8 @@ void renderAlong(const DisplayObject& o, const Matrix& parentWorld, const ColorT
     }
 }
 
-// A still picture is tried at the lowest still place of this many frames in a row (this many
-// more to move it further up), when at least this many pieces lie under it.
+// A still picture is made under the object holding the largest change of this many frames in a
+// row (moved after this many more), when at least this many pieces lie under it.
 constexpr int kStillFrames = 3, kStillFramesToGrow = 12;
 constexpr size_t kStillPieces = 16;
 
@@ -324,53 +324,62 @@ void SoftwareRenderer::dropStill() {
     stillCut_.reset();
 }
 
+// Draws into `still` what lies before the object at the end of `path`, in `rects` (disjoint),
+// over the stage colour.
+void SoftwareRenderer::drawStill(const Stage& stage, const std::vector<raster::IRect>& rects, const std::vector<int>& path) {
+    if (rects.empty()) return;
+    const uint32_t background = 0xFF000000u | (stage.color() & 0xFFFFFF);
+    IRect box = rects.front();
+    for (const IRect& r : rects) {
+        still_->fillRect(Rect{double(r.x0), double(r.y0), double(r.x1 - r.x0), double(r.y1 - r.y0)}, background);
+        box = IRect{std::min(box.x0, r.x0), std::min(box.y0, r.y0), std::max(box.x1, r.x1), std::max(box.y1, r.y1)};
+    }
+    size_t draws = 0;
+    Target t{raster::Surface{*still_}, &draws, box, rects.size() > 1 ? rects.data() : nullptr, rects.size()};
+    renderAlong(stage, Matrix{}, ColorTransform{}, t, IRect::full(*still_), path.data(), path.size(), true);
+}
+
 const std::vector<int>* SoftwareRenderer::updateStill(const Stage& stage, bool resized) {
-    // Watched: 0 the still picture's place, 1 the place tried for a new one.
-    const std::vector<int>* held = stillCut_ ? tracker_.watchedPath(0) : nullptr;
-    const std::vector<int>* tried = trial_ ? tracker_.watchedPath(stillCut_ ? 1 : 0) : nullptr;
-    if (resized || (held && !flatPath(stage, *held))) held = nullptr;
-    if (resized || (tried && !flatPath(stage, *tried))) tried = nullptr;
-    if (!held) dropStill();
-    if (trial_ && !tried) trial_.reset();
-    if (tried && !drawn_.empty()) {
-        // Everything before the place, drawn once over the stage colour.
+    const IRect whole = IRect::full(*fb_);
+    // The still picture holds while its object stands with as many pieces before it; what changed
+    // before it is drawn again into the picture.
+    const std::vector<int>* held = nullptr;
+    if (stillCut_ && !resized) {
+        held = tracker_.watchedPath(0);
+        if (held && (tracker_.watchedPieces(0) != stillCut_->pieces || !flatPath(stage, *held))) held = nullptr;
+    }
+    if (!held) {
+        dropStill();
+    } else {
+        stillCut_->path = *held;
+        drawStill(stage, DirtyRegion::simplify(tracker_.changedUnderWatched(), whole), stillCut_->path);
+    }
+    // The object holding the largest change, the same for some frames in a row, with enough
+    // under it: the picture is made (or moved) there.
+    const auto& candidate = tracker_.largestChange();
+    if (candidate && candidate->pieces >= kStillPieces) {
+        if (lowest_ && lowest_->chain == candidate->chain) {
+            ++stillFrames_;
+        } else {
+            lowest_ = candidate;
+            stillFrames_ = 1;
+        }
+    } else {
+        lowest_.reset();
+        stillFrames_ = 0;
+    }
+    const bool due = stillCut_ ? stillFrames_ >= kStillFramesToGrow && lowest_->chain != stillCut_->chain
+                               : stillFrames_ >= kStillFrames;
+    if (lowest_ && due && !drawn_.empty() && flatPath(stage, candidate->path)) {
         if (!still_ || still_->width() != fb_->width() || still_->height() != fb_->height())
             still_ = std::make_unique<BitmapData>(fb_->width(), fb_->height(), true, 0);
-        const IRect whole = IRect::full(*still_);
-        still_->fillRect(still_->rect(), 0xFF000000u | (stage.color() & 0xFFFFFF));
-        size_t draws = 0;
-        Target t{raster::Surface{*still_}, &draws, whole};
-        renderAlong(stage, Matrix{}, ColorTransform{}, t, whole, tried->data(), tried->size(), true);
-        stillCut_ = std::move(trial_);
-        trial_.reset();
-        held = tried;
-    }
-    // The lowest still place of the frames in a row, tried once it lasted.
-    const auto& candidate = tracker_.stillUpTo();
-    if (!candidate || candidate->pieces < kStillPieces) {
+        stillCut_ = candidate;
+        drawStill(stage, std::vector<IRect>(1, whole), stillCut_->path);
         stillFrames_ = 0;
-        lowest_.reset();
-    } else {
-        ++stillFrames_;
-        if (!lowest_ || candidate->pieces < lowest_->pieces) lowest_ = candidate;
     }
-    const size_t have = stillCut_ ? stillCut_->pieces : 0;
-    if (!trial_ && lowest_ && lowest_->pieces > have && stillFrames_ >= (stillCut_ ? kStillFramesToGrow : kStillFrames)) {
-        trial_ = lowest_;
-        stillFrames_ = 0;
-        lowest_.reset();
-    }
-    std::vector<ChangeTracker::Cut> watched;
-    if (stillCut_) watched.push_back(ChangeTracker::Cut{stillCut_->chain, {}, stillCut_->pieces});
-    if (trial_) watched.push_back(ChangeTracker::Cut{trial_->chain, {}, trial_->pieces});
-    if (!held) {
-        tracker_.watch(std::move(watched));
-        return nullptr;
-    }
-    // Kept here: watching anew drops the tracker's paths.
-    stillCut_->path = *held;
-    tracker_.watch(std::move(watched));
-    return &stillCut_->path;
+    if (stillCut_) tracker_.watch({ChangeTracker::Cut{stillCut_->chain, {}, stillCut_->pieces}});
+    else tracker_.watch({});
+    return stillCut_ ? &stillCut_->path : nullptr;
 }
 
 size_t SoftwareRenderer::stillPieces() const { return still_ && stillCut_ ? stillCut_->pieces : 0; }
@@ -425,7 +434,6 @@ void SoftwareRenderer::setFullRedraw(bool full) {
     fullRedraw_ = full;
     tracker_.reset();
     dropStill();
-    trial_.reset();
     lowest_.reset();
     stillFrames_ = 0;
 }

@@ -6,11 +6,11 @@
 // object that meets it. The pixels are those of a full redraw; a frame without change draws
 // nothing and keeps the last picture.
 //
-// When the frames keep changing above a still part of the drawing (the first objects drawn, the
-// same frame after frame), that part is drawn once into a still picture: a changed area then
-// starts from the still picture's pixels instead of the stage colour, and only what is drawn
-// after the still part is drawn again. The picture is dropped as soon as anything under it
-// changes, and made again further up after the change settled.
+// When the frames keep changing one object the most (a glowing target), what is drawn before it
+// is kept in a still picture: a changed area then starts from the still picture's pixels
+// instead of the stage colour, and only that object and what is drawn after it are drawn again.
+// What changes under it is drawn again into the picture first, in its own areas only; the
+// picture is dropped when the object leaves or the pieces before it come or go.
 //
 // Rules (fixed, so frames are reproducible): bitmaps sample the nearest texel at each pixel
 // centre; vector fills cover the pixels whose centres lie inside (even-odd rule), no
@@ -55,6 +55,7 @@ public:
 
 private:
     void dropStill();
+    void drawStill(const Stage& stage, const std::vector<raster::IRect>& rects, const std::vector<int>& path);
     // Keeps, makes or drops the still picture after a collect(); returns the path to the first
     // object drawn over it, or null when there is none.
     const std::vector<int>* updateStill(const Stage& stage, bool resized);
@@ -66,10 +67,9 @@ private:
     std::vector<raster::IRect> changes_;
     std::vector<raster::IRect> drawn_;
     std::unique_ptr<BitmapData> still_;
-    std::optional<ChangeTracker::Cut> stillCut_;  // what still_ holds: all before this place
-    std::optional<ChangeTracker::Cut> trial_;     // a place watched for a new still picture
-    std::optional<ChangeTracker::Cut> lowest_;    // the lowest still place of the frames in a row
-    int stillFrames_ = 0;                         // frames in a row with a still place
+    std::optional<ChangeTracker::Cut> stillCut_;  // what still_ holds: all drawn before this object
+    std::optional<ChangeTracker::Cut> lowest_;    // the object holding the largest change lately
+    int stillFrames_ = 0;                         // frames in a row it did
 };
 
 }  // namespace rt

@@ -461,9 +461,10 @@ TEST_F(PartialRedrawTest, EverythingMovingGivesThePixelsOfAFullRedraw) {
     }
 }
 
-// Frames that change only what lies on top (now and then something under it, or nothing) keep a
-// still picture of what lies under the changes; drawn over it, and after it was dropped and made
-// again, the frames are those of a full redraw.
+// A large object deep in the scene glows (its colour changes) frame after frame, with changes on
+// top of everything and now and then anywhere: the renderer keeps a still picture of what lies
+// under the glowing object, draws into it what changes there, drops it and makes it again; the
+// frames are those of a full redraw.
 TEST_F(PartialRedrawTest, AStillPictureUnderTheChangesGivesThePixelsOfAFullRedraw) {
     const uint64_t seed = seedOfRun();
     std::cout << "still picture seed " << seed << " (VELMARCH_REDRAW_SEED=" << seed << " replays it)\n";
@@ -471,6 +472,12 @@ TEST_F(PartialRedrawTest, AStillPictureUnderTheChangesGivesThePixelsOfAFullRedra
         Scene s(seed + uint64_t(scene));
         s.build();
         s.buildTop();
+        // The glowing object: a large half-transparent drawing over the scene, under the top.
+        const auto glowing = std::make_shared<Shape>();
+        glowing->graphics().beginFill(0x3080C0, 0.8);
+        glowing->graphics().drawRect(0, 0, 150, 110);
+        glowing->setX(40), glowing->setY(30);
+        s.stage->addChildAt(glowing, s.stage->numChildren() - 1);
         SoftwareRenderer tracked, full;
         full.setFullRedraw(true);
         int framesOverAStill = 0, dropped = 0;
@@ -479,7 +486,11 @@ TEST_F(PartialRedrawTest, AStillPictureUnderTheChangesGivesThePixelsOfAFullRedra
             s.log.str("");
             const double kind = s.real(0, 1);
             if (kind < 0.75) {
-                for (int i = s.integer(1, 3); i > 0; --i) s.changeTop();
+                ColorTransform glow;
+                glow.redOffset = glow.greenOffset = double(frame % 40) * 3;
+                glowing->setColorTransform(glow);
+                for (int i = s.integer(0, 3); i > 0; --i) s.changeTop();
+                if (s.chance(0.3)) s.change();  // anywhere, often under the glowing object
             } else if (kind < 0.85) {
                 s.change();  // anywhere: under the top, often inside what the still picture holds
             } else if (kind < 0.87) {

@@ -48,9 +48,16 @@ struct Piece {
     // Against the last frame's piece at the same place: 0 not that piece, 1 the same look and
     // area, 2 changed.
     uint8_t verdict = 0;
-    IRect layer;          // a layer's place
-    FilterList filters;   // a layer's filters
-    Homography projection;  // a turned object's
+    // A layer's place and filters, a turned object's projection (most pieces have none).
+    struct Extra {
+        IRect layer;
+        FilterList filters;
+        Homography projection;
+        bool operator==(const Extra& o) const {
+            return layer == o.layer && filters == o.filters && projection.m == o.projection.m;
+        }
+    };
+    std::shared_ptr<const Extra> extra;
     IRect raw;            // what it can cover, before clips
     IRect area;           // what it can cover on the stage
 
@@ -58,7 +65,7 @@ struct Piece {
         return group == o.group && world == o.world && bitmapMatrix == o.bitmapMatrix && ct == o.ct &&
                clip == o.clip && graphicsVersion == o.graphicsVersion && bitmapVersion == o.bitmapVersion &&
                fillVersions == o.fillVersions && hasGraphics == o.hasGraphics && hasBitmap == o.hasBitmap &&
-               masked == o.masked && layer == o.layer && filters == o.filters && projection.m == o.projection.m;
+               masked == o.masked && (extra == o.extra || (extra && o.extra && *extra == *o.extra));
     }
 };
 
@@ -462,8 +469,7 @@ struct ChangeTracker::State {
         p.ct = ct;
         p.clip = clip;
         p.masked = o.mask() != nullptr;
-        p.layer = full;
-        p.filters = o.filters();
+        p.extra = std::make_shared<const Piece::Extra>(Piece::Extra{full, o.filters(), Homography{}});
         p.raw = full;
         push(std::move(p));
 
@@ -495,7 +501,7 @@ struct ChangeTracker::State {
         p.world = world;
         p.ct = ct;
         p.clip = clip;
-        p.projection = h;
+        p.extra = std::make_shared<const Piece::Extra>(Piece::Extra{IRect{}, FilterList{}, h});
         p.raw = image ? coverRect(*image) : clip;
         const IRect area = p.raw;
         push(std::move(p));

@@ -163,8 +163,14 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
     if (area.empty()) return;
     const bool plain = ct.isIdentity();
     // Past a few hundred pixels, the colour transform is looked up.
-    std::optional<ChannelTables> tables;
-    if (!plain && area.area() >= 512) tables.emplace(ct);
+    // The tables of the last colour transform are kept: the pieces of one object mostly share it.
+    static thread_local std::optional<ChannelTables> lastTables;
+    static thread_local ColorTransform lastCT;
+    const ChannelTables* tables = nullptr;
+    if (!plain && area.area() >= 512) {
+        if (!lastTables || !(lastCT == ct)) lastTables.emplace(ct), lastCT = ct;
+        tables = &*lastTables;
+    }
     auto coloured = [&](uint32_t c) { return tables ? (*tables)(c) : applyCT(c, ct); };
     const int sw = src.width(), sh = src.height(), tw = target.width();
     const uint32_t* sp = src.data();

@@ -14,6 +14,11 @@
 // to the value it has, or a change undone before the next frame marks nothing. Bitmap pixels are
 // seen through BitmapData::version(), so code that writes pixels through data() calls touch().
 //
+// A subtree of the flat part of the tree (outside layers) whose change stamp (see
+// DisplayObject::treeStamp) is no newer than the last frame, walked then in the same place and
+// look of its parent, with no mask, turn or bitmap fill inside, is taken whole from the last
+// frame without a visit.
+//
 // One tracker belongs to one renderer: the changes are those since that renderer's last frame.
 #include <cstdint>
 #include <memory>

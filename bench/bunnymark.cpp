@@ -1,6 +1,7 @@
 // N moving bitmaps: drawn through the display tree by the software renderer, against the same
 // blits made straight into a framebuffer by the rasteriser (no tree), and against SDL's own
-// surface blits. Compare items_per_second of the three at the same N.
+// surface blits. Compare items_per_second of the three at the same N; BM_TreeFullRedraw is the
+// tree drawn whole each frame without change tracking.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -47,7 +48,7 @@ std::vector<Mover> movers(int n) {
     return m;
 }
 
-void BM_Tree(benchmark::State& state) {
+void treeFrames(benchmark::State& state, bool fullRedraw) {
     int n = int(state.range(0));
     auto data = bunny();
     auto stage = rt::Stage::create(W, H);
@@ -58,6 +59,7 @@ void BM_Tree(benchmark::State& state) {
         stage->addChild(sprites.back());
     }
     rt::SoftwareRenderer r;
+    r.setFullRedraw(fullRedraw);
     for (auto _ : state) {
         for (int i = 0; i < n; ++i) {
             ms[i].step();
@@ -69,6 +71,10 @@ void BM_Tree(benchmark::State& state) {
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * n);
 }
+
+// What changed redrawn (everything, each frame), and the whole picture redrawn without tracking.
+void BM_Tree(benchmark::State& state) { treeFrames(state, false); }
+void BM_TreeFullRedraw(benchmark::State& state) { treeFrames(state, true); }
 
 void BM_Direct(benchmark::State& state) {
     int n = int(state.range(0));
@@ -111,6 +117,7 @@ void BM_SdlSurface(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Tree)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeFullRedraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Direct)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SdlSurface)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -4,7 +4,8 @@
 // (Application::step on a fake 33 ms clock) plus a software render of the stage, either of what
 // changed (argument 0) or of the whole picture (argument 1). The counter "overlay_ratio" of
 // BM_CityUnderOverlay divides its time per frame by the city's alone in the same mode and run;
-// "drawn_px" is the mean number of pixels a frame redraws. Goals: well inside 33 ms, at most 1.3
+// "drawn_px" is the mean number of pixels a frame redraws; "still_pieces" of "pieces" are drawn
+// from the renderer's still picture at the end. Goals: well inside 33 ms, at most 1.3
 // times the city alone.
 #include <benchmark/benchmark.h>
 
@@ -174,6 +175,8 @@ void BM_CityUnderOverlay(benchmark::State& state) {
     drawnPixels = 0;
     for (auto _ : state) total += frame(c, r);
     state.counters["drawn_px"] = drawnPixels / static_cast<double>(state.iterations());
+    state.counters["still_pieces"] = static_cast<double>(r.stillPieces());
+    state.counters["pieces"] = static_cast<double>(r.pieceCount());
     const double ms = total / static_cast<double>(state.iterations());
     state.counters["frame_ms"] = ms;
     const double alone = cityAloneMs[state.range(0) == 1 ? 1 : 0];

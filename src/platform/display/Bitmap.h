@@ -11,11 +11,13 @@ namespace rt {
 
 class Bitmap : public DisplayObject {
 public:
-    explicit Bitmap(BitmapDataPtr data = nullptr, bool smoothing = false)
-        : bitmapData_(std::move(data)), smoothing_(smoothing) {}
+    explicit Bitmap(BitmapDataPtr data = nullptr, bool smoothing = false);
+    ~Bitmap() override;
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
 
     const BitmapDataPtr& bitmapData() const { return bitmapData_; }
-    void setBitmapData(BitmapDataPtr d) { bitmapData_ = std::move(d); }
+    void setBitmapData(BitmapDataPtr d);
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool s) { smoothing_ = s; }
 

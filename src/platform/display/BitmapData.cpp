@@ -11,6 +11,21 @@
 
 namespace rt {
 
+void BitmapData::showChange() {
+    for (DisplayObject* o : viewers_.list) o->markChanged();
+}
+
+void BitmapData::removeViewer(DisplayObject* o) {
+    // The latest viewers usually go first.
+    auto& v = viewers_.list;
+    for (size_t i = v.size(); i-- > 0;)
+        if (v[i] == o) {
+            v[i] = v.back();
+            v.pop_back();
+            return;
+        }
+}
+
 uint64_t BitmapData::nextVersion() {
     static std::atomic<uint64_t> count{0};
     return count.fetch_add(1, std::memory_order_relaxed) + 1;

@@ -64,16 +64,32 @@ public:
     // Changes on every change (caches key on it). Versions come from one process-wide count, so
     // no two bitmaps, nor two states of one bitmap, share a version.
     uint64_t version() const { return version_; }
-    void touch() { version_ = nextVersion(); }
+    void touch() {
+        version_ = nextVersion();
+        if (!viewers_.list.empty()) showChange();
+    }
+    // Display objects showing these pixels, stamped when they change (Bitmap registers itself).
+    void addViewer(DisplayObject* o) { viewers_.list.push_back(o); }
+    void removeViewer(DisplayObject* o);
 
 private:
     static uint64_t nextVersion();
+    void showChange();
+
+    // A copy of the pixels has no viewers of its own; an assignment keeps the viewers it had.
+    struct Viewers {
+        std::vector<DisplayObject*> list;
+        Viewers() = default;
+        Viewers(const Viewers&) {}
+        Viewers& operator=(const Viewers&) { return *this; }
+    };
 
     int width_ = 0, height_ = 0;
     bool transparent_ = true;
     bool disposed_ = false;
     std::vector<uint32_t> pixels_;
     uint64_t version_ = nextVersion();
+    Viewers viewers_;
 };
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;

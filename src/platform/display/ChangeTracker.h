@@ -14,9 +14,15 @@
 // to the value it has, or a change undone before the next frame marks nothing. Bitmap pixels are
 // seen through BitmapData::version(), so code that writes pixels through data() calls touch().
 //
+// A subtree of the flat part of the tree (outside layers) whose change stamp (see
+// DisplayObject::treeStamp) is no newer than the last frame, walked then in the same place and
+// look of its parent, with no mask, turn or bitmap fill inside, is taken whole from the last
+// frame without a visit.
+//
 // One tracker belongs to one renderer: the changes are those since that renderer's last frame.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Raster.h"
@@ -40,6 +46,29 @@ public:
     void reset();
     // Pieces seen by the last collect() (for tests and benchmarks).
     size_t pieceCount() const;
+    // Objects the last collect() looked at; a subtree without change since the frame before is
+    // taken whole from it, its objects unvisited (for tests and benchmarks).
+    size_t walkedCount() const;
+
+    // A place in the drawing order of the flat part of the tree (outside layers): just before an
+    // object, with `pieces` pieces drawn before it.
+    struct Cut {
+        std::vector<uint64_t> chain;  // serials from the stage down to the object
+        std::vector<int> path;        // child indices from the stage down to it, in that frame
+        size_t pieces = 0;
+    };
+    // The top object (on the flat part) holding the largest piece the last collect() found
+    // changed, with the pieces before it.
+    const std::optional<Cut>& largestChange() const;
+    // Asks each following collect() where the objects of these cuts (by `chain`) stand.
+    void watch(std::vector<Cut> cuts);
+    // After a collect(): the path to the object of watched cut `i` in this frame, else null; and
+    // the pieces before it.
+    const std::vector<int>* watchedPath(size_t i) const;
+    size_t watchedPieces(size_t i) const;
+    // The marks of the last collect() made by pieces before the first watched object, in this
+    // frame or (by its `pieces`) in the one before.
+    const std::vector<raster::IRect>& changedUnderWatched() const;
 
 private:
     struct State;

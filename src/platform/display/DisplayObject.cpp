@@ -21,6 +21,24 @@ double normaliseDegrees(double d) {
 }
 }  // namespace
 
+namespace {
+// The stamp changes get now; a renderer's frame closes it (see ChangeTracker).
+std::atomic<uint64_t> changeEpoch{1};
+}  // namespace
+
+void DisplayObject::markChanged() {
+    const uint64_t now = changeEpoch.load(std::memory_order_relaxed);
+    // An ancestor already stamped now has its own ancestors stamped too.
+    for (DisplayObject* o = this; o && o->treeStamp_ != now; o = o->parent_) o->treeStamp_ = now;
+}
+
+uint64_t DisplayObject::closeChangeEpoch() { return changeEpoch.fetch_add(1, std::memory_order_relaxed); }
+
+void DisplayObject::changeMaskUse(int delta) {
+    maskedBy_ += delta;
+    markChanged();
+}
+
 DisplayObject::DisplayObject() {
     static std::atomic<uint64_t> count{0};
     serial_ = count.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -35,15 +53,18 @@ void DisplayObject::recompose() {
     double cs = std::cos(r), sn = std::sin(r);
     if (rotation_ == 0) cs = 1, sn = 0;
     matrix_ = Matrix{cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
+    markChanged();
 }
 
 void DisplayObject::setX(double v) {
     x_ = std::isfinite(v) ? v : 0;
     matrix_.tx = x_;
+    markChanged();
 }
 void DisplayObject::setY(double v) {
     y_ = std::isfinite(v) ? v : 0;
     matrix_.ty = y_;
+    markChanged();
 }
 void DisplayObject::setScaleX(double v) {
     scaleX_ = std::isfinite(v) ? v : 0;
@@ -57,10 +78,17 @@ void DisplayObject::setRotation(double degrees) {
     rotation_ = normaliseDegrees(degrees);
     recompose();
 }
-void DisplayObject::setRotationX(double degrees) { rotationX_ = normaliseDegrees(degrees); }
-void DisplayObject::setAlpha(double v) { alpha_ = std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0; }
+void DisplayObject::setRotationX(double degrees) {
+    rotationX_ = normaliseDegrees(degrees);
+    markChanged();
+}
+void DisplayObject::setAlpha(double v) {
+    alpha_ = std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0;
+    markChanged();
+}
 
 void DisplayObject::setMatrix(const Matrix& m) {
+    markChanged();
     matrix_ = m;
     x_ = m.tx;
     y_ = m.ty;
@@ -113,6 +141,7 @@ Matrix DisplayObject::concatenatedMatrix() const {
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (m.get() == this) return;
+    markChanged();
     if (mask_) mask_->changeMaskUse(-1);
     mask_ = std::move(m);
     if (mask_) mask_->changeMaskUse(1);

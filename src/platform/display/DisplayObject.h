@@ -30,6 +30,14 @@ public:
 
     // A number no other display object of the process has had (change tracking keys on it).
     uint64_t serial() const { return serial_; }
+    // Any change of what this object draws, of its children or of their order stamps it and its
+    // ancestors with the current change epoch; a renderer's frame closes the epoch. A subtree
+    // whose stamp is no newer than the epoch a frame closed draws as it did then, as far as its
+    // own state goes (see ChangeTracker).
+    uint64_t treeStamp() const { return treeStamp_; }
+    void markChanged();
+    // Ends the current epoch and returns it.
+    static uint64_t closeChangeEpoch();
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
@@ -52,13 +60,19 @@ public:
     double rotationX() const { return rotationX_; }
     void setRotationX(double degrees);
     double rotationXAxis() const { return rotationXAxis_; }
-    void setRotationXAxis(double localY) { rotationXAxis_ = std::isfinite(localY) ? localY : 0; }
+    void setRotationXAxis(double localY) {
+        rotationXAxis_ = std::isfinite(localY) ? localY : 0;
+        markChanged();
+    }
     bool isTurned() const { return rotationX_ != 0; }
     // 0..1 (values outside are clamped).
     double alpha() const { return alpha_; }
     void setAlpha(double v);
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) {
+        visible_ = v;
+        markChanged();
+    }
 
     // Width and height of the bounds in the parent's space; setting one scales the object.
     double width() const;
@@ -75,9 +89,15 @@ public:
     Matrix concatenatedMatrix() const;
 
     const ColorTransform& colorTransform() const { return colorTransform_; }
-    void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct; }
+    void setColorTransform(const ColorTransform& ct) {
+        colorTransform_ = ct;
+        markChanged();
+    }
     const FilterList& filters() const { return filters_; }
-    void setFilters(FilterList f) { filters_ = std::move(f); }
+    void setFilters(FilterList f) {
+        filters_ = std::move(f);
+        markChanged();
+    }
 
     // Any display object may mask another (a MovieClip mask shows its current frame). A mask
     // is not drawn itself; its filled area clips drawing and hits of the masked object.
@@ -89,7 +109,10 @@ public:
     // A window on this object's content: drawn at the origin, clipped to its size. The rectangle is
     // copied when applied.
     const std::optional<Rect>& scrollRect() const { return scrollRect_; }
-    void setScrollRect(std::optional<Rect> r) { scrollRect_ = r; }
+    void setScrollRect(std::optional<Rect> r) {
+        scrollRect_ = r;
+        markChanged();
+    }
 
     // Pointer input. Only interactive objects (containers, and what else says so) become targets.
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -140,7 +163,7 @@ public:
     std::optional<double> getTweenProperty(const std::string& name) const override;
     bool setTweenProperty(const std::string& name, double value) override;
     ColorTransform tweenColorTransform() const override { return colorTransform_; }
-    void setTweenColorTransform(const ColorTransform& ct) override { colorTransform_ = ct; }
+    void setTweenColorTransform(const ColorTransform& ct) override { setColorTransform(ct); }
     Matrix tweenMatrix() const override { return matrix_; }
     void setTweenMatrix(const Matrix& m) override { setMatrix(m); }
     Rect tweenBounds() const override;
@@ -150,7 +173,7 @@ public:
     virtual void setStageRecursive(Stage* s);
     // Forgets the stage without events (teardown).
     virtual void clearStageQuietly() { stage_ = nullptr; }
-    void changeMaskUse(int delta) { maskedBy_ += delta; }
+    void changeMaskUse(int delta);
 
     // Local transform including the scroll window's offset: content space -> parent space.
     Matrix contentToParent() const;
@@ -173,6 +196,7 @@ private:
     Matrix toSpaceOf(const DisplayObject* targetSpace) const;
 
     uint64_t serial_;
+    uint64_t treeStamp_ = 0;
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     double rotationX_ = 0, rotationXAxis_ = 0;

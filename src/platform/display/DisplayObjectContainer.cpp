@@ -44,6 +44,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
     if (DisplayObjectContainer* old = child->parent()) old->removeChild(child.get());
     children_.insert(children_.begin() + index, child);
     child->attachToParent(this);
+    markChanged();
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
     // A listener of ADDED may already have moved the child on.
@@ -70,6 +71,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (now >= 0) {
         children_.erase(children_.begin() + now);
         child->attachToParent(nullptr);
+        markChanged();
     }
     return child;
 }
@@ -105,6 +107,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     DisplayObjectPtr c = children_[i];
     children_.erase(children_.begin() + i);
     children_.insert(children_.begin() + index, c);
+    markChanged();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
@@ -115,6 +118,7 @@ void DisplayObjectContainer::swapChildrenAt(int i, int j) {
     if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren())
         throw std::out_of_range("swapChildrenAt: index out of range");
     std::swap(children_[i], children_[j]);
+    markChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* obj) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/display/DisplayObject.h"
 #include "platform/render/Raster.h"
 
 namespace rt {
@@ -26,6 +27,29 @@ void appendArc(std::vector<Point>& out, double cx, double cy, double rx, double 
 bool finite(double v) { return std::isfinite(v); }
 
 }  // namespace
+
+Graphics::Graphics(const Graphics& o)
+    : done_(o.done_), fill_(o.fill_), contour_(o.contour_), line_(o.line_), polyline_(o.polyline_), pen_(o.pen_),
+      version_(o.version_) {}
+
+Graphics& Graphics::operator=(const Graphics& o) {
+    if (this == &o) return *this;
+    done_ = o.done_;
+    fill_ = o.fill_;
+    contour_ = o.contour_;
+    line_ = o.line_;
+    polyline_ = o.polyline_;
+    pen_ = o.pen_;
+    // Past both versions: the drawing differs from what either had before.
+    version_ = std::max(version_, o.version_);
+    changed();
+    return *this;
+}
+
+void Graphics::changed() {
+    ++version_;
+    if (owner_) owner_->markChanged();
+}
 
 void Graphics::clear() {
     done_.clear();

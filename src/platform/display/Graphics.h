@@ -41,8 +41,16 @@ struct GraphicsStroke {
     std::vector<Point> points;  // a polyline
 };
 
+class DisplayObject;
+
 class Graphics {
 public:
+    // `owner` (the shape or sprite holding the drawing) is stamped on every change.
+    explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+    // A copy draws the same but belongs to no one; an assignment keeps the owner.
+    Graphics(const Graphics& o);
+    Graphics& operator=(const Graphics& o);
+
     void clear();
     void beginFill(uint32_t color, double alpha = 1.0);
     void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix = {}, bool repeat = true,
@@ -79,7 +87,7 @@ private:
     void flushStroke();
     void penTo(Point p);
     void addClosedContour(std::vector<Point> pts);
-    void changed() { ++version_; }
+    void changed();
     std::vector<Item> collect() const;
 
     std::vector<Item> done_;
@@ -89,6 +97,7 @@ private:
     std::vector<Point> polyline_;  // open stroke
     Point pen_;
     uint64_t version_ = 0;
+    DisplayObject* owner_ = nullptr;
     mutable std::vector<Item> cache_;
     mutable uint64_t cacheVersion_ = ~uint64_t(0);
 };

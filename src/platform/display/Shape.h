@@ -15,7 +15,7 @@ public:
     bool hitTestContent(Point local) const override { return graphics_.hitTest(local); }
 
 private:
-    Graphics graphics_;
+    Graphics graphics_{this};
 };
 
 using ShapePtr = std::shared_ptr<Shape>;

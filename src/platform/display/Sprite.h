@@ -32,7 +32,7 @@ protected:
     }
 
 private:
-    Graphics graphics_;
+    Graphics graphics_{this};
     bool buttonMode_ = false;
     bool useHandCursor_ = true;
     std::shared_ptr<DisplayObject> hitArea_;

@@ -30,16 +30,27 @@ public:
     int frameRate() const;
     void setFrameRate(int fps);
     uint32_t color() const { return color_; }
-    void setColor(uint32_t rgb) { color_ = rgb; }
+    void setColor(uint32_t rgb) {
+        color_ = rgb;
+        markChanged();
+    }
 
     // The object that receives key events first (null: the stage).
     std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
-    void setFocus(const std::shared_ptr<DisplayObject>& obj) { focus_ = obj; }
+    // The old and the new focus may draw themselves differently (an input field's caret).
+    void setFocus(const std::shared_ptr<DisplayObject>& obj) {
+        if (auto old = focus_.lock()) old->markChanged();
+        if (obj) obj->markChanged();
+        focus_ = obj;
+    }
 
     // Where objects turned in depth vanish to (stage coordinates): the middle of the top edge
     // unless set.
     Point projectionCenter() const { return projectionCenter_.value_or(Point{width_ / 2.0, 0}); }
-    void setProjectionCenter(std::optional<Point> centre) { projectionCenter_ = centre; }
+    void setProjectionCenter(std::optional<Point> centre) {
+        projectionCenter_ = centre;
+        markChanged();
+    }
 
 private:
     int width_, height_;

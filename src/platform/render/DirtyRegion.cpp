@@ -28,8 +28,8 @@ bool before(const IRect& a, const IRect& b) {
     return std::tie(a.y0, a.x0, a.y1, a.x1) < std::tie(b.y0, b.x0, b.y1, b.x1);
 }
 
-// The tiles the rectangles touch, as rectangles: the runs of covered tiles of each tile row, a run
-// stacked onto the same run of the row above. Rectangles are inside `whole` and not empty.
+// The tiles the rectangles touch (cut to `whole`), as rectangles: the runs of covered tiles of
+// each tile row, a run stacked onto the same run of the row above.
 std::vector<IRect> coveredTiles(const std::vector<IRect>& rects, const IRect& whole) {
     const int64_t w = whole.x1 - whole.x0, h = whole.y1 - whole.y0;
     int64_t tile = DirtyRegion::TILE;
@@ -37,7 +37,9 @@ std::vector<IRect> coveredTiles(const std::vector<IRect>& rects, const IRect& wh
     const int64_t cols = (w + tile - 1) / tile, rows = (h + tile - 1) / tile, stride = cols + 1;
     // Corner marks summed up into the number of rectangles over each tile.
     std::vector<int32_t> count(size_t(stride * (rows + 1)), 0);
-    for (const IRect& r : rects) {
+    for (const IRect& changed : rects) {
+        const IRect r = changed.intersect(whole);
+        if (r.empty()) continue;
         const int64_t tx0 = (r.x0 - whole.x0) / tile, ty0 = (r.y0 - whole.y0) / tile;
         const int64_t tx1 = (r.x1 - whole.x0 + tile - 1) / tile, ty1 = (r.y1 - whole.y0 + tile - 1) / tile;
         ++count[size_t(ty0 * stride + tx0)];
@@ -140,9 +142,57 @@ void mergeCheapest(std::vector<IRect>& rects, size_t most) {
     rects.resize(kept);
 }
 
+// Merges what overlaps until nothing does: the renderer draws all the rectangles in one walk of
+// the tree, so a pixel must lie in one of them only.
+void mergeOverlapping(std::vector<IRect>& rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size();) {
+                if (rects[i].intersect(rects[j]).empty()) {
+                    ++j;
+                    continue;
+                }
+                rects[i] = unite(rects[i], rects[j]);
+                rects[j] = rects.back();
+                rects.pop_back();
+                merged = true;
+                j = i + 1;
+            }
+    }
+}
+
+int64_t totalArea(const std::vector<IRect>& rects) {
+    int64_t total = 0;
+    for (const IRect& r : rects) total += r.area();
+    return total;
+}
+
+// Merges rectangles into at most MAX_RECTS that do not overlap; most of the picture becomes all of it.
+std::vector<IRect> finish(std::vector<IRect> rects, const IRect& whole) {
+    mergeNear(rects);
+    mergeCheapest(rects, DirtyRegion::MAX_RECTS);
+    mergeOverlapping(rects);
+    if (double(totalArea(rects)) >= DirtyRegion::MAX_SHARE * double(whole.area())) rects.assign(1, whole);
+    std::sort(rects.begin(), rects.end(), before);
+    return rects;
+}
+
 }  // namespace
 
 std::vector<IRect> DirtyRegion::simplify(const std::vector<IRect>& changed, const IRect& whole) {
+    if (whole.empty()) return {};
+    const auto most = [&](const std::vector<IRect>& disjoint) {
+        return double(totalArea(disjoint)) >= MAX_SHARE * double(whole.area());
+    };
+    // Past a few times the exact input the tiles take the changes as they come, repeats and all,
+    // without a sorted copy.
+    if (changed.size() > 4 * MAX_EXACT_INPUT) {
+        std::vector<IRect> tiles = coveredTiles(changed, whole);
+        // The tiles do not overlap: when most of the picture changed, it is drawn whole at once.
+        if (most(tiles)) return std::vector<IRect>(1, whole);
+        return finish(std::move(tiles), whole);
+    }
     std::vector<IRect> rects;
     rects.reserve(changed.size());
     for (const IRect& r : changed) {
@@ -153,14 +203,11 @@ std::vector<IRect> DirtyRegion::simplify(const std::vector<IRect>& changed, cons
     // A change is often reported twice (where a piece was and where it is, the same place).
     std::sort(rects.begin(), rects.end(), before);
     rects.erase(std::unique(rects.begin(), rects.end()), rects.end());
-    if (rects.size() > MAX_EXACT_INPUT) rects = coveredTiles(rects, whole);
-    mergeNear(rects);
-    mergeCheapest(rects, MAX_RECTS);
-    int64_t total = 0;
-    for (const IRect& r : rects) total += r.area();
-    if (double(total) >= MAX_SHARE * double(whole.area())) rects.assign(1, whole);
-    std::sort(rects.begin(), rects.end(), before);
-    return rects;
+    if (rects.size() > MAX_EXACT_INPUT) {
+        rects = coveredTiles(rects, whole);
+        if (most(rects)) return std::vector<IRect>(1, whole);
+    }
+    return finish(std::move(rects), whole);
 }
 
 }  // namespace rt

@@ -6,6 +6,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/display/BitmapData.h"
 
 namespace rt::raster {
@@ -88,6 +92,55 @@ struct ChannelTables {
 
 uint32_t blend(uint32_t dst, uint32_t src) { return over(dst, src); }
 
+namespace {
+// Scratch for a row of source pixels.
+uint32_t* rowBuffer(int n) {
+    static thread_local std::vector<uint32_t> row;
+    if (row.size() < size_t(n)) row.resize(size_t(n));
+    return row.data();
+}
+}  // namespace
+
+void blendRow(uint32_t* dst, const uint32_t* src, int n) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Over an opaque destination one formula gives every source alpha's result:
+    // (s * a + d * (255 - a) + 127) / 255 per channel, the division as (v + (v >> 8)) >> 8 of
+    // v = s * a + d * (255 - a) + 128, which is the same for every value it meets. Four pixels at
+    // a time; where the destination is not opaque, pixel by pixel.
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const auto channels = [&](__m128i s, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        // Four clear pixels leave the row as it is; four opaque ones replace it.
+        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), zero));
+        if (clear == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, opaque), opaque)) != 0xFFFF) {
+            for (int k = x; k < x + 4; ++k) dst[k] = over(dst[k], src[k]);
+            continue;
+        }
+        const __m128i lo = channels(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = channels(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; x < n; ++x) {
+        const uint32_t c = src[x], a = c >> 24;
+        if (a == 255) dst[x] = c;
+        else if (a) dst[x] = over(dst[x], c);
+    }
+}
+
 uint32_t applyCT(uint32_t p, const ColorTransform& ct) {
     uint8_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
     ct.apply(r, g, b, a);
@@ -110,8 +163,14 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
     if (area.empty()) return;
     const bool plain = ct.isIdentity();
     // Past a few hundred pixels, the colour transform is looked up.
-    std::optional<ChannelTables> tables;
-    if (!plain && area.area() >= 512) tables.emplace(ct);
+    // The tables of the last colour transform are kept: the pieces of one object mostly share it.
+    static thread_local std::optional<ChannelTables> lastTables;
+    static thread_local ColorTransform lastCT;
+    const ChannelTables* tables = nullptr;
+    if (!plain && area.area() >= 512) {
+        if (!lastTables || !(lastCT == ct)) lastTables.emplace(ct), lastCT = ct;
+        tables = &*lastTables;
+    }
     auto coloured = [&](uint32_t c) { return tables ? (*tables)(c) : applyCT(c, ct); };
     const int sw = src.width(), sh = src.height(), tw = target.width();
     const uint32_t* sp = src.data();
@@ -128,13 +187,11 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
             uint32_t* d = tp + size_t(y - sy0) * tw + (area.x0 - sx0);
             int n = area.x1 - area.x0;
             if (plain) {
-                for (int x = 0; x < n; ++x) {
-                    uint32_t c = s[x], a = c >> 24;
-                    if (a == 255) d[x] = c;
-                    else if (a) d[x] = over(d[x], c);
-                }
+                blendRow(d, s, n);
             } else {
-                for (int x = 0; x < n; ++x) d[x] = over(d[x], coloured(s[x]));
+                uint32_t* row = rowBuffer(n);
+                for (int x = 0; x < n; ++x) row[x] = coloured(s[x]);
+                blendRow(d, row, n);
             }
         }
         return;
@@ -166,13 +223,14 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
             if (!(fv >= 0 && fv < sh)) continue;
             const uint32_t* s = sp + size_t(fv) * sw;
             uint32_t* d = tp + size_t(y - sy0) * tw - sx0;
+            // The row's texels (none, a clear pixel, off the source), then blended at once.
+            uint32_t* row = rowBuffer(area.x1 - area.x0) - area.x0;
             if (plain) {
-                for (int x = area.x0; x < area.x1; ++x)
-                    if (col[x] >= 0) d[x] = over(d[x], s[col[x]]);
+                for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? s[col[x]] : 0;
             } else {
-                for (int x = area.x0; x < area.x1; ++x)
-                    if (col[x] >= 0) d[x] = over(d[x], coloured(s[col[x]]));
+                for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? coloured(s[col[x]]) : 0;
             }
+            blendRow(d + area.x0, row + area.x0, area.x1 - area.x0);
         }
         return;
     }
@@ -240,31 +298,14 @@ public:
             std::fill(row + xa, row + xb, colour_);
             return;
         }
-        for (int x = xa; x < xb; ++x) {
-            const uint32_t d = row[x];
-            if ((d >> 24) != 255) {
-                row[x] = over(d, colour_);
-                continue;
-            }
-            if (!tables_) makeTables();
-            row[x] = 0xFF000000u | (uint32_t(channel_[2][(d >> 16) & 0xFF]) << 16) |
-                     (uint32_t(channel_[1][(d >> 8) & 0xFF]) << 8) | channel_[0][d & 0xFF];
-        }
+        // A row of the colour blended over the span, a piece at a time.
+        if (colours_.empty()) colours_.assign(256, colour_);
+        for (int x = xa; x < xb; x += 256) blendRow(row + x, colours_.data(), std::min(256, xb - x));
     }
 
 private:
-    void makeTables() {
-        const uint32_t inv = 255 - alpha_;
-        for (int k = 0; k < 3; ++k) {
-            const uint32_t s = (colour_ >> (8 * k)) & 0xFF;
-            for (uint32_t d = 0; d < 256; ++d) channel_[k][d] = uint8_t((s * alpha_ + d * inv + 127) / 255);
-        }
-        tables_ = true;
-    }
-
     uint32_t colour_, alpha_;
-    bool tables_ = false;
-    uint8_t channel_[3][256];
+    std::vector<uint32_t> colours_;
 };
 
 // `paint(row, xa, xb, y)` paints the pixels [xa, xb) of row y (`row` indexed by the space's x).

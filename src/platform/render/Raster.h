@@ -44,6 +44,8 @@ struct Surface {
 
 // Source-over of straight-alpha `src` on `dst`.
 uint32_t blend(uint32_t dst, uint32_t src);
+// blend() of each pixel of a row of `n` pixels of `src` onto `dst` (the rows do not overlap).
+void blendRow(uint32_t* dst, const uint32_t* src, int n);
 uint32_t applyCT(uint32_t argb, const ColorTransform& ct);
 
 // Draws `src` through `m` (source pixels -> target pixels), coloured by `ct`.

@@ -1,6 +1,9 @@
 #include "platform/render/SoftwareRenderer.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -14,14 +17,43 @@ namespace {
 
 using raster::IRect;
 
-// Where a draw goes: a surface of the drawing space, and `limit`, the part of the space drawn
-// now (a frame that redraws only what changed passes the changed area; the rest of the picture is
-// left as it is).
+// Where a draw goes: a surface of the drawing space, and the parts of the space drawn now (a
+// frame that redraws only what changed passes the changed areas; the rest of the picture is left
+// as it is). The parts do not overlap, so one walk of the tree draws each of them once; `limit`
+// is the box around them all.
 struct Target {
     raster::Surface surf;
     size_t* draws;
     IRect limit;
+    const IRect* parts = nullptr;  // null: `limit` is the one part
+    size_t partCount = 0;
 };
+
+// Calls `f(part)` for each part drawn now that meets `reach()` (asked only when there are parts;
+// with one, the draw itself keeps to it).
+template <class R, class F>
+void eachPart(const Target& t, R&& reach, F&& f) {
+    if (!t.parts) {
+        f(t.limit);
+        return;
+    }
+    const IRect r = reach();
+    for (size_t i = 0; i < t.partCount; ++i)
+        if (!r.intersect(t.parts[i]).empty()) f(t.parts[i]);
+}
+
+// The pixels whose centres points can cover, with one to spare.
+IRect boxOf(const std::vector<std::vector<Point>>& contours) {
+    double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (const auto& c : contours)
+        for (const Point& p : c) {
+            if (!(std::isfinite(p.x) && std::isfinite(p.y))) return IRect{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    if (!(x1 >= x0)) return IRect{};
+    auto px = [](double v) { return int(std::clamp(v, -1e9, 1e9)); };
+    return IRect{px(std::floor(x0)) - 1, px(std::floor(y0)) - 1, px(std::ceil(x1)) + 1, px(std::ceil(y1)) + 1};
+}
 
 uint32_t solid(uint32_t rgb, double alpha, const ColorTransform& ct) {
     uint32_t a = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -51,7 +83,7 @@ void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& 
                 Matrix inv = st.matrix.then(world).inverted();
                 bool repeat = st.repeat;
                 int w = bmp.width(), h = bmp.height();
-                raster::fillPolygons(t.surf, dev, raster::FillRule::EvenOdd, clip, [&](int x, int y) -> uint32_t {
+                const auto shade = [&](int x, int y) -> uint32_t {
                     Point p = inv.transform(Point{x + 0.5, y + 0.5});
                     long u = long(std::floor(p.x)), v = long(std::floor(p.y));
                     if (repeat) {
@@ -63,11 +95,16 @@ void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& 
                     }
                     uint32_t c = bmp.data()[size_t(v) * w + size_t(u)];
                     return ct.isIdentity() ? c : raster::applyCT(c, ct);
+                };
+                eachPart(t, [&] { return boxOf(dev).intersect(clip); }, [&](const IRect& part) {
+                    raster::fillPolygons(t.surf, dev, raster::FillRule::EvenOdd, clip.intersect(part), shade);
                 });
             } else {
                 uint32_t c = solid(st.color, st.alpha, ct);
                 if ((c >> 24) == 0) continue;  // zero alpha: hit-testable, not drawn
-                raster::fillPolygons(t.surf, dev, raster::FillRule::EvenOdd, clip, c);
+                eachPart(t, [&] { return boxOf(dev).intersect(clip); }, [&](const IRect& part) {
+                    raster::fillPolygons(t.surf, dev, raster::FillRule::EvenOdd, clip.intersect(part), c);
+                });
             }
             ++*t.draws;
         }
@@ -77,7 +114,10 @@ void drawGraphics(const Graphics& g, const Matrix& world, const ColorTransform& 
             std::vector<Point> dev;
             for (auto& p : it.stroke->points) dev.push_back(world.transform(p));
             double width = it.stroke->style.thickness == 0 ? 1.0 : std::max(1.0, it.stroke->style.thickness * scale);
-            raster::fillPolygons(t.surf, raster::strokeOutline(dev, width), raster::FillRule::NonZero, clip, c);
+            const auto outline = raster::strokeOutline(dev, width);
+            eachPart(t, [&] { return boxOf(outline).intersect(clip); }, [&](const IRect& part) {
+                raster::fillPolygons(t.surf, outline, raster::FillRule::NonZero, clip.intersect(part), c);
+            });
             ++*t.draws;
         }
     }
@@ -90,12 +130,19 @@ enum class Mode { Normal, Mask, Source };
 void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTransform& parentCT, Target& t,
                 IRect clip, Mode mode, const Matrix* ownOverride);
 
-void renderPlain(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
+// The object's own drawing, under its children.
+void renderOwn(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
     if (const Graphics* g = o.contentGraphics()) drawGraphics(*g, world, ct, t, clip);
     if (const BitmapData* b = o.contentBitmap()) {
-        raster::drawBitmap(t.surf, *b, o.contentBitmapMatrix().then(world), ct, clip, t.limit);
+        const Matrix m = o.contentBitmapMatrix().then(world);
+        eachPart(t, [&] { return IRect::of(m.transformRect(b->rect())).intersect(clip); },
+                 [&](const IRect& part) { raster::drawBitmap(t.surf, *b, m, ct, clip, part); });
         ++*t.draws;
     }
+}
+
+void renderPlain(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
+    renderOwn(o, world, ct, t, clip);
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
         for (const auto& child : c->children()) renderNode(*child, world, ct, t, clip, Mode::Normal, nullptr);
 }
@@ -104,7 +151,22 @@ void renderPlain(const DisplayObject& o, const Matrix& world, const ColorTransfo
 // over the target. The layer's place and size follow from the object's bounds and `clip` alone;
 // when only part of the target is drawn, only the part of the layer that reaches it is made (the
 // filters' reach around it included), in the same coordinates.
+void renderLayeredIn(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip);
+
 void renderLayered(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
+    if (!t.parts) {
+        renderLayeredIn(o, world, ct, t, clip);
+        return;
+    }
+    // Each part makes the piece of the layer that reaches it.
+    for (size_t i = 0; i < t.partCount; ++i) {
+        if (clip.intersect(t.parts[i]).empty()) continue;
+        Target one{t.surf, t.draws, t.parts[i]};
+        renderLayeredIn(o, world, ct, one, clip);
+    }
+}
+
+void renderLayeredIn(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
     int sl = 0, st = 0, sr = 0, sb = 0, reach = 0;
     for (const auto& f : o.filters()) {
         int l, tp, r, b;
@@ -181,7 +243,9 @@ void renderProjected(const DisplayObject& o, const Matrix& world, const ColorTra
         renderLayered(o, toLayer, ColorTransform{}, lt, layerClip);
     else
         renderPlain(o, toLayer, ColorTransform{}, lt, layerClip);
-    raster::drawBitmapProjected(t.surf, layer, layerToTarget, ct, area, t.limit, Projection::NEAREST);
+    eachPart(t, [&] { return area; }, [&](const IRect& part) {
+        raster::drawBitmapProjected(t.surf, layer, layerToTarget, ct, area, part, Projection::NEAREST);
+    });
     ++*t.draws;
 }
 
@@ -207,7 +271,118 @@ void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTr
         renderPlain(o, world, ct, t, clip);
 }
 
+// Whether `path` (child indices from `root`) leads through containers drawn straight onto the
+// target (no layer: no filters, mask or turn) to an object.
+bool flatPath(const DisplayObject& root, const std::vector<int>& path) {
+    const DisplayObject* o = &root;
+    for (int i : path) {
+        auto* c = dynamic_cast<const DisplayObjectContainer*>(o);
+        if (!c || o->isTurned() || !o->filters().empty() || o->mask() || i < 0 || i >= c->numChildren()) return false;
+        o = c->children()[size_t(i)].get();
+    }
+    return true;
+}
+
+// Walks down `path` (a flat path, see flatPath) as renderNode would: with `before`, draws what
+// comes before the object at its end in the drawing order; without, the object and what follows.
+void renderAlong(const DisplayObject& o, const Matrix& parentWorld, const ColorTransform& parentCT, Target& t,
+                 IRect clip, const int* path, size_t depth, bool before) {
+    if (depth == 0) {
+        if (!before) renderNode(o, parentWorld, parentCT, t, clip, Mode::Normal, nullptr);
+        return;
+    }
+    if (!o.visible() || o.isMask()) return;
+    const Matrix world = o.contentToParent().then(parentWorld);
+    ColorTransform own = o.colorTransform();
+    own.alphaMultiplier *= o.alpha();
+    const ColorTransform ct = parentCT.concat(own);
+    if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
+    if (const auto& sr = o.scrollRect()) clip = clip.intersect(IRect::of(world.transformRect(*sr)));
+    if (clip.intersect(t.limit).empty()) return;
+    const auto& children = static_cast<const DisplayObjectContainer&>(o).children();
+    const size_t at = size_t(path[0]);
+    if (before) {
+        renderOwn(o, world, ct, t, clip);
+        for (size_t i = 0; i < at; ++i) renderNode(*children[i], world, ct, t, clip, Mode::Normal, nullptr);
+        renderAlong(*children[at], world, ct, t, clip, path + 1, depth - 1, true);
+    } else {
+        renderAlong(*children[at], world, ct, t, clip, path + 1, depth - 1, false);
+        for (size_t i = at + 1; i < children.size(); ++i)
+            renderNode(*children[i], world, ct, t, clip, Mode::Normal, nullptr);
+    }
+}
+
+// A still picture is made under the object holding the largest change of this many frames in a
+// row (moved after this many more), when at least this many pieces lie under it.
+constexpr int kStillFrames = 3, kStillFramesToGrow = 12;
+constexpr size_t kStillPieces = 16;
+
 }  // namespace
+
+void SoftwareRenderer::dropStill() {
+    still_.reset();
+    stillCut_.reset();
+}
+
+// Draws into `still` what lies before the object at the end of `path`, in `rects` (disjoint),
+// over the stage colour.
+void SoftwareRenderer::drawStill(const Stage& stage, const std::vector<raster::IRect>& rects, const std::vector<int>& path) {
+    if (rects.empty()) return;
+    const uint32_t background = 0xFF000000u | (stage.color() & 0xFFFFFF);
+    IRect box = rects.front();
+    for (const IRect& r : rects) {
+        still_->fillRect(Rect{double(r.x0), double(r.y0), double(r.x1 - r.x0), double(r.y1 - r.y0)}, background);
+        box = IRect{std::min(box.x0, r.x0), std::min(box.y0, r.y0), std::max(box.x1, r.x1), std::max(box.y1, r.y1)};
+    }
+    size_t draws = 0;
+    Target t{raster::Surface{*still_}, &draws, box, rects.size() > 1 ? rects.data() : nullptr, rects.size()};
+    renderAlong(stage, Matrix{}, ColorTransform{}, t, IRect::full(*still_), path.data(), path.size(), true);
+}
+
+const std::vector<int>* SoftwareRenderer::updateStill(const Stage& stage, bool resized) {
+    const IRect whole = IRect::full(*fb_);
+    // The still picture holds while its object stands with as many pieces before it; what changed
+    // before it is drawn again into the picture.
+    const std::vector<int>* held = nullptr;
+    if (stillCut_ && !resized) {
+        held = tracker_.watchedPath(0);
+        if (held && (tracker_.watchedPieces(0) != stillCut_->pieces || !flatPath(stage, *held))) held = nullptr;
+    }
+    if (!held) {
+        dropStill();
+    } else {
+        stillCut_->path = *held;
+        drawStill(stage, DirtyRegion::simplify(tracker_.changedUnderWatched(), whole), stillCut_->path);
+    }
+    // The object holding the largest change, the same for some frames in a row, with enough
+    // under it: the picture is made (or moved) there.
+    const auto& candidate = tracker_.largestChange();
+    if (candidate && candidate->pieces >= kStillPieces) {
+        if (lowest_ && lowest_->chain == candidate->chain) {
+            ++stillFrames_;
+        } else {
+            lowest_ = candidate;
+            stillFrames_ = 1;
+        }
+    } else {
+        lowest_.reset();
+        stillFrames_ = 0;
+    }
+    const bool due = stillCut_ ? stillFrames_ >= kStillFramesToGrow && lowest_->chain != stillCut_->chain
+                               : stillFrames_ >= kStillFrames;
+    if (lowest_ && due && !drawn_.empty() && flatPath(stage, candidate->path)) {
+        if (!still_ || still_->width() != fb_->width() || still_->height() != fb_->height())
+            still_ = std::make_unique<BitmapData>(fb_->width(), fb_->height(), true, 0);
+        stillCut_ = candidate;
+        drawStill(stage, std::vector<IRect>(1, whole), stillCut_->path);
+        stillFrames_ = 0;
+    }
+    if (stillCut_) tracker_.watch({ChangeTracker::Cut{stillCut_->chain, {}, stillCut_->pieces}});
+    else tracker_.watch({});
+    return stillCut_ ? &stillCut_->path : nullptr;
+}
+
+size_t SoftwareRenderer::stillPieces() const { return still_ && stillCut_ ? stillCut_->pieces : 0; }
 
 void SoftwareRenderer::render(const Stage& stage) {
     bool resized = !fb_ || fb_->width() != stage.stageWidth() || fb_->height() != stage.stageHeight();
@@ -215,6 +390,8 @@ void SoftwareRenderer::render(const Stage& stage) {
     const IRect whole = IRect::full(*fb_);
     drawn_.clear();
     drawCount_ = 0;
+    // The path to the first object drawn over the still picture, when there is one.
+    const std::vector<int>* cut = nullptr;
     if (fullRedraw_) {
         drawn_.push_back(whole);
     } else {
@@ -222,14 +399,29 @@ void SoftwareRenderer::render(const Stage& stage) {
         tracker_.collect(stage, changes_);
         if (resized) changes_.assign(1, whole);
         drawn_ = DirtyRegion::simplify(changes_, whole);
+        // The still picture holds while nothing under its place changed.
+        cut = updateStill(stage, resized);
     }
+    if (drawn_.empty()) return;
     const uint32_t background = 0xFF000000u | (stage.color() & 0xFFFFFF);
+    IRect box = drawn_.front();
     for (const IRect& r : drawn_) {
-        fb_->fillRect(Rect{double(r.x0), double(r.y0), double(r.x1 - r.x0), double(r.y1 - r.y0)}, background);
-        Target t{raster::Surface{*fb_}, &drawCount_, r};
-        renderNode(stage, Matrix{}, ColorTransform{}, t, whole, Mode::Normal, nullptr);
+        if (cut) {
+            const int w = r.x1 - r.x0, stride = fb_->width();
+            for (int y = r.y0; y < r.y1; ++y)
+                std::copy_n(still_->data() + size_t(y) * stride + r.x0, w, fb_->data() + size_t(y) * stride + r.x0);
+        } else {
+            fb_->fillRect(Rect{double(r.x0), double(r.y0), double(r.x1 - r.x0), double(r.y1 - r.y0)}, background);
+        }
+        box = IRect{std::min(box.x0, r.x0), std::min(box.y0, r.y0), std::max(box.x1, r.x1), std::max(box.y1, r.y1)};
     }
-    if (!drawn_.empty()) fb_->touch();
+    // One walk of the tree draws every part.
+    Target t{raster::Surface{*fb_}, &drawCount_, box, drawn_.size() > 1 ? drawn_.data() : nullptr, drawn_.size()};
+    if (cut)
+        renderAlong(stage, Matrix{}, ColorTransform{}, t, whole, cut->data(), cut->size(), false);
+    else
+        renderNode(stage, Matrix{}, ColorTransform{}, t, whole, Mode::Normal, nullptr);
+    fb_->touch();
 }
 
 int64_t SoftwareRenderer::drawnPixels() const {
@@ -241,6 +433,9 @@ int64_t SoftwareRenderer::drawnPixels() const {
 void SoftwareRenderer::setFullRedraw(bool full) {
     fullRedraw_ = full;
     tracker_.reset();
+    dropStill();
+    lowest_.reset();
+    stillFrames_ = 0;
 }
 
 const BitmapData& SoftwareRenderer::framebuffer() const {

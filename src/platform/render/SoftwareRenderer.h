@@ -6,6 +6,12 @@
 // object that meets it. The pixels are those of a full redraw; a frame without change draws
 // nothing and keeps the last picture.
 //
+// When the frames keep changing one object the most (a glowing target), what is drawn before it
+// is kept in a still picture: a changed area then starts from the still picture's pixels
+// instead of the stage colour, and only that object and what is drawn after it are drawn again.
+// What changes under it is drawn again into the picture first, in its own areas only; the
+// picture is dropped when the object leaves or the pieces before it come or go.
+//
 // Rules (fixed, so frames are reproducible): bitmaps sample the nearest texel at each pixel
 // centre; vector fills cover the pixels whose centres lie inside (even-odd rule), no
 // anti-aliasing; lines are filled outlines at least one pixel wide with round joins; an object
@@ -42,14 +48,28 @@ public:
     // Redraw the whole picture every frame instead (the reference the tracked frames must equal).
     void setFullRedraw(bool full);
     bool fullRedraw() const { return fullRedraw_; }
+    // Pieces (see ChangeTracker) the still picture holds; 0 when there is none.
+    size_t stillPieces() const;
+    // Pieces the last tracked frame had.
+    size_t pieceCount() const { return tracker_.pieceCount(); }
 
 private:
+    void dropStill();
+    void drawStill(const Stage& stage, const std::vector<raster::IRect>& rects, const std::vector<int>& path);
+    // Keeps, makes or drops the still picture after a collect(); returns the path to the first
+    // object drawn over it, or null when there is none.
+    const std::vector<int>* updateStill(const Stage& stage, bool resized);
+
     std::unique_ptr<BitmapData> fb_;
     size_t drawCount_ = 0;
     bool fullRedraw_ = false;
     ChangeTracker tracker_;
     std::vector<raster::IRect> changes_;
     std::vector<raster::IRect> drawn_;
+    std::unique_ptr<BitmapData> still_;
+    std::optional<ChangeTracker::Cut> stillCut_;  // what still_ holds: all drawn before this object
+    std::optional<ChangeTracker::Cut> lowest_;    // the object holding the largest change lately
+    int stillFrames_ = 0;                         // frames in a row it did
 };
 
 }  // namespace rt

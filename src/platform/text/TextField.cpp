@@ -164,23 +164,23 @@ void TextField::setAutoSize(TextFieldAutoSize a) {
 }
 void TextField::setBorder(bool v) {
     border_ = v;
-    dirty_ = true;
+    dirty_ = true, markChanged();
 }
 void TextField::setBorderColor(uint32_t c) {
     borderColor_ = c & 0xFFFFFF;
-    dirty_ = true;
+    dirty_ = true, markChanged();
 }
 void TextField::setBackground(bool v) {
     background_ = v;
-    dirty_ = true;
+    dirty_ = true, markChanged();
 }
 void TextField::setBackgroundColor(uint32_t c) {
     backgroundColor_ = c & 0xFFFFFF;
-    dirty_ = true;
+    dirty_ = true, markChanged();
 }
 void TextField::setType(TextFieldType t) {
     type_ = t;
-    dirty_ = true;
+    dirty_ = true, markChanged();
 }
 void TextField::setDisplayAsPassword(bool v) {
     password_ = v;
@@ -228,7 +228,7 @@ void TextField::relayout() {
         height_ = h;
     }
     TextLayout::position(layout_, width_);
-    dirty_ = true;
+    dirty_ = true, markChanged();
 }
 
 bool TextField::hasFocus() const {
@@ -283,10 +283,10 @@ bool TextField::editKey(uint32_t keyCode) {
                 userEdit(std::move(cur), caret);
             }
             return true;
-        case Keyboard::LEFT: caret_ = std::max(0, caret - 1); dirty_ = true; return true;
-        case Keyboard::RIGHT: caret_ = std::min(n, caret + 1); dirty_ = true; return true;
-        case Keyboard::HOME: caret_ = 0; dirty_ = true; return true;
-        case 35 /* End */: caret_ = n; dirty_ = true; return true;
+        case Keyboard::LEFT: caret_ = std::max(0, caret - 1); dirty_ = true, markChanged(); return true;
+        case Keyboard::RIGHT: caret_ = std::min(n, caret + 1); dirty_ = true, markChanged(); return true;
+        case Keyboard::HOME: caret_ = 0; dirty_ = true, markChanged(); return true;
+        case 35 /* End */: caret_ = n; dirty_ = true, markChanged(); return true;
         case Keyboard::ENTER:
             if (!multiline_) return false;
             return textInput("\n");

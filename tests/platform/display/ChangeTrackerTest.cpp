@@ -211,6 +211,51 @@ TEST_F(ChangeTrackerTest, AStillFrameDrawsNothingAndKeepsThePicture) {
     EXPECT_EQ(renderer.framebuffer().getPixel32(301, 230), 0xFF000000u);
 }
 
+TEST_F(ChangeTrackerTest, AnUnchangedSubtreeIsTakenWholeWithoutAVisit) {
+    auto crowd = std::make_shared<Sprite>();
+    for (int i = 0; i < 300; ++i) crowd->addChild(box(100 + i % 20 * 6, 100 + i / 20 * 6, 5, 5, 0x808080u + i));
+    stage->addChildAt(crowd, 0);
+    marks();
+    ASSERT_GT(tracker.walkedCount(), 300u);
+    const size_t pieces = tracker.pieceCount();
+
+    // A change beside the crowd: the crowd and the holder are not looked into.
+    bystander->setX(310);
+    EXPECT_FALSE(marks().empty());
+    EXPECT_LT(tracker.walkedCount(), 10u);
+    EXPECT_EQ(tracker.pieceCount(), pieces);
+    EXPECT_TRUE(marks().empty());
+    EXPECT_LT(tracker.walkedCount(), 10u);
+
+    // Changes inside it, whichever way they come, are seen where they are.
+    auto pixels = BitmapData::create(6, 6, true, 0xFF00FF00);
+    auto picture = std::make_shared<Bitmap>(pixels);
+    picture->setX(20), picture->setY(20);
+    crowd->addChild(picture);
+    marks();
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"a drawing", [&] { std::static_pointer_cast<Shape>(crowd->getChildAt(7))->graphics().drawRect(0, 0, 9, 9); }},
+        {"a drawing assigned", [&] {
+             std::static_pointer_cast<Shape>(crowd->getChildAt(8))->graphics() =
+                 std::static_pointer_cast<Shape>(crowd->getChildAt(7))->graphics();
+         }},
+        {"pixels", [&] { pixels->fillRect(Rect{0, 0, 3, 3}, 0xFFFF0000); }},
+        {"a colour", [&] { crowd->getChildAt(30)->setColorTransform(ColorTransform{0, 1, 1, 1, 0, 0, 0, 0}); }},
+        {"the order", [&] { crowd->swapChildrenAt(0, 1); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_FALSE(marks().empty());
+        EXPECT_TRUE(marks().empty());
+    }
+    // Moving the crowd itself moves every piece of it.
+    crowd->setX(3);
+    IRect all;
+    for (const IRect& r : marks()) all = unite(all, r);
+    EXPECT_TRUE(inside(IRect{103, 100, 223, 190}, all));
+}
+
 TEST_F(ChangeTrackerTest, StageColourAndSizeRedrawTheWholeStage) {
     stage->setColor(0x202020);
     EXPECT_EQ(marks(), (std::vector<IRect>{IRect{0, 0, 400, 300}}));

@@ -4,6 +4,7 @@
 // The seed is printed; VELMARCH_REDRAW_SEED=<seed> replays a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -61,6 +62,55 @@ public:
         for (int i = 0; i < 8; ++i) setMask();
         for (int i = 0; i < 8; ++i) setScroll();
         for (int i = 0; i < 10; ++i) setFilters();
+    }
+
+    // Objects drawn last, in a container of their own on top of the rest (see buildTop()).
+    std::vector<DisplayObjectPtr> top;
+
+    // A container drawn over the rest, holding shapes, bitmaps and a clip of its own.
+    void buildTop() {
+        auto holder = std::make_shared<Sprite>();
+        stage->addChild(holder);
+        for (int i = 0; i < 10; ++i) {
+            DisplayObjectPtr o;
+            if (i % 3 == 0) {
+                auto b = std::make_shared<Bitmap>(pick(pixels));
+                bitmaps.push_back(b);
+                o = b;
+            } else {
+                auto sh = std::make_shared<Shape>();
+                drawRandom(sh->graphics());
+                shapes.push_back(sh);
+                o = sh;
+            }
+            o->setX(real(-20, kWidth));
+            o->setY(real(-20, kHeight));
+            all.push_back(o);
+            top.push_back(o);
+            holder->addChild(o);
+        }
+    }
+
+    // A change of one of the top objects only (a move, a scale, a turn, a colour, filters...).
+    void changeTop() {
+        static const std::vector<void (Scene::*)()> kinds = {
+            &Scene::move, &Scene::scale, &Scene::rotate, &Scene::setAlpha, &Scene::setColour, &Scene::setFilters,
+            &Scene::turn, &Scene::move,
+        };
+        pool_ = &top;
+        (this->*pick(kinds))();
+        pool_ = &all;
+    }
+
+    // Every object moves a little, most of them turn or scale too.
+    void moveAll() {
+        for (const auto& o : all) {
+            o->setX(o->x() + real(-4, 4));
+            o->setY(o->y() + real(-4, 4));
+            if (chance(0.3)) o->setRotation(o->rotation() + real(-10, 10));
+            if (chance(0.2)) o->setScaleX(std::clamp(o->scaleX() + real(-0.1, 0.1), 0.3, 2.5));
+        }
+        log << "all moved; ";
     }
 
     // One random change of any kind; `log` says what it was.
@@ -181,7 +231,7 @@ private:
         containers.push_back(c);
     }
 
-    DisplayObjectPtr anyObject() { return pick(all); }
+    DisplayObjectPtr anyObject() { return pick(*pool_); }
 
     void move() {
         auto o = anyObject();
@@ -338,6 +388,7 @@ private:
     }
 
     std::mt19937_64 rng_;
+    const std::vector<DisplayObjectPtr>* pool_ = &all;
 };
 
 uint64_t seedOfRun() {
@@ -387,6 +438,76 @@ TEST_F(PartialRedrawTest, RandomChangesGiveThePixelsOfAFullRedraw) {
         }
         // Most frames change little of the picture: the tracked frames drew far less than all of it.
         EXPECT_LT(drawn, int64_t(249) * kWidth * kHeight) << "seed " << seed;
+    }
+}
+
+// Frames in which every object moves (most of them turning or scaling too), with random changes
+// among them: the tracked frames are those of a full redraw.
+TEST_F(PartialRedrawTest, EverythingMovingGivesThePixelsOfAFullRedraw) {
+    const uint64_t seed = seedOfRun();
+    std::cout << "moving scene seed " << seed << " (VELMARCH_REDRAW_SEED=" << seed << " replays it)\n";
+    Scene s(seed);
+    s.build();
+    SoftwareRenderer tracked, full;
+    full.setFullRedraw(true);
+    for (int frame = 0; frame < 80; ++frame) {
+        s.log.str("");
+        if (frame % 10 != 9) s.moveAll();  // and now and then a frame where only some change
+        for (int i = s.integer(0, 3); i > 0; --i) s.change();
+        tracked.render(*s.stage);
+        full.render(*s.stage);
+        ASSERT_EQ(firstDifference(tracked.framebuffer(), full.framebuffer()), "")
+            << "seed " << seed << ", frame " << frame << ", changes: " << s.log.str();
+    }
+}
+
+// A large object deep in the scene glows (its colour changes) frame after frame, with changes on
+// top of everything and now and then anywhere: the renderer keeps a still picture of what lies
+// under the glowing object, draws into it what changes there, drops it and makes it again; the
+// frames are those of a full redraw.
+TEST_F(PartialRedrawTest, AStillPictureUnderTheChangesGivesThePixelsOfAFullRedraw) {
+    const uint64_t seed = seedOfRun();
+    std::cout << "still picture seed " << seed << " (VELMARCH_REDRAW_SEED=" << seed << " replays it)\n";
+    for (int scene = 0; scene < 2; ++scene) {
+        Scene s(seed + uint64_t(scene));
+        s.build();
+        s.buildTop();
+        // The glowing object: a large half-transparent drawing over the scene, under the top.
+        const auto glowing = std::make_shared<Shape>();
+        glowing->graphics().beginFill(0x3080C0, 0.8);
+        glowing->graphics().drawRect(0, 0, 150, 110);
+        glowing->setX(40), glowing->setY(30);
+        s.stage->addChildAt(glowing, s.stage->numChildren() - 1);
+        SoftwareRenderer tracked, full;
+        full.setFullRedraw(true);
+        int framesOverAStill = 0, dropped = 0;
+        size_t stillBefore = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            s.log.str("");
+            const double kind = s.real(0, 1);
+            if (kind < 0.75) {
+                ColorTransform glow;
+                glow.redOffset = glow.greenOffset = double(frame % 40) * 3;
+                glowing->setColorTransform(glow);
+                for (int i = s.integer(0, 3); i > 0; --i) s.changeTop();
+                if (s.chance(0.3)) s.change();  // anywhere, often under the glowing object
+            } else if (kind < 0.85) {
+                s.change();  // anywhere: under the top, often inside what the still picture holds
+            } else if (kind < 0.87) {
+                s.moveAll();
+            }
+            tracked.render(*s.stage);
+            full.render(*s.stage);
+            ASSERT_EQ(firstDifference(tracked.framebuffer(), full.framebuffer()), "")
+                << "seed " << seed << ", scene " << scene << ", frame " << frame << ", still pieces "
+                << tracked.stillPieces() << ", changes: " << s.log.str();
+            if (tracked.stillPieces() > 0 && !tracked.drawnRects().empty()) ++framesOverAStill;
+            if (stillBefore > 0 && tracked.stillPieces() != stillBefore) ++dropped;
+            stillBefore = tracked.stillPieces();
+        }
+        // Both ways were taken: frames drawn over a still picture, and pictures dropped or moved.
+        EXPECT_GT(framesOverAStill, 30) << "seed " << seed;
+        EXPECT_GT(dropped, 3) << "seed " << seed;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -148,6 +149,36 @@ TEST_F(SoftwareRendererTest, PngRoundTripAndScreenshot) {
     EXPECT_FALSE(png::decode(junk, sizeof junk));
     EXPECT_FALSE(png::decode(nullptr, 0));
     std::filesystem::remove(path);
+}
+
+}  // namespace
+
+namespace {
+
+// A row blended at once gives each pixel's own blend: over opaque and see-through destinations,
+// for every source alpha, at every length and offset a row can have.
+TEST(RasterBlendRowTest, GivesThePixelByPixelBlend) {
+    std::vector<uint32_t> src, dst;
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (uint32_t a = 0; a < 256; ++a)
+        for (int i = 0; i < 24; ++i) {
+            src.push_back((a << 24) | (next() & 0xFFFFFF));
+            const uint32_t r = next();
+            // Mostly opaque destinations, as in a frame; some see-through, as in a layer.
+            dst.push_back(i % 5 == 4 ? r : (r | 0xFF000000u));
+        }
+    for (int length : {0, 1, 3, 4, 5, 7, 8, 26, int(src.size())})
+        for (int offset : {0, 1, 2, 3}) {
+            if (offset + length > int(src.size())) continue;
+            std::vector<uint32_t> got = dst;
+            rt::raster::blendRow(got.data() + offset, src.data() + offset, length);
+            for (int x = 0; x < int(src.size()); ++x) {
+                const bool inRow = x >= offset && x < offset + length;
+                ASSERT_EQ(got[size_t(x)], inRow ? rt::raster::blend(dst[size_t(x)], src[size_t(x)]) : dst[size_t(x)])
+                    << "length " << length << ", offset " << offset << ", pixel " << x;
+            }
+        }
 }
 
 }  // namespace

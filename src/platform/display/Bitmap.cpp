@@ -7,6 +7,28 @@ Rect Bitmap::contentBounds(bool) const {
     return bitmapData_->rect();
 }
 
+Bitmap::~Bitmap() {
+    if (stage() && bitmapData_) bitmapData_->noteShown(-1);
+}
+
+void Bitmap::setBitmapData(BitmapDataPtr d) {
+    if (d == bitmapData_) return;
+    if (stage() && bitmapData_) bitmapData_->noteShown(-1);
+    bitmapData_ = std::move(d);
+    if (stage() && bitmapData_) bitmapData_->noteShown(+1);
+}
+
+void Bitmap::setStageRecursive(Stage* s) {
+    // Counted before the stage events, whose listeners may change the bitmap data.
+    if (bitmapData_ && (stage() != nullptr) != (s != nullptr)) bitmapData_->noteShown(s ? +1 : -1);
+    DisplayObject::setStageRecursive(s);
+}
+
+void Bitmap::clearStageQuietly() {
+    if (stage() && bitmapData_) bitmapData_->noteShown(-1);
+    DisplayObject::clearStageQuietly();
+}
+
 bool Bitmap::hitTestContent(Point local) const { return contentBounds(false).contains(local.x, local.y); }
 
 }  // namespace rt

@@ -13,15 +13,20 @@ class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(BitmapDataPtr data = nullptr, bool smoothing = false)
         : bitmapData_(std::move(data)), smoothing_(smoothing) {}
+    ~Bitmap() override;
 
     const BitmapDataPtr& bitmapData() const { return bitmapData_; }
-    void setBitmapData(BitmapDataPtr d) { bitmapData_ = std::move(d); }
+    void setBitmapData(BitmapDataPtr d);
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool s) { smoothing_ = s; }
 
     const BitmapData* contentBitmap() const override { return bitmapData_.get(); }
     Rect contentBounds(bool) const override;
     bool hitTestContent(Point local) const override;
+
+    // The bitmap data hears whether a Bitmap on a stage shows it.
+    void setStageRecursive(Stage* s) override;
+    void clearStageQuietly() override;
 
 private:
     BitmapDataPtr bitmapData_;

@@ -1,11 +1,6 @@
 #include "GameModule.h"
 
 #include <dlfcn.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 namespace launcher {
 namespace {
@@ -28,40 +23,12 @@ private:
     VelmarchReleaseRootFn releaseRoot_;  // optional
 };
 
-bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
-std::unique_ptr<GameModule> DlopenModuleLoader::load(const std::vector<uint8_t>& bytes, const std::string& origin,
+std::unique_ptr<GameModule> DlopenModuleLoader::load(const ModuleFile& file, const std::string& origin,
                                                      std::string& error) {
-    if (bytes.empty()) {
-        error = origin + " is empty";
-        return nullptr;
-    }
-    int fd = ::memfd_create("Velmarch.so", MFD_CLOEXEC);
-    if (fd < 0) {
-        error = std::string("cannot hold the game module in memory: ") + std::strerror(errno);
-        return nullptr;
-    }
-    if (!writeAll(fd, bytes)) {
-        error = std::string("cannot hold the game module in memory: ") + std::strerror(errno);
-        ::close(fd);
-        return nullptr;
-    }
-    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    const std::string path = file.procPath();
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ::close(fd);
     if (!handle) {
         const char* why = ::dlerror();
         error = origin + " cannot be loaded: " + (why ? why : "unknown error");

@@ -1,10 +1,9 @@
 #pragma once
-// Loading the game module from its bytes and reaching its entry points (platform/ModuleEntry.h).
-#include <cstdint>
+// Loading the game module from its file and reaching its entry points (platform/ModuleEntry.h).
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "ModuleFile.h"
 #include "platform/ModuleEntry.h"
 
 namespace launcher {
@@ -23,18 +22,19 @@ public:
 class ModuleLoader {
 public:
     virtual ~ModuleLoader() = default;
-    // Loads the module from exactly these bytes; null with `error` set when it cannot be loaded or
-    // lacks an entry point. `origin` names the file in messages.
-    virtual std::unique_ptr<GameModule> load(const std::vector<uint8_t>& bytes, const std::string& origin,
+    // Loads the module behind exactly this descriptor; null with `error` set when it cannot be
+    // loaded or lacks an entry point. `origin` names the file in messages.
+    virtual std::unique_ptr<GameModule> load(const ModuleFile& file, const std::string& origin,
                                              std::string& error) = 0;
 };
 
-// The real loader: the bytes go into an anonymous in-memory file that is opened with dlopen, so the
-// code that runs is the code that was read (and, for a patched module, verified). The module stays
-// loaded for the life of the process.
+// The real loader: dlopen of the descriptor itself (/proc/self/fd/N), so the code that runs is the
+// file that was opened (and, for a patched module, the sealed copy that was verified); the module's
+// pages are mapped from that file, not read into memory. The module stays loaded for the life of
+// the process.
 class DlopenModuleLoader : public ModuleLoader {
 public:
-    std::unique_ptr<GameModule> load(const std::vector<uint8_t>& bytes, const std::string& origin,
+    std::unique_ptr<GameModule> load(const ModuleFile& file, const std::string& origin,
                                      std::string& error) override;
 };
 

@@ -14,11 +14,11 @@ std::optional<std::vector<uint8_t>> parsePublicKey(const std::string& hex) {
     return key;
 }
 
-bool verify(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& signature, const std::string& publicKeyHex) {
+bool verify(const uint8_t* bytes, size_t size, const std::vector<uint8_t>& signature, const std::string& publicKeyHex) {
     if (sodium_init() < 0) return false;
     auto key = parsePublicKey(publicKeyHex);
     if (!key || signature.size() != crypto_sign_BYTES) return false;
-    return crypto_sign_verify_detached(signature.data(), bytes.data(), bytes.size(), key->data()) == 0;
+    return crypto_sign_verify_detached(signature.data(), bytes, size, key->data()) == 0;
 }
 
 }  // namespace launcher::module_signature

@@ -1,11 +1,10 @@
 #include "Shell.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "BinaryLoaderManager.h"
+#include "ModuleFile.h"
 #include "ModuleSignature.h"
 #include "Options.h"
 #include "VersionFile.h"
@@ -50,14 +49,6 @@ std::string encodePath(const std::string& path) {
         }
     }
     return out;
-}
-
-std::optional<std::vector<uint8_t>> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
 }
 
 std::string signaturePath() { return std::string(rt::module_entry::MODULE_FILE) + module_signature::SIGNATURE_SUFFIX; }
@@ -362,35 +353,59 @@ void Shell::loadMain() {
     const rt::Storage& storage = rt::Application::instance().storage();
     const std::string packaged = std::string(APP) + rt::module_entry::MODULE_FILE;
     const std::string patched = std::string(STORAGE) + rt::module_entry::MODULE_FILE;
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> candidates;
+    auto candidates = std::make_shared<std::vector<std::pair<std::string, ModuleFile>>>();
     if (!isNewestVersion_ && storage.exists(patched)) {
-        auto code = storage.read(patched);
+        // The check runs on a sealed private copy, and that copy is what gets loaded.
+        std::string error;
+        auto path = storage.resolve(patched);
+        auto code = path ? ModuleFile::sealedCopy(*path, error) : std::nullopt;
         auto signature = storage.read(std::string(STORAGE) + signaturePath());
-        if (code && signature && module_signature::verify(*code, *signature, config_.publicKeyHex)) {
-            candidates.emplace_back(patched, std::move(*code));
+        bool valid = false;
+        if (code && signature)
+            code->withContent([&](const uint8_t* bytes, size_t size) {
+                valid = module_signature::verify(bytes, size, *signature, config_.publicKeyHex);
+            });
+        if (valid) {
+            candidates->emplace_back(patched, std::move(*code));
         } else {
+            if (!error.empty()) rt::log::warn("launcher: " + error);
             rt::log::warn("launcher: the patched game module has no valid signature; loading the packaged one");
         }
     }
-    if (auto code = config_.packagedModule.empty() ? storage.read(packaged) : readFile(config_.packagedModule))
-        candidates.emplace_back(packaged, std::move(*code));
+    {
+        // The packaged module is loaded where it lies.
+        std::string error;
+        auto path = config_.packagedModule.empty() ? storage.resolve(packaged) : std::optional(config_.packagedModule);
+        auto code = path ? ModuleFile::open(*path, error) : std::nullopt;
+        if (code) candidates->emplace_back(packaged, std::move(*code));
+        else if (!error.empty()) rt::log::error("launcher: " + error);
+    }
 
     // Loaded in the next frame, so the page shows its state first.
     std::weak_ptr<Shell> weak = std::static_pointer_cast<Shell>(shared_from_this());
-    rt::Application::instance().post([weak, candidates = std::move(candidates)] {
+    rt::Application::instance().post([weak, candidates] {
         auto self = weak.lock();
         if (!self) return;
-        for (const auto& [origin, code] : candidates) {
+        std::unique_ptr<GameModule> module;
+        std::string origin;
+        for (const auto& [from, code] : *candidates) {
             std::string error;
-            auto module = self->config_.moduleLoader->load(code, origin, error);
+            module = self->config_.moduleLoader->load(code, from, error);
             if (module) {
-                self->loadedModule_ = origin;
-                self->onLoaded(std::move(module));
-                return;
+                origin = from;
+                break;
             }
             rt::log::error("launcher: " + error);
         }
-        if (candidates.empty()) rt::log::error("launcher: the game module cannot be read");
+        const bool none = candidates->empty();
+        // The descriptors close; what is loaded stays mapped.
+        candidates->clear();
+        if (module) {
+            self->loadedModule_ = origin;
+            self->onLoaded(std::move(module));
+            return;
+        }
+        if (none) rt::log::error("launcher: the game module cannot be read");
         self->loadingPage_->setTip(TIP_MODULE_FAILED);
     });
 }

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/display/BitmapData.h"
+
 namespace rt {
 namespace {
 std::unique_ptr<Application>& slot() {
@@ -70,6 +72,8 @@ void Application::step() {
     EventDispatcher::broadcastEnterFrame();
     runPhase(FramePhase::Tween);
     runPhase(FramePhase::Render);
+    // Library pictures that nothing has shown for a while give their pixels back.
+    BitmapData::releaseUnshown(frames_, UNSHOWN_PICTURE_FRAMES);
 }
 
 int Application::run() {

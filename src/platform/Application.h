@@ -49,6 +49,10 @@ public:
     // Runs `fn` once, at the start of the IO phase of the next frame (deferred completions).
     void post(std::function<void()> fn);
 
+    // Frames after which a library picture that nothing showed or read gives its pixels back (it
+    // is made again when next read).
+    static constexpr uint64_t UNSHOWN_PICTURE_FRAMES = 90;
+
     // One frame, now.
     void step();
     // Steps frames until `requestExit`, sleeping to keep the nominal frame rate (real clock).

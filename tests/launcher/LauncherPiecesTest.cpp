@@ -1,6 +1,9 @@
 // The version file layout, the options, the launcher's loader and the real module loader.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -8,6 +11,7 @@
 
 #include "BinaryLoaderManager.h"
 #include "GameModule.h"
+#include "ModuleFile.h"
 #include "ModuleSignature.h"
 #include "Options.h"
 #include "VersionFile.h"
@@ -105,25 +109,68 @@ TEST_F(LauncherLoaderTest, SecondInstanceThrowsAndSharedLoadsCallEveryone) {
     EXPECT_FALSE(loader.isLoading());
 }
 
-TEST(DlopenModuleLoaderTest, BytesThatAreNoModuleAreRefusedCleanly) {
-    DlopenModuleLoader loader;
+TEST(DlopenModuleLoaderTest, FilesThatAreNoModuleAreRefusedCleanly) {
+    testsupport::TempRoots roots;
+    const auto file = roots.base() / "Velmarch.so";
     for (const Bytes& b : {Bytes{}, Bytes{'n', 'o', 't', ' ', 'e', 'l', 'f'}, Bytes(4096, 0x7F)}) {
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
         std::string error;
-        EXPECT_EQ(loader.load(b, "app-storage:/Velmarch.so", error), nullptr);
+        auto opened = ModuleFile::open(file, error);
+        if (!opened) {
+            EXPECT_TRUE(b.empty()) << error;
+            EXPECT_NE(error.find("Velmarch.so"), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_EQ(DlopenModuleLoader().load(*opened, "app-storage:/Velmarch.so", error), nullptr);
         EXPECT_NE(error.find("Velmarch.so"), std::string::npos) << error;
     }
+    std::string error;
+    EXPECT_FALSE(ModuleFile::open(roots.base() / "missing.so", error));
+    EXPECT_FALSE(ModuleFile::sealedCopy(roots.base(), error)) << "a folder is no module";
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 }
 
-TEST(DlopenModuleLoaderTest, TheBuiltGameModuleLoadsFromMemory) {
-    std::ifstream f(std::string(VELMARCH_BINARY_DIR) + "/Velmarch.so", std::ios::binary);
-    ASSERT_TRUE(f);
-    Bytes bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+TEST(DlopenModuleLoaderTest, TheBuiltGameModuleLoadsFromItsFile) {
     std::string error;
-    auto module = DlopenModuleLoader().load(bytes, "app:/Velmarch.so", error);
+    auto file = ModuleFile::open(std::string(VELMARCH_BINARY_DIR) + "/Velmarch.so", error);
+    ASSERT_TRUE(file) << error;
+    auto module = DlopenModuleLoader().load(*file, "app:/Velmarch.so", error);
     // The module opens; until it offers all three entry points it is refused by name.
     if (!module) {
         EXPECT_NE(error.find("entry point"), std::string::npos) << error;
     }
+}
+
+// The private copy holds the file as it was when copied, maps to the same bytes, and refuses
+// every change (so a check of it holds for the load of it).
+TEST(ModuleFileTest, ASealedCopyKeepsTheBytesItWasMadeFrom) {
+    testsupport::TempRoots roots;
+    const auto file = roots.base() / "Velmarch.so";
+    const std::string original(100000, 'm');
+    std::ofstream(file, std::ios::binary) << original;
+    std::string error;
+    auto copy = ModuleFile::sealedCopy(file, error);
+    ASSERT_TRUE(copy) << error;
+    std::ofstream(file, std::ios::binary) << "changed";
+    EXPECT_EQ(copy->size(), original.size());
+
+    std::string seen;
+    ASSERT_TRUE(copy->withContent([&](const uint8_t* bytes, size_t size) { seen.assign(bytes, bytes + size); }));
+    EXPECT_EQ(seen, original);
+    EXPECT_LT(::pwrite(copy->fd(), "x", 1, 0), 0) << "the copy cannot be written";
+    EXPECT_NE(::ftruncate(copy->fd(), 10), 0) << "nor shortened";
+    const int writable = ::open(copy->procPath().c_str(), O_RDWR);
+    if (writable >= 0) {
+        EXPECT_LT(::write(writable, "x", 1), 0) << "not even through a new descriptor";
+        ::close(writable);
+    }
+    std::ifstream again(copy->procPath(), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), original);
+
+    // A file opened where it lies is the file: a change in place shows through its descriptor.
+    auto opened = ModuleFile::open(file, error);
+    ASSERT_TRUE(opened) << error;
+    EXPECT_EQ(opened->size(), 7u);
 }
 
 }  // namespace

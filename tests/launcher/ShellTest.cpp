@@ -2,10 +2,12 @@
 // downloads, the version file, signatures of patched modules and the hand-over.
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "BinaryLoaderManager.h"
 #include "Shell.h"
@@ -59,15 +61,29 @@ private:
     std::shared_ptr<ModuleLog> log_;
 };
 
+// Everything behind the descriptor, as a loader that maps it would see it.
+std::string contentOf(const launcher::ModuleFile& file) {
+    std::string bytes(4096, '\0'), out;
+    for (off_t at = 0;;) {
+        ssize_t n = ::pread(file.fd(), bytes.data(), bytes.size(), at);
+        if (n <= 0) return out;
+        out.append(bytes.data(), static_cast<size_t>(n));
+        at += n;
+    }
+}
+
 class FakeModuleLoader : public launcher::ModuleLoader {
 public:
     explicit FakeModuleLoader(std::shared_ptr<ModuleLog> log) : log_(std::move(log)) {}
-    std::unique_ptr<launcher::GameModule> load(const std::vector<uint8_t>& bytes, const std::string& origin,
+    std::unique_ptr<launcher::GameModule> load(const launcher::ModuleFile& file, const std::string& origin,
                                                std::string&) override {
+        if (beforeLoad) beforeLoad();
         log_->origin = origin;
-        log_->bytes.assign(bytes.begin(), bytes.end());
+        log_->bytes = contentOf(file);
         return std::make_unique<FakeModule>(log_);
     }
+    // Runs after the launcher has chosen (and checked) the module, before its bytes are read.
+    std::function<void()> beforeLoad;
 
 private:
     std::shared_ptr<ModuleLog> log_;
@@ -292,6 +308,40 @@ INSTANTIATE_TEST_SUITE_P(Signatures, ShellSignatureTest,
                                            SignatureCase{"Garbage", SignatureCase::Garbage, "app:/Velmarch.so"},
                                            SignatureCase{"Signed", SignatureCase::Valid, "app-storage:/Velmarch.so"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The file in storage is rewritten (in place, and replaced by another file) after the signature
+// check: what runs is still the module that was checked.
+TEST_F(ShellTest, APatchedModuleChangedAfterItsCheckIsNotLoaded) {
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "rewritten in place" : "replaced");
+        writeVersionFile("20150300");
+        roots_->writeStorage("Velmarch.so", PATCHED_MODULE);
+        roots_->writeStorage("Velmarch.so.sig", keys_.sign(PATCHED_MODULE));
+        auto c = config();
+        auto loader = std::make_shared<FakeModuleLoader>(module_);
+        const auto file = roots_->storageRoot() / "Velmarch.so";
+        ASSERT_TRUE(std::filesystem::exists(file)) << "the test writes where the launcher reads";
+        loader->beforeLoad = [&] {
+            if (inPlace) {
+                std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+                f << "evil";
+            } else {
+                std::ofstream(file.string() + ".new", std::ios::binary) << "evil module bytes";
+                std::filesystem::rename(file.string() + ".new", file);
+            }
+        };
+        c.moduleLoader = loader;
+        startShell(std::move(c));
+        ASSERT_TRUE(runUntilHandedOver());
+        EXPECT_EQ(module_->origin, "app-storage:/Velmarch.so");
+        EXPECT_EQ(module_->bytes, PATCHED_MODULE);
+        EXPECT_NE(storageFile("Velmarch.so"), PATCHED_MODULE) << "the file did change";
+
+        rt::Stage::main()->removeChildren();
+        shell_.reset();
+        launcher::BinaryLoaderManager::resetForTests();
+    }
+}
 
 TEST_F(ShellTest, NoPublicKeyRefusesEveryPatchedModule) {
     writeVersionFile("20150300");

@@ -1,7 +1,10 @@
 #include "platform/assets/AssetLibrary.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "platform/Application.h"
@@ -15,6 +18,7 @@ namespace {
 
 struct State {
     std::map<std::string, BitmapDataPtr> bitmaps;
+    std::set<const BitmapData*> placeholders;  // the cached bitmaps that are placeholders
     std::map<std::string, BitmapDataPtr> missing;  // default-size placeholders of unknown names
     std::map<std::string, BitmapDataPtr> icons;    // icon masks by icon name (null: not packaged)
     std::map<std::string, std::pair<int, int>> sizes;
@@ -95,6 +99,31 @@ BitmapDataPtr AssetLibrary::placeholder(const std::string& name, int width, int 
     return PlaceholderPainter::paint(name, width, height, style, icon.get(), names);
 }
 
+namespace {
+// A library placeholder: painted when its pixels are first read, and again, the same way, when they
+// were let go.
+BitmapDataPtr remakeablePlaceholder(const std::string& name, int width, int height) {
+    auto style = PlaceholderStyles::styleOf(name);
+    BitmapDataPtr icon = style.icon.empty() ? nullptr : AssetLibrary::iconMask(style.icon);
+    bool names = Application::instance().settings().getBool(AssetLibrary::PLACEHOLDER_NAMES, false);
+    // Painted when first drawn or read: most windows' pictures wait until the window opens.
+    return BitmapData::deferred(width, height, true, [=] {
+        return PlaceholderPainter::paint(name, width, height, style, icon.get(), names);
+    });
+}
+
+// A packaged picture that is decoded again from its file when its pixels were let go.
+void makeRedecodable(const BitmapDataPtr& bmp, const std::string& url) {
+    auto path = Application::instance().storage().resolve(url);
+    if (!bmp || !path) return;
+    bmp->setRemake([path = *path]() -> BitmapDataPtr {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return in.bad() ? nullptr : png::decode(bytes.data(), bytes.size());
+    });
+}
+}  // namespace
+
 BitmapDataPtr AssetLibrary::decodePng(const std::vector<uint8_t>& bytes) {
     // The PNG reader checks the structure and the size before decoding, so a hostile file can
     // neither make a huge buffer nor keep the decoder busy.
@@ -113,11 +142,13 @@ BitmapDataPtr AssetLibrary::findBitmap(const std::string& name) {
     if (auto bytes = Application::instance().storage().read(pngUrl(name))) {
         bmp = decodePng(*bytes);
         if (!bmp) log::error("assets: bitmaps/" + name + ".png is not a readable PNG");
+        makeRedecodable(bmp, pngUrl(name));
     }
     if (!bmp) {
         auto size = listedSize(name);
         if (!size) return nullptr;
-        bmp = placeholder(name, size->first, size->second);
+        bmp = remakeablePlaceholder(name, size->first, size->second);
+        s.placeholders.insert(bmp.get());
     }
     s.bitmaps[name] = bmp;
     return bmp;
@@ -129,12 +160,31 @@ BitmapDataPtr AssetLibrary::getBitmap(const std::string& name) {
     auto& m = state().missing[name];
     if (!m) {
         log::warn("assets: no bitmap class " + name + "; showing a placeholder");
-        m = placeholder(name, DEFAULT_WIDTH, DEFAULT_HEIGHT);
+        m = remakeablePlaceholder(name, DEFAULT_WIDTH, DEFAULT_HEIGHT);
     }
     return m;
 }
 
+AssetLibrary::MemoryUse AssetLibrary::memoryUse() {
+    MemoryUse use;
+    std::set<const BitmapData*> seen;
+    auto& s = state();
+    auto add = [&](const BitmapDataPtr& b, size_t& count, uint64_t& bytes) {
+        if (!b || !seen.insert(b.get()).second) return;
+        ++count;
+        bytes += b->bytes();
+    };
+    for (const auto& [name, b] : s.bitmaps) {
+        if (s.placeholders.count(b.get())) add(b, use.placeholderCount, use.placeholderBytes);
+        else add(b, use.decodedCount, use.decodedBytes);
+    }
+    for (const auto& [name, b] : s.missing) add(b, use.placeholderCount, use.placeholderBytes);
+    for (const auto& [name, b] : s.icons) add(b, use.iconCount, use.iconBytes);
+    return use;
+}
+
 void AssetLibrary::resetForTests() {
+    state().placeholders.clear();
     state().bitmaps.clear();
     state().missing.clear();
     state().icons.clear();

@@ -42,6 +42,14 @@ public:
     // Decodes PNG bytes; null when they are not a PNG of an allowed size.
     static BitmapDataPtr decodePng(const std::vector<uint8_t>& bytes);
 
+    // What the library's pictures hold (memory reports): decoded PNG pictures, placeholder pictures
+    // (of listed and of unknown names) and game icon masks, each counted once however often shared.
+    struct MemoryUse {
+        size_t decodedCount = 0, placeholderCount = 0, iconCount = 0;
+        uint64_t decodedBytes = 0, placeholderBytes = 0, iconBytes = 0;
+    };
+    static MemoryUse memoryUse();
+
     // Test-only: forgets every cached bitmap and the size list.
     static void resetForTests();
 };

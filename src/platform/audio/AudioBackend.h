@@ -35,6 +35,8 @@ public:
     virtual void setVolume(int channel, double volume) = 0;
     // Forgets the decoded form of a sound that is no longer used.
     virtual void release(int soundId) {}
+    // The bytes its decoded sounds hold (memory reports).
+    virtual uint64_t decodedBytes() const { return 0; }
     // Channels that reached their end by themselves since the last call, in the order they ended.
     virtual std::vector<int> takeFinished() = 0;
 };

@@ -73,6 +73,12 @@ void MixerBackend::onMusicFinished() {
     self->musicChannel_ = 0;
 }
 
+uint64_t MixerBackend::decodedBytes() const {
+    uint64_t bytes = 0;
+    for (const auto& [id, d] : decoded_) bytes += d.chunk ? d.chunk->alen : 0;
+    return bytes;
+}
+
 MixerBackend::Decoded& MixerBackend::decoded(const SoundSource& sound) {
     Decoded& d = decoded_[sound.id];
     if (!d.bytes) d.bytes = sound.bytes;

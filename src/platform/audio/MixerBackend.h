@@ -27,6 +27,7 @@ public:
     void stop(int channel) override;
     void setVolume(int channel, double volume) override;
     void release(int soundId) override;
+    uint64_t decodedBytes() const override;
     std::vector<int> takeFinished() override;
 
 private:

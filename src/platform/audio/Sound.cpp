@@ -1,5 +1,6 @@
 #include "platform/audio/Sound.h"
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 
@@ -9,13 +10,23 @@
 
 namespace rt::audio {
 
+namespace {
+std::atomic<uint64_t> liveSoundBytes{0};
+}
+
 Sound::Sound(std::string label, std::shared_ptr<const std::vector<uint8_t>> bytes) {
     source_.id = Audio::nextSoundId();
     source_.label = std::move(label);
     source_.bytes = std::move(bytes);
+    if (source_.bytes) liveSoundBytes += source_.bytes->size();
 }
 
-Sound::~Sound() { Audio::releaseSound(source_.id); }
+Sound::~Sound() {
+    if (source_.bytes) liveSoundBytes -= source_.bytes->size();
+    Audio::releaseSound(source_.id);
+}
+
+uint64_t Sound::liveBytes() { return liveSoundBytes.load(); }
 
 std::shared_ptr<Sound> Sound::fromBytes(std::vector<uint8_t> bytes, std::string label) {
     if (bytes.size() > MAX_FILE_BYTES) {

@@ -29,6 +29,9 @@ public:
     const std::string& label() const { return source_.label; }
     int id() const { return source_.id; }
 
+    // The encoded bytes of every sound alive (memory reports).
+    static uint64_t liveBytes();
+
     // Plays as an effect alongside everything else; none when no channel is available.
     std::shared_ptr<SoundChannel> play(int loops = 0, double volume = 1.0);
     // Plays as the one music track, replacing the track that plays.

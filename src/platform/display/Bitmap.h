@@ -25,6 +25,10 @@ public:
     Rect contentBounds(bool) const override;
     bool hitTestContent(Point local) const override;
 
+    // The bitmap data hears whether a Bitmap on a stage shows it.
+    void setStageRecursive(Stage* s) override;
+    void clearStageQuietly() override;
+
 private:
     BitmapDataPtr bitmapData_;
     bool smoothing_;

@@ -82,4 +82,6 @@ TTF_Font* FontLibrary::font(const std::string& face, int size, bool bold, bool i
 
 void FontLibrary::closeAll() { cache().close(); }
 
+size_t FontLibrary::openFontCount() { return cache().fonts.size(); }
+
 }  // namespace rt

@@ -22,6 +22,8 @@ public:
     // so a run's width is the sum of its glyph advances and layout and drawing agree.
     static TTF_Font* font(const std::string& face, int size, bool bold, bool italic, bool underline);
     static int clampSize(int size);
+    // How many fonts are open (memory reports: each size and style is a face of its own).
+    static size_t openFontCount();
     // Closes every cached font (tests, exit).
     static void closeAll();
 };

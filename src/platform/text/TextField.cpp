@@ -300,6 +300,13 @@ bool TextField::deliverTextInput(const Stage& stage, const std::string& utf8) {
     return field && field->textInput(utf8);
 }
 
+void TextField::setStageRecursive(Stage* s) {
+    DisplayObject::setStageRecursive(s);
+    if (stage()) return;
+    cache_.reset();
+    dirty_ = true;
+}
+
 const BitmapData* TextField::contentBitmap() const {
     bool focus = type_ == TextFieldType::INPUT && hasFocus();
     if (focus != cachedFocus_) dirty_ = true;

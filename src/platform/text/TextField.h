@@ -104,6 +104,8 @@ public:
     bool isInteractive() const override { return true; }
     const BitmapData* contentBitmap() const override;
     Rect contentBounds(bool) const override { return Rect{0, 0, width_, height_}; }
+    // Off the stage the drawn picture goes; it is drawn again when next shown.
+    void setStageRecursive(Stage* s) override;
     bool hitTestContent(Point local) const override { return Rect{0, 0, width_, height_}.contains(local.x, local.y); }
 
 private:

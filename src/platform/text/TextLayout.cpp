@@ -32,6 +32,13 @@ struct GlyphKeyHash {
     size_t operator()(const GlyphKey& k) const { return std::hash<const void*>()(k.font) ^ (k.cp * 2654435761u); }
 };
 
+// The rendered glyphs are a pool with a ceiling: when it is full it starts again empty (a glyph is
+// rendered the same way every time, so what is drawn does not change).
+constexpr size_t GLYPH_CACHE_MAX_BYTES = size_t{4} << 20;
+size_t glyphBytes = 0;
+
+size_t bytesOf(const Glyph& g) { return sizeof(GlyphKey) + sizeof(Glyph) + g.mask.capacity(); }
+
 std::unordered_map<GlyphKey, Glyph, GlyphKeyHash>& glyphCache() {
     // Never destroyed: the font cache clears it from its own destructor at exit.
     static auto* c = new std::unordered_map<GlyphKey, Glyph, GlyphKeyHash>();
@@ -76,6 +83,11 @@ const Glyph& glyph(TTF_Font* font, char32_t c) {
             }
         }
     }
+    if (glyphBytes + bytesOf(g) > GLYPH_CACHE_MAX_BYTES) {
+        cache.clear();
+        glyphBytes = 0;
+    }
+    glyphBytes += bytesOf(g);
     return cache.emplace(key, std::move(g)).first->second;
 }
 
@@ -107,7 +119,14 @@ struct Unit {
 
 }  // namespace
 
-void TextLayout::clearGlyphCache() { glyphCache().clear(); }
+void TextLayout::clearGlyphCache() {
+    glyphCache().clear();
+    glyphBytes = 0;
+}
+
+size_t TextLayout::glyphCacheCount() { return glyphCache().size(); }
+
+size_t TextLayout::glyphCacheBytes() { return glyphBytes; }
 
 bool TextLayout::isCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||

@@ -62,6 +62,9 @@ public:
     static bool isCjk(char32_t c);
     // Drops the rendered glyphs (called when fonts are closed).
     static void clearGlyphCache();
+    // The rendered glyphs held, and their masks' bytes (memory reports).
+    static size_t glyphCacheCount();
+    static size_t glyphCacheBytes();
 };
 
 }  // namespace rt

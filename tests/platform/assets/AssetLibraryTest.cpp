@@ -10,6 +10,9 @@
 
 #include "platform/assets/PlaceholderPainter.h"
 #include "platform/assets/PlaceholderStyle.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -138,6 +141,68 @@ TEST_F(AssetLibraryTest, AMalformedSizeListListsNothing) {
     rt::AssetLibrary::resetForTests();
     EXPECT_EQ(rt::AssetLibrary::listedSize("A"), (std::pair{10, 20}));
     for (const char* n : {"B", "C", "D"}) EXPECT_FALSE(rt::AssetLibrary::listedSize(n)) << n;
+}
+
+// A library picture that no Bitmap on the stage shows gives its pixels back after a while and is
+// made again, pixel for pixel and with its version, when it is next read; one that is shown, or
+// that somebody changed, keeps its pixels.
+TEST_F(AssetLibraryTest, PicturesNothingShowsGiveTheirPixelsBackAndComeBackTheSame) {
+    auto png = rt::AssetLibrary::findBitmap("com.mirastel.ui.font.GoldNumer3");
+    auto placeholder = rt::AssetLibrary::findBitmap("com.mirastel.ui.icon.StarIcon");
+    auto changed = rt::AssetLibrary::getBitmap("com.mirastel.ui.NoSuchPicture");
+    ASSERT_TRUE(png && placeholder && changed);
+    ASSERT_TRUE(png->remakeable() && placeholder->remakeable() && changed->remakeable());
+    auto pixelsOf = [](const rt::BitmapData& b) {
+        return std::vector<uint32_t>(b.data(), b.data() + size_t(b.width()) * b.height());
+    };
+    const auto pngPixels = pixelsOf(*png), placeholderPixels = pixelsOf(*placeholder);
+    const uint64_t pngVersion = png->version(), placeholderVersion = placeholder->version();
+    changed->setPixel32(1, 1, 0xFF123456u);
+    EXPECT_FALSE(changed->remakeable()) << "a changed picture is its own";
+
+    auto stage = rt::Stage::create(200, 200);
+    auto shown = std::make_shared<rt::Bitmap>(png);
+    stage->addChild(shown);
+    const auto frames = [&](uint64_t n) {
+        for (uint64_t i = 0; i < n; ++i) frameAfter(33);
+    };
+    frames(rt::Application::UNSHOWN_PICTURE_FRAMES - 1);
+    EXPECT_TRUE(placeholder->isResident()) << "not before its time";
+    frames(2);
+    EXPECT_FALSE(placeholder->isResident());
+    EXPECT_EQ(placeholder->bytes(), 0u);
+    EXPECT_TRUE(png->isResident()) << "shown on the stage";
+    EXPECT_TRUE(changed->isResident());
+    EXPECT_EQ(changed->getPixel32(1, 1), 0xFF123456u);
+
+    EXPECT_EQ(pixelsOf(*placeholder), placeholderPixels);
+    EXPECT_EQ(placeholder->version(), placeholderVersion) << "the same picture for the screen's record";
+
+    stage->removeChild(shown);
+    frames(rt::Application::UNSHOWN_PICTURE_FRAMES + 1);
+    EXPECT_FALSE(png->isResident()) << "off the stage";
+    EXPECT_EQ(png->getPixel32(0, 0) >> 24, 0u);
+    EXPECT_TRUE(png->isResident());
+    EXPECT_EQ(pixelsOf(*png), pngPixels);
+    EXPECT_EQ(png->version(), pngVersion);
+
+    // Shown again after being let go: drawn from the picture made again, the same frame.
+    stage->addChild(shown);
+    rt::SoftwareRenderer before;
+    before.render(*stage);
+    const auto framePixels = pixelsOf(before.framebuffer());
+    stage->removeChild(shown);
+    frames(rt::Application::UNSHOWN_PICTURE_FRAMES + 1);
+    ASSERT_FALSE(png->isResident());
+    stage->addChild(shown);
+    frames(rt::Application::UNSHOWN_PICTURE_FRAMES + 1);
+    EXPECT_FALSE(png->isResident()) << "shown, but not read since it was let go";
+    rt::SoftwareRenderer after;
+    after.render(*stage);
+    EXPECT_TRUE(png->isResident());
+    EXPECT_EQ(pixelsOf(after.framebuffer()), framePixels);
+    frames(rt::Application::UNSHOWN_PICTURE_FRAMES + 1);
+    EXPECT_TRUE(png->isResident()) << "shown";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputManager.h"
@@ -104,6 +106,26 @@ TEST_F(TextFieldTest, BitmapHoldsBackgroundBorderAndText) {
     EXPECT_EQ(tf->contentBitmap()->version(), v);
     tf->setText("文");
     EXPECT_NE(tf->contentBitmap()->version(), v);
+}
+
+TEST_F(TextFieldTest, OffTheStageTheDrawnPictureGoesAndComesBackTheSame) {
+    auto stage = rt::Stage::create(200, 100);
+    auto tf = field();
+    tf->setBackground(true);
+    tf->setBackgroundColor(0x204060);
+    tf->setText("城市 city");
+    stage->addChild(tf);
+    auto pixels = [&] {
+        const rt::BitmapData* b = tf->contentBitmap();
+        return b ? std::vector<uint32_t>(b->data(), b->data() + size_t(b->width()) * b->height()) : std::vector<uint32_t>{};
+    };
+    const auto shown = pixels();
+    ASSERT_FALSE(shown.empty());
+    const uint64_t live = rt::BitmapData::liveBytes();
+    stage->removeChild(tf);
+    EXPECT_LE(rt::BitmapData::liveBytes() + shown.size() * 4, live) << "the closed window's text holds no picture";
+    stage->addChild(tf);
+    EXPECT_EQ(pixels(), shown);
 }
 
 TEST_F(TextFieldTest, PasswordFieldsShowStarsButKeepTheText) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/text/FontLibrary.h"
 #include "support/TestEnv.h"
@@ -125,6 +127,24 @@ TEST_F(TextLayoutTest, InvalidUtf8BecomesReplacementCharacters) {
     ASSERT_EQ(u.size(), 3u);
     EXPECT_EQ(u[1], U'\uFFFD');
     EXPECT_NO_THROW(rt::TextLayout::layout(runs(bad), 100, true));
+}
+
+// The rendered glyphs are a pool with a ceiling: many large glyphs do not grow it past its
+// ceiling, and text drawn after it started again looks as it did.
+TEST_F(TextLayoutTest, TheGlyphPoolStaysUnderItsCeilingAndDrawsTheSame) {
+    auto draw = [&](const std::string& text, int size) {
+        auto r = rt::TextLayout::layout(runs(text, size), 2000, false);
+        std::vector<uint32_t> px(size_t(600) * 300, 0);
+        rt::TextLayout::draw(r, rt::PixelView{px.data(), 600, 300, 600}, 0, 0, 0, 0, 600, 300);
+        return px;
+    };
+    const auto before = draw("城市 city", 40);
+    std::u32string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 400; ++c) many += c;
+    for (size_t i = 0; i < many.size(); i += 4) draw(rt::TextLayout::toUtf8(many.substr(i, 4)), 200);
+    EXPECT_LE(rt::TextLayout::glyphCacheBytes(), size_t{4} << 20);
+    EXPECT_GT(rt::TextLayout::glyphCacheCount(), 0u);
+    EXPECT_EQ(draw("城市 city", 40), before);
 }
 
 }  // namespace

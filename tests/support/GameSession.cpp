@@ -33,6 +33,13 @@ void GameSessionTest::SetUp() {
     roots = std::make_unique<TempRoots>();
     server = std::make_unique<LocalServerProcess>(worldFile());
     ASSERT_TRUE(server->started());
+    // A frame reads what the servers sent for what came before it, however loaded the machine:
+    // the number of frames a login or a reply takes, and so the phase of whatever moves on the
+    // stage when a picture is taken, depends on the test's steps only.
+    server->lockstep();
+    // The servers' clock stands at the fake clock's start unless the test moves it: no count-down,
+    // collect icon or finished building comes from the real time a run takes.
+    ASSERT_TRUE(server->command("time " + std::to_string(clock().epochMs() / 1000)));
     ASSERT_NO_FATAL_FAILURE(beforeStart());
     app().storage().setAppRoot(VELMARCH_ASSETS);
     app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
@@ -69,6 +76,7 @@ void GameSessionTest::TearDown() {
     if (main && main->parent()) main->parent()->removeChild(main);
     RuntimeTest::TearDown();
     main.reset();
+    if (server) server->stopLockstep();
     server.reset();
     roots.reset();
 }

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/Application.h"
+
 namespace testsupport {
 
 std::string LocalServerProcess::sampleWorld() {
@@ -45,6 +47,7 @@ LocalServerProcess::LocalServerProcess(const std::string& worldFile) {
 }
 
 LocalServerProcess::~LocalServerProcess() {
+    stopLockstep();
     if (toChild_ >= 0) {
         const char quit[] = "quit\n";
         (void)!::write(toChild_, quit, sizeof quit - 1);
@@ -105,6 +108,50 @@ bool LocalServerProcess::command(const std::string& line, const std::function<vo
     const std::string l = line + "\n";
     if (::write(toChild_, l.data(), l.size()) != static_cast<ssize_t>(l.size())) return false;
     return waitFor("ok " + line, pump);
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+bool LocalServerProcess::takeLine(const std::string& line, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        // A whole line equal to `line`: at the start of the buffer or after a newline.
+        for (size_t at = 0; (at = buf_.find(line + '\n', at)) != std::string::npos; ++at)
+            if (at == 0 || buf_[at - 1] == '\n') {
+                buf_.erase(at, line.size() + 1);
+                return true;
+            }
+        if (fromChild_ < 0 || std::chrono::steady_clock::now() > deadline) return false;
+        pollfd p{fromChild_, POLLIN, 0};
+        if (::poll(&p, 1, 10) > 0) {
+            char b[4096];
+            ssize_t n = ::read(fromChild_, b, sizeof b);
+            if (n <= 0) return false;
+            buf_.append(b, static_cast<size_t>(n));
+        }
+    }
+}
+
+bool LocalServerProcess::sync() {
+    if (!answers_ || toChild_ < 0) return false;
+    // An empty control line does nothing and is answered with "ok ".
+    for (int round = 0; round < 2 && answers_; ++round)
+        answers_ = ::write(toChild_, "\n", 1) == 1 && takeLine("ok ", std::chrono::seconds(5));
+    return answers_;
+}
+
+void LocalServerProcess::lockstep() {
+    lockstep_ = true;
+    rt::Application::instance().addFrameHook(rt::FramePhase::Input, rt::CallbackKey{this, "LocalServerProcess.sync"},
+                                              [this] { sync(); });
+}
+
+void LocalServerProcess::stopLockstep() {
+    if (!lockstep_) return;
+    lockstep_ = false;
+    rt::Application::instance().removeFrameHook(rt::FramePhase::Input, rt::CallbackKey{this, "LocalServerProcess.sync"});
 }
 
 }  // namespace testsupport

@@ -1,12 +1,21 @@
 #include "support/LocalServerProcess.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/Application.h"
 
@@ -134,11 +143,39 @@ bool LocalServerProcess::takeLine(const std::string& line, std::chrono::millisec
     }
 }
 
+namespace {
+// Waits up to a second until what this process wrote to its TCP connections has been taken in
+// by the other end's system, so that the server sees it at its next look.
+void drainOwnSockets() {
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (const dirent* e = ::readdir(dir)) {
+        char* end = nullptr;
+        const long fd = std::strtol(e->d_name, &end, 10);
+        if (end == e->d_name || *end || fd == ::dirfd(dir)) continue;
+        struct stat st {};
+        int protocol = 0;
+        socklen_t len = sizeof protocol;
+        if (::fstat(static_cast<int>(fd), &st) != 0 || !S_ISSOCK(st.st_mode) ||
+            ::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PROTOCOL, &protocol, &len) != 0 || protocol != IPPROTO_TCP)
+            continue;
+        int queued = 0;
+        while (::ioctl(static_cast<int>(fd), SIOCOUTQ, &queued) == 0 && queued > 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ::closedir(dir);
+}
+}  // namespace
+
 bool LocalServerProcess::sync() {
     if (!answers_ || toChild_ < 0) return false;
-    // An empty control line does nothing and is answered with "ok ".
+    drainOwnSockets();
+    // "sync" is answered once the server's own writes to its clients have been taken in.
     for (int round = 0; round < 2 && answers_; ++round)
-        answers_ = ::write(toChild_, "\n", 1) == 1 && takeLine("ok ", std::chrono::seconds(5));
+        answers_ = ::write(toChild_, "sync\n", 5) == 5 && takeLine("ok sync", std::chrono::seconds(5));
+    if (!answers_) std::fputs("local server: no answer to a sync; frames no longer wait for the server\n", stderr);
     return answers_;
 }
 

@@ -28,12 +28,13 @@ public:
     bool waitFor(const std::string& prefix, const std::function<void()>& pump = {},
                  std::chrono::milliseconds timeout = std::chrono::seconds(5));
     const std::vector<std::string>& seen() const { return seen_; }
-    // Returns once the server has been through everything sent to it before the call: what the
-    // client wrote is read and answered, what a control line or a tick pushed is written, so the
-    // client's next frame reads it. Two rounds of the server's loop, since a connection accepted
-    // in one round is read in the next and ticks run after a round's control lines. Report lines
-    // that come meanwhile stay for waitFor. False when the server does not answer (it is then
-    // not asked again).
+    // Returns once the server has been through everything sent to it before the call: what this
+    // process wrote to it is taken in by the server's system, read and answered, what a control
+    // line or a tick pushed is written and taken in by this process's system, so the client's
+    // next frame reads it. Two rounds of the server's loop, since a connection accepted in one
+    // round is read in the next and ticks run after a round's control lines. Report lines that
+    // come meanwhile stay for waitFor. False when the server does not answer (it is then not
+    // asked again).
     bool sync();
     // Every frame of the Application starts with sync(), so that what a frame reads from the
     // server no longer depends on how fast the machine is, only on what was sent (until

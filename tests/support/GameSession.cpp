@@ -1,5 +1,8 @@
 #include "support/GameSession.h"
 
+#include <chrono>
+#include <thread>
+
 #include "controller/LoginController.h"
 #include "controller/ResultController.h"
 #include "launcher/Options.h"
@@ -98,13 +101,18 @@ void GameSessionTest::saveAccount(const std::string& name, const std::string& pa
 }
 
 bool GameSessionTest::until(const std::function<bool()>& done) {
-    return stepUntil(
-        [&] {
-            beforeFrame();
-            clock().advance(33);
-            return done();
-        },
-        10000);
+    // Gives up once both 10 s of game time and 10 s of real time are spent: a slow machine takes
+    // as many frames as a fast one before a wait fails.
+    constexpr int kFrames = 10000 / 33;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(10000) * kStepBudgetFactor;
+    for (int frames = 0;; ++frames) {
+        beforeFrame();
+        clock().advance(33);
+        if (done()) return true;
+        if (frames >= kFrames && std::chrono::steady_clock::now() > deadline) return false;
+        app().step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 bool GameSessionTest::refused(int code, const std::function<void()>& request) {

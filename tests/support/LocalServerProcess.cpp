@@ -171,11 +171,14 @@ void drainOwnSockets() {
 
 bool LocalServerProcess::sync() {
     if (!answers_ || toChild_ < 0) return false;
+    const auto start = std::chrono::steady_clock::now();
     drainOwnSockets();
     // "sync" is answered once the server's own writes to its clients have been taken in.
     for (int round = 0; round < 2 && answers_; ++round)
         answers_ = ::write(toChild_, "sync\n", 5) == 5 && takeLine("ok sync", std::chrono::seconds(5));
     if (!answers_) std::fputs("local server: no answer to a sync; frames no longer wait for the server\n", stderr);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    if (took.count() > 500) std::fprintf(stderr, "local server: a sync took %lld ms\n", static_cast<long long>(took.count()));
     return answers_;
 }
 

@@ -8,13 +8,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <sstream>
+#include <thread>
 
 #include "Registry.h"
 #include "protocol/ReplyCommand.h"

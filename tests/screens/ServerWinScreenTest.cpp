@@ -48,6 +48,7 @@ protected:
 
 void ServerWinScreenTest::runToServerWindow() {
     ASSERT_TRUE(server.started());
+    server.lockstep();
     app().storage().setAppRoot(VELMARCH_ASSETS);
     app().settings().set(opts::DEVICE_MANUFACTURER, "Windows");
     app().settings().set(opts::DEVICE_SCREEN_WIDTH, "1136");

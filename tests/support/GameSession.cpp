@@ -1,5 +1,8 @@
 #include "support/GameSession.h"
 
+#include <chrono>
+#include <thread>
+
 #include "controller/LoginController.h"
 #include "controller/ResultController.h"
 #include "launcher/Options.h"
@@ -33,6 +36,13 @@ void GameSessionTest::SetUp() {
     roots = std::make_unique<TempRoots>();
     server = std::make_unique<LocalServerProcess>(worldFile());
     ASSERT_TRUE(server->started());
+    // A frame reads what the servers sent for what came before it, however loaded the machine:
+    // the number of frames a login or a reply takes, and so the phase of whatever moves on the
+    // stage when a picture is taken, depends on the test's steps only.
+    server->lockstep();
+    // The servers' clock stands at the fake clock's start unless the test moves it: no count-down,
+    // collect icon or finished building comes from the real time a run takes.
+    ASSERT_TRUE(server->command("time " + std::to_string(clock().epochMs() / 1000)));
     ASSERT_NO_FATAL_FAILURE(beforeStart());
     app().storage().setAppRoot(VELMARCH_ASSETS);
     app().settings().set(launcher::options::LOGIN_HOST, "127.0.0.1");
@@ -69,6 +79,7 @@ void GameSessionTest::TearDown() {
     if (main && main->parent()) main->parent()->removeChild(main);
     RuntimeTest::TearDown();
     main.reset();
+    if (server) server->stopLockstep();
     server.reset();
     roots.reset();
 }
@@ -90,13 +101,18 @@ void GameSessionTest::saveAccount(const std::string& name, const std::string& pa
 }
 
 bool GameSessionTest::until(const std::function<bool()>& done) {
-    return stepUntil(
-        [&] {
-            beforeFrame();
-            clock().advance(33);
-            return done();
-        },
-        10000);
+    // Gives up once both 10 s of game time and 10 s of real time are spent: a slow machine takes
+    // as many frames as a fast one before a wait fails.
+    constexpr int kFrames = 10000 / 33;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(10000) * kStepBudgetFactor;
+    for (int frames = 0;; ++frames) {
+        beforeFrame();
+        clock().advance(33);
+        if (done()) return true;
+        if (frames >= kFrames && std::chrono::steady_clock::now() > deadline) return false;
+        app().step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 bool GameSessionTest::refused(int code, const std::function<void()>& request) {

@@ -1,12 +1,23 @@
 #include "support/LocalServerProcess.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
+
+#include "platform/Application.h"
 
 namespace testsupport {
 
@@ -45,6 +56,7 @@ LocalServerProcess::LocalServerProcess(const std::string& worldFile) {
 }
 
 LocalServerProcess::~LocalServerProcess() {
+    stopLockstep();
     if (toChild_ >= 0) {
         const char quit[] = "quit\n";
         (void)!::write(toChild_, quit, sizeof quit - 1);
@@ -105,6 +117,81 @@ bool LocalServerProcess::command(const std::string& line, const std::function<vo
     const std::string l = line + "\n";
     if (::write(toChild_, l.data(), l.size()) != static_cast<ssize_t>(l.size())) return false;
     return waitFor("ok " + line, pump);
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+bool LocalServerProcess::takeLine(const std::string& line, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        // A whole line equal to `line`: at the start of the buffer or after a newline.
+        for (size_t at = 0; (at = buf_.find(line + '\n', at)) != std::string::npos; ++at)
+            if (at == 0 || buf_[at - 1] == '\n') {
+                buf_.erase(at, line.size() + 1);
+                return true;
+            }
+        if (fromChild_ < 0 || std::chrono::steady_clock::now() > deadline) return false;
+        pollfd p{fromChild_, POLLIN, 0};
+        if (::poll(&p, 1, 10) > 0) {
+            char b[4096];
+            ssize_t n = ::read(fromChild_, b, sizeof b);
+            if (n <= 0) return false;
+            buf_.append(b, static_cast<size_t>(n));
+        }
+    }
+}
+
+namespace {
+// Waits up to a second until what this process wrote to its TCP connections has been taken in
+// by the other end's system, so that the server sees it at its next look.
+void drainOwnSockets() {
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (const dirent* e = ::readdir(dir)) {
+        char* end = nullptr;
+        const long fd = std::strtol(e->d_name, &end, 10);
+        if (end == e->d_name || *end || fd == ::dirfd(dir)) continue;
+        struct stat st {};
+        int protocol = 0;
+        socklen_t len = sizeof protocol;
+        if (::fstat(static_cast<int>(fd), &st) != 0 || !S_ISSOCK(st.st_mode) ||
+            ::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PROTOCOL, &protocol, &len) != 0 || protocol != IPPROTO_TCP)
+            continue;
+        int queued = 0;
+        while (::ioctl(static_cast<int>(fd), SIOCOUTQ, &queued) == 0 && queued > 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ::closedir(dir);
+}
+}  // namespace
+
+bool LocalServerProcess::sync() {
+    if (!answers_ || toChild_ < 0) return false;
+    const auto start = std::chrono::steady_clock::now();
+    drainOwnSockets();
+    // "sync" is answered once the server's own writes to its clients have been taken in.
+    for (int round = 0; round < 2 && answers_; ++round)
+        answers_ = ::write(toChild_, "sync\n", 5) == 5 && takeLine("ok sync", std::chrono::seconds(5));
+    if (!answers_) std::fputs("local server: no answer to a sync; frames no longer wait for the server\n", stderr);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    if (took.count() > 500) std::fprintf(stderr, "local server: a sync took %lld ms\n", static_cast<long long>(took.count()));
+    return answers_;
+}
+
+void LocalServerProcess::lockstep() {
+    lockstep_ = true;
+    rt::Application::instance().addFrameHook(rt::FramePhase::Input, rt::CallbackKey{this, "LocalServerProcess.sync"},
+                                              [this] { sync(); });
+}
+
+void LocalServerProcess::stopLockstep() {
+    if (!lockstep_) return;
+    lockstep_ = false;
+    rt::Application::instance().removeFrameHook(rt::FramePhase::Input, rt::CallbackKey{this, "LocalServerProcess.sync"});
 }
 
 }  // namespace testsupport

@@ -28,9 +28,24 @@ public:
     bool waitFor(const std::string& prefix, const std::function<void()>& pump = {},
                  std::chrono::milliseconds timeout = std::chrono::seconds(5));
     const std::vector<std::string>& seen() const { return seen_; }
+    // Returns once the server has been through everything sent to it before the call: what this
+    // process wrote to it is taken in by the server's system, read and answered, what a control
+    // line or a tick pushed is written and taken in by this process's system, so the client's
+    // next frame reads it. Two rounds of the server's loop, since a connection accepted in one
+    // round is read in the next and ticks run after a round's control lines. Report lines that
+    // come meanwhile stay for waitFor. False when the server does not answer (it is then not
+    // asked again).
+    bool sync();
+    // Every frame of the Application starts with sync(), so that what a frame reads from the
+    // server no longer depends on how fast the machine is, only on what was sent (until
+    // stopLockstep or the destructor).
+    void lockstep();
+    void stopLockstep();
 
 private:
     bool readLine(std::string& line, const std::function<void()>& pump, std::chrono::milliseconds timeout);
+    // Reads the child's output until a line equal to `line` is in it and takes that line out.
+    bool takeLine(const std::string& line, std::chrono::milliseconds timeout);
 
     pid_t pid_ = -1;
     int toChild_ = -1;
@@ -39,6 +54,8 @@ private:
     int gamePort_ = 0;
     std::string buf_;
     std::vector<std::string> seen_;
+    bool answers_ = true;
+    bool lockstep_ = false;
 };
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 
 #include "managers/HeartbeatManager.h"
 #include "model/global/GameConst.h"
+#include "platform/RandomSeed.h"
 #include "support/ResetRegistry.h"
 
 namespace testsupport {
@@ -20,6 +21,9 @@ std::vector<std::function<void()>>& resets() {
     return r;
 }
 ResetRegistrar coreResets([] {
+    // The random engines start from one seed in every test program (each one is seeded at its
+    // first use), so what they draw comes from the test's steps.
+    rt::setRandomSeedForTests(20151);
     managers::HeartbeatManager::resetForTests();
     model::global::GameConst::resetForTests();
 });

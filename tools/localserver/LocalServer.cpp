@@ -1,15 +1,19 @@
 #include "LocalServer.h"
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <sstream>
+#include <thread>
 
 #include "Registry.h"
 #include "protocol/ReplyCommand.h"
@@ -198,6 +202,10 @@ bool LocalServer::control(const std::string& line) {
         quit_ = true;
         return true;
     }
+    if (verb == "sync") {
+        drainClients();
+        return true;
+    }
     if (verb == "time") {
         unsigned long t = 0;
         if (!(in >> t)) return false;
@@ -237,6 +245,19 @@ bool LocalServer::control(const std::string& line) {
     }
     if (verb == "start") return s->listenFd >= 0 || listen(*s);
     return false;
+}
+
+void LocalServer::drainClients() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (Server* s : {&login_, &game_})
+        for (const Client& c : s->clients)
+            for (;;) {
+                // Bytes sent and not yet acknowledged by the peer's system.
+                int queued = 0;
+                if (::ioctl(c.fd, SIOCOUTQ, &queued) != 0 || queued <= 0) break;
+                if (std::chrono::steady_clock::now() > deadline) return;
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
 }
 
 int LocalServer::run() {

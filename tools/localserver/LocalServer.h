@@ -11,6 +11,8 @@
 //   stop <login|game>               stops listening (new connections are refused)
 //   start <login|game>              listens again on the same port
 //   time <seconds>                  answers keep-alives with this time (0: the real clock)
+//   sync                            answered once what was written to every client has reached
+//                                   it (its system took the bytes in), or after a second
 //   quit
 //   <verb> <args...>                a feature's own control line (Registry.h: ControlRegistrar)
 // Reports on standard output: "login <port>" and "game <port>" at start, then "ready";
@@ -61,6 +63,8 @@ private:
     void sendTo(Client& c, const std::vector<uint8_t>& bytes);
     void closeClients(Server& s);
     bool control(const std::string& line);
+    // Waits up to a second until the bytes written to the clients have all been taken in.
+    void drainClients();
     Server* serverNamed(const std::string& name);
     uint32_t now() const;
     static void say(const std::string& line);

@@ -18,6 +18,7 @@
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/cardBattle/CardBattleDataCache.h"
+#include "platform/RandomSeed.h"
 #include "protocol/EmptyMessage.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/RequestCommand.h"
@@ -262,7 +263,7 @@ void CardBattleController::setRandomSource(RandomSource source) { random_ = std:
 
 double CardBattleController::random() {
     if (!random_) {
-        auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+        auto engine = std::make_shared<std::mt19937>(rt::randomSeed());
         random_ = [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
     }
     double value = random_();

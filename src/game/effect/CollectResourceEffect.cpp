@@ -5,13 +5,14 @@
 #include <random>
 
 #include "effect/EffectPlayer.h"
+#include "platform/RandomSeed.h"
 #include "platform/tween/Tweener.h"
 
 namespace effect {
 
 namespace {
 double random01() {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{rt::randomSeed()};
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 

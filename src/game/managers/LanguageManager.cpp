@@ -7,6 +7,7 @@
 #include "managers/AssetAccess.h"
 #include "model/config/CellConverter.h"
 #include "platform/Encoding.h"
+#include "platform/RandomSeed.h"
 
 namespace managers {
 namespace {
@@ -101,7 +102,7 @@ std::optional<std::string> LanguageManager::getResultCodeTip(int32_t code) { ret
 
 std::optional<std::string> LanguageManager::getRandomSmallTip() {
     if (smallTips_.empty()) return std::nullopt;
-    static std::mt19937 random{std::random_device{}()};
+    static std::mt19937 random{rt::randomSeed()};
     std::uniform_int_distribution<size_t> pick(0, smallTips_.size() - 1);
     return smallTips_[pick(random)];
 }

@@ -7,6 +7,7 @@
 #include "enum/EnvironmentEnum.h"
 #include "managers/HeartbeatManager.h"
 #include "model/global/GameConst.h"
+#include "platform/RandomSeed.h"
 #include "platform/display/Bitmap.h"
 #include "platform/tween/Tweener.h"
 #include "utils/GameResource.h"
@@ -65,7 +66,7 @@ void SceneEffectLayer::clearLeaves() {
 
 double SceneEffectLayer::random() {
     if (random_) return random_();
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{rt::randomSeed()};
     return std::uniform_real_distribution<double>(0, 1)(engine);
 }
 

@@ -7,6 +7,7 @@
 #include "enum/EquipPositionEnum.h"
 #include "enum/EquipQualityEnum.h"
 #include "managers/HeartbeatManager.h"
+#include "platform/RandomSeed.h"
 #include "utils/GameResource.h"
 
 namespace view::item {
@@ -20,7 +21,7 @@ constexpr double STAR_STEP = 0.1;
 constexpr double STAR_TURN = 2;
 
 std::mt19937& engine() {
-    static std::mt19937 spots{std::random_device{}()};
+    static std::mt19937 spots{rt::randomSeed()};
     return spots;
 }
 double randomSpot() { return std::uniform_real_distribution<double>(0.0, EquipIcon::STAR_AREA)(engine()); }

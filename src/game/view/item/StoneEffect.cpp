@@ -9,6 +9,7 @@
 #include "managers/HeartbeatManager.h"
 #include "managers/StageManager.h"
 #include "model/global/GameConst.h"
+#include "platform/RandomSeed.h"
 #include "platform/display/BitmapData.h"
 #include "platform/tween/Tweener.h"
 #include "utils/GameResource.h"
@@ -43,7 +44,7 @@ constexpr const char* kResources = "StoneEffect.resources";
 constexpr const char* kClose = "StoneEffect.close";
 
 std::mt19937& engine() {
-    static std::mt19937 e{std::random_device{}()};
+    static std::mt19937 e{rt::randomSeed()};
     return e;
 }
 

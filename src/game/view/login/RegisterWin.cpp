@@ -10,6 +10,7 @@
 #include "controller/WordFilterController.h"
 #include "managers/LanguageManager.h"
 #include "model/login/LoginDataCache.h"
+#include "platform/RandomSeed.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
 
@@ -43,7 +44,7 @@ RegisterWin::RegisterWin() : FullScreenWin("RegisterWin") {
     pbEnter = pushButtonFromSkin(*skin, "pbEnter");
     pbEnter->setCooldownTime(ENTER_COOLDOWN);
 
-    random = [engine = std::make_shared<std::mt19937>(std::random_device{}())] {
+    random = [engine = std::make_shared<std::mt19937>(rt::randomSeed())] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(*engine);
     };
 

@@ -1,5 +1,7 @@
 #include "view/layers/TipLayer.h"
 
+#include "managers/StageManager.h"
+
 #include "managers/ConfigDataCache.h"
 
 #include "model/global/GameConst.h"
@@ -72,6 +74,12 @@ void TipLayer::addOnTop(const rt::DisplayObjectPtr& obj) {
     }
 }
 
+bool TipLayer::waitsForAnswer() const {
+    return isChild(_disconnectWin) || isChild(_confirmWin) || (isChild(_tipWin) && _tipWin->pbOK->parent() != nullptr);
+}
+
+void TipLayer::answersChanged() { managers::StageManager::arrangeOverlays(); }
+
 void TipLayer::setModelBackground(bool show) {
     if (show && !isChild(_modelBackground)) {
         addChildAt(_modelBackground, 0);
@@ -88,6 +96,7 @@ void TipLayer::showConfirmWin(const std::string& text, rt::Callback yes, rt::Cal
     _confirmWin->setParams(rt::Args{std::move(yes), std::move(no), std::move(yesArgs), std::move(noArgs)});
     setModelBackground(modal);
     addOnTop(_confirmWin);
+    answersChanged();
 }
 
 void TipLayer::showTipWin(const std::string& text, rt::Callback action, std::optional<rt::Args> args, bool modal,
@@ -102,6 +111,7 @@ void TipLayer::showTipWin(const std::string& text, rt::Callback action, std::opt
     }
     setModelBackground(modal);
     addOnTop(_tipWin);
+    answersChanged();
 }
 
 void TipLayer::showCancelWin(const std::string& text) {
@@ -114,17 +124,20 @@ void TipLayer::showCancelWin(const std::string& text) {
 void TipLayer::removeConfirmWin() {
     setModelBackground(isChild(_tipWin));
     removeFrom(*this, _confirmWin);
+    answersChanged();
 }
 
 void TipLayer::removeTipWin() {
     setModelBackground(isChild(_confirmWin));
     removeFrom(*this, _tipWin);
+    answersChanged();
 }
 
 void TipLayer::onConfirmResult(const rt::Args& args) {
     if (isChild(_confirmWin)) {
         removeFrom(*this, _confirmWin);
         setModelBackground(isChild(_tipWin));
+        answersChanged();
     }
     const int result = rt::arg<int>(args, 0);
     const bool yes = (result & StandardTipWin::RESULT_YES) != 0;
@@ -137,6 +150,7 @@ void TipLayer::onTipResult(const rt::Args& args) {
     if (isChild(_tipWin)) {
         removeFrom(*this, _tipWin);
         setModelBackground(isChild(_confirmWin));
+        answersChanged();
     }
     const rt::Callback action = rt::arg<rt::Callback>(args, 1);
     const auto actionArgs = rt::arg<std::optional<rt::Args>>(args, 2);
@@ -261,11 +275,13 @@ void TipLayer::showDisconnectWin() {
     ++disconnectShows_;
     addOnTop(disconnectWin());
     setModelBackground(true);
+    answersChanged();
 }
 
 void TipLayer::removeDisconnectWin() {
     removeFrom(*this, _disconnectWin);
     setModelBackground(isChild(_tipWin) || isChild(_confirmWin));
+    answersChanged();
 }
 
 // --- tutorial ---------------------------------------------------------------------------------

@@ -76,6 +76,9 @@ public:
     const std::shared_ptr<login::DisconnectWin>& disconnectWin();
     const rt::DisplayObjectPtr& otherTipWin() const { return _otherTipWin; }
     bool disconnectWinShown() const { return isChild(_disconnectWin); }
+    // A window that waits for the player's answer shows: the disconnect window, the confirmation,
+    // or the tip with its OK button.
+    bool waitsForAnswer() const;
     // Calls of showDisconnectWin so far.
     int disconnectWinShowCount() const { return disconnectShows_; }
 
@@ -100,6 +103,8 @@ private:
     // Adds on top, or raises a child that is already there without taking it off the stage.
     void addOnTop(const rt::DisplayObjectPtr& obj);
     void setModelBackground(bool show);
+    // Answer windows came or went: the stage puts this layer above or below the tutorial overlay.
+    void answersChanged();
     void centre(rt::DisplayObject& win) const;
 
     void onConfirmResult(const rt::Args& args);

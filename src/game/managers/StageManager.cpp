@@ -130,11 +130,8 @@ void StageManager::setStageInput(bool on) {
 void StageManager::arrangeOverlays() {
     const bool overlay = _globalStage && _tipLayer && _guideTalkWin && isChildOf(_tipLayer.get(), _globalStage.get()) &&
                          isChildOf(_guideTalkWin.get(), _globalStage.get());
-    bool raise = false;
+    const bool raise = overlay && _tipLayer->asksAboveGuide();
     if (overlay) {
-        // A confirmation the tutorial points at keeps the arrow above it; a lost line never does.
-        const bool guidesTips = _guideTalkWin->guidingWindow().get() == _tipLayer.get();
-        raise = _tipLayer->disconnectWinShown() || (_tipLayer->waitsForAnswer() && !guidesTips);
         const int tips = _globalStage->getChildIndex(_tipLayer.get());
         const int guide = _globalStage->getChildIndex(_guideTalkWin.get());
         const int top = _globalStage->numChildren() - 1;

@@ -1,10 +1,10 @@
 #pragma once
 // The screen layers on the display root, bottom to top: the current full-screen layer, the second
 // layer (the login window), the loading layer while it shows, the tip layer, and the tutorial
-// overlay while a talk runs. While the tip layer shows a window that waits for the player's answer
-// (the disconnect window, a confirmation, a tip with its OK button), the tip layer is above the
-// overlay and takes taps even where the overlay holds the stage's input off; the overlay's arrow
-// stays on top only while it points at a button of the tip layer itself. The full-screen windows are built by their getters on first use and
+// overlay while a talk runs. While the tip layer shows a question of the player's own (the
+// disconnect window, the quit question), the tip layer is above the overlay and takes taps even
+// where the overlay holds the stage's input off. The game's other confirmations and tips stay under
+// the overlay, which leads the player to their buttons. The full-screen windows are built by their getters on first use and
 // kept for the whole run; on the 960 layout the shifted ones sit LAYOUT_SHIFT pixels to the left.
 // Every click whose target is a push button or a bitmap button plays the click sound.
 #include <memory>
@@ -64,9 +64,9 @@ public:
     // window of the tip layer above the overlay keeps it on while it shows.
     static void setStageInput(bool on);
     // Puts the tip layer above or below the tutorial overlay for the windows it shows now; the tip
-    // layer calls it whenever an answer window comes or goes.
+    // layer calls it whenever such a window comes or goes.
     static void arrangeOverlays();
-    // The tip layer is above the tutorial overlay for an answer window.
+    // The tip layer is above the tutorial overlay for a question of the player's.
     static bool answersAboveGuide() { return answersRaised_; }
 
     static const std::shared_ptr<rt::DisplayObjectContainer>& globalStage() { return _globalStage; }

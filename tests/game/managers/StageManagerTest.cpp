@@ -75,7 +75,7 @@ TEST_F(StageManagerTest, LayersStackCurrentSecondLoadingTipThenTutorialOverlay) 
     EXPECT_EQ(order(), (std::vector<std::string>{"ServerWin", "TipLayer", "GuideTalkWin"}));
 }
 
-TEST_F(StageManagerTest, AnswerWindowsOfTheTipLayerLieAboveTheTutorialOverlayAndKeepInputOn) {
+TEST_F(StageManagerTest, ThePlayersOwnQuestionsLieAboveTheTutorialOverlayAndKeepInputOn) {
     auto tips = StageManager::tipLayer();
     StageManager::showLayer(StageManager::serverWin());
     StageManager::startGuide(nullptr);
@@ -89,8 +89,12 @@ TEST_F(StageManagerTest, AnswerWindowsOfTheTipLayerLieAboveTheTutorialOverlayAnd
     };
     const std::vector<Case> cases{
         {"the disconnect window", [&] { tips->showDisconnectWin(); }, [&] { tips->removeDisconnectWin(); }},
-        {"a confirmation (the quit question)", [&] { tips->showConfirmWin("?", {}); }, [&] { tips->removeConfirmWin(); }},
-        {"a tip with OK", [&] { tips->showTipWin("!"); }, [&] { tips->removeTipWin(); }},
+        {"the quit question",
+         [&] {
+             tips->showConfirmWin("?", {});
+             tips->askAboveGuide();
+         },
+         [&] { tips->removeConfirmWin(); }},
     };
     for (const Case& c : cases) {
         c.show();
@@ -103,10 +107,18 @@ TEST_F(StageManagerTest, AnswerWindowsOfTheTipLayerLieAboveTheTutorialOverlayAnd
         EXPECT_FALSE(stage->mouseChildren()) << c.what << ": the step's choice again";
     }
 
-    // A tip without OK waits for nothing; the overlay ending puts input back to what was asked.
-    tips->showTipWin("...", {}, std::nullopt, true, false);
+    // The game's own confirmations and tips stay under the overlay, which leads to their buttons;
+    // the confirmation shown again for the game is no longer the player's question.
+    tips->showConfirmWin("?", {});
+    tips->askAboveGuide();
+    tips->showConfirmWin("buy?", {});
+    EXPECT_GT(indexOf(overlay), indexOf(tips));
+    tips->removeConfirmWin();
+    tips->showTipWin("!");
     EXPECT_GT(indexOf(overlay), indexOf(tips));
     tips->removeTipWin();
+
+    // The overlay ending puts input back to what was asked.
     tips->showDisconnectWin();
     StageManager::hideLayer(overlay);
     EXPECT_FALSE(StageManager::answersAboveGuide());

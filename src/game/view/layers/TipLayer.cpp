@@ -74,9 +74,13 @@ void TipLayer::addOnTop(const rt::DisplayObjectPtr& obj) {
     }
 }
 
-bool TipLayer::waitsForAnswer() const {
-    return isChild(_disconnectWin) || isChild(_confirmWin) || (isChild(_tipWin) && _tipWin->pbOK->parent() != nullptr);
+void TipLayer::askAboveGuide() {
+    if (!isChild(_confirmWin)) return;
+    confirmAboveGuide_ = true;
+    answersChanged();
 }
+
+bool TipLayer::asksAboveGuide() const { return isChild(_disconnectWin) || (isChild(_confirmWin) && confirmAboveGuide_); }
 
 void TipLayer::answersChanged() { managers::StageManager::arrangeOverlays(); }
 
@@ -92,6 +96,7 @@ void TipLayer::setModelBackground(bool show) {
 
 void TipLayer::showConfirmWin(const std::string& text, rt::Callback yes, rt::Callback no,
                               std::optional<rt::Args> yesArgs, std::optional<rt::Args> noArgs, bool modal) {
+    confirmAboveGuide_ = false;
     _confirmWin->setContent(text);
     _confirmWin->setParams(rt::Args{std::move(yes), std::move(no), std::move(yesArgs), std::move(noArgs)});
     setModelBackground(modal);
@@ -111,7 +116,6 @@ void TipLayer::showTipWin(const std::string& text, rt::Callback action, std::opt
     }
     setModelBackground(modal);
     addOnTop(_tipWin);
-    answersChanged();
 }
 
 void TipLayer::showCancelWin(const std::string& text) {
@@ -122,6 +126,7 @@ void TipLayer::showCancelWin(const std::string& text) {
 }
 
 void TipLayer::removeConfirmWin() {
+    confirmAboveGuide_ = false;
     setModelBackground(isChild(_tipWin));
     removeFrom(*this, _confirmWin);
     answersChanged();
@@ -130,12 +135,12 @@ void TipLayer::removeConfirmWin() {
 void TipLayer::removeTipWin() {
     setModelBackground(isChild(_confirmWin));
     removeFrom(*this, _tipWin);
-    answersChanged();
 }
 
 void TipLayer::onConfirmResult(const rt::Args& args) {
     if (isChild(_confirmWin)) {
         removeFrom(*this, _confirmWin);
+        confirmAboveGuide_ = false;
         setModelBackground(isChild(_tipWin));
         answersChanged();
     }
@@ -150,7 +155,6 @@ void TipLayer::onTipResult(const rt::Args& args) {
     if (isChild(_tipWin)) {
         removeFrom(*this, _tipWin);
         setModelBackground(isChild(_confirmWin));
-        answersChanged();
     }
     const rt::Callback action = rt::arg<rt::Callback>(args, 1);
     const auto actionArgs = rt::arg<std::optional<rt::Args>>(args, 2);

@@ -76,9 +76,12 @@ public:
     const std::shared_ptr<login::DisconnectWin>& disconnectWin();
     const rt::DisplayObjectPtr& otherTipWin() const { return _otherTipWin; }
     bool disconnectWinShown() const { return isChild(_disconnectWin); }
-    // A window that waits for the player's answer shows: the disconnect window, the confirmation,
-    // or the tip with its OK button.
-    bool waitsForAnswer() const;
+    // The confirmation now shown is a question of the player's own (the quit question), not a step
+    // of the game's flow: like the disconnect window it lies above the tutorial overlay. Showing
+    // or removing the confirmation ends that.
+    void askAboveGuide();
+    // The disconnect window or such a question shows.
+    bool asksAboveGuide() const;
     // Calls of showDisconnectWin so far.
     int disconnectWinShowCount() const { return disconnectShows_; }
 
@@ -103,7 +106,7 @@ private:
     // Adds on top, or raises a child that is already there without taking it off the stage.
     void addOnTop(const rt::DisplayObjectPtr& obj);
     void setModelBackground(bool show);
-    // Answer windows came or went: the stage puts this layer above or below the tutorial overlay.
+    // A window came or went: the stage puts this layer above or below the tutorial overlay.
     void answersChanged();
     void centre(rt::DisplayObject& win) const;
 
@@ -132,6 +135,7 @@ private:
     RewardIcons tipIcons_;
     RewardIcons cancelIcons_;
     int disconnectShows_ = 0;
+    bool confirmAboveGuide_ = false;
 };
 
 }  // namespace view::layers

@@ -324,7 +324,6 @@ void GuideTalkWin::guideControlInWindow() {
     if (_guidingWindow != window) {
         stopWatching();
         _guidingWindow = window;
-        managers::StageManager::arrangeOverlays();
     }
     window->addEventListener(rt::Event::ADDED_TO_STAGE, this, "onWindowAdded", [this](rt::Event& e) { onWindowAdded(e); });
     window->addEventListener(rt::Event::REMOVED_FROM_STAGE, this, "onWindowRemoved", [this](rt::Event& e) { onWindowRemoved(e); });
@@ -493,7 +492,6 @@ void GuideTalkWin::clearGuide() {
     _guidingTarget2.reset();
     _targetOldIndex = -1;
     windowless_ = false;
-    managers::StageManager::arrangeOverlays();
 }
 
 void GuideTalkWin::setStageInput(bool on) { managers::StageManager::setStageInput(on); }

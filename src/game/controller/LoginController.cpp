@@ -224,18 +224,21 @@ void LoginController::onSessionRefused() {
     }
     lastRelogin_ = now;
     rt::log::info("login: the game server no longer knows the session; logging in again");
-    // The connect callback that enters the game stays in charge: run on the login connection it
-    // waits for the login's switch to the game server, where it sends the enter-game request.
+    // On the login server: the login. Once its reply has switched to the game server, the connect
+    // callback that enters the game is in charge again and sends the enter-game request.
     auto enterGame = socket->onConnected;
     socket->disconnect();
     socket->isLogin = true;
     startHeartbeat();
     socket->onConnected = [this, enterGame] {
-        // Copies first: the callback replaces the one running now.
-        auto* self = this;
-        auto entry = enterGame;
+        auto* s = SocketManager::getInstance();
+        if (s->isLogin) {
+            loginAgain();
+            return;
+        }
+        auto entry = enterGame;  // a copy: the assignment below ends this callback
+        s->onConnected = entry;
         if (entry) entry();
-        self->loginAgain();
     };
     const auto [host, port] = Main::loginServer();
     socket->connect(host, port);

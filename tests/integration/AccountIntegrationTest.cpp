@@ -117,6 +117,23 @@ TEST_F(AccountIntegrationTest, AWrongPasswordShowsItsTipAndOpensTheAccountWindow
     EXPECT_TRUE(SocketManager::getInstance()->connected());
 }
 
+TEST_F(AccountIntegrationTest, ASavedAccountWithoutItsPasswordOpensTheAccountWindowWithItsName) {
+    // Where no secret store keeps the password, the saved account holds the name alone.
+    saveAccount("ann", "");
+    click(StageManager::serverWin()->pbEnterGame);
+    ASSERT_TRUE(until([] { return StageManager::secondLayer() == StageManager::loginWin(); }));
+    auto win = StageManager::loginWin();
+    EXPECT_EQ(win->type(), view::login::LoginWin::TYPE_LOGIN);
+    EXPECT_EQ(win->txUserName->text(), "ann");
+    EXPECT_EQ(win->txPassword->text(), "");
+    ASSERT_TRUE(managers::LocalSaveManager::getAccount()) << "kept";
+
+    // Only the password is typed: the login goes by the name shown.
+    win->txPassword->setText("pw");
+    click(win->pbOperate);
+    expectInGame();
+}
+
 TEST_F(AccountIntegrationTest, InGameTheServerAnswersStepReportsVipAndAccountChanges) {
     saveAccount("ann", "pw");
     click(StageManager::serverWin()->pbEnterGame);
@@ -165,7 +182,7 @@ TEST_F(AccountIntegrationTest, BuyingTheMissingStarsRefillsThemForTwoDiamondsEac
     ASSERT_TRUE(until([&] { return role->star() == 3 && role->diamond() == 498; }));
 }
 
-TEST_F(AccountIntegrationTest, AGameServerEntryWithAnotherSessionIsClosed) {
+TEST_F(AccountIntegrationTest, AGameServerEntryWithASessionItNeverGaveGoesBackToTheLoginServer) {
     auto* cache = LoginDataCache::getInstance();
     cache->roleID = 1001;
     cache->sessionID = 12345;  // never handed out
@@ -173,7 +190,13 @@ TEST_F(AccountIntegrationTest, AGameServerEntryWithAnotherSessionIsClosed) {
     cache->port = server->gamePort();
     controller::LoginController::getInstance()->changeSocket();
     ASSERT_TRUE(server->waitFor("refused game 1001", [this] { pump(); }));
-    ASSERT_TRUE(until([] { return StageManager::tipLayer()->disconnectWinShown(); }));
+    // Nothing to log in with (no password in memory, no saved account): the account window asks
+    // for it, on the login server's line.
+    ASSERT_TRUE(until([] { return StageManager::loginWin()->stage() != nullptr; }));
+    EXPECT_EQ(StageManager::loginWin()->type(), view::login::LoginWin::TYPE_LOGIN);
+    EXPECT_TRUE(SocketManager::getInstance()->isLogin);
+    EXPECT_TRUE(until([] { return SocketManager::getInstance()->connected(); }));
+    EXPECT_FALSE(StageManager::tipLayer()->disconnectWinShown());
     EXPECT_FALSE(main->inGame());
 }
 
@@ -280,7 +303,8 @@ TEST(LocalServerClients, SeveralClientsAreServedAtOnceEachWithItsOwnSession) {
     RawClient stale(server.gamePort()), fresh(server.gamePort());
     stale.send(enter(a));
     fresh.send(enter(b));
-    EXPECT_TRUE(stale.read(1).empty()) << "closed";
+    // The older one: a result notice of code 33 (a 4-byte game head, no body), then the close.
+    EXPECT_EQ(stale.read(5), (std::vector<uint8_t>{0x00, 0x21, 0x04, 0x00})) << "refused, then closed";
     const auto name = fresh.read(4 + 9);
     EXPECT_EQ(name, (std::vector<uint8_t>{0x04, 0x00, 0x0D, 0x00, 0x08, 'A', 'n', 'n', '_', '1', '0', '0', '1'}));
 }

@@ -25,21 +25,29 @@ std::string LocalServerProcess::sampleWorld() {
     return std::string(VELMARCH_SOURCE_DIR) + "/assets-src/localserver/world.json";
 }
 
-LocalServerProcess::LocalServerProcess(const std::string& worldFile) {
+LocalServerProcess::LocalServerProcess(const std::string& worldFile) : worldFile_(worldFile) {
     ::signal(SIGPIPE, SIG_IGN);  // a dead child must fail a write, not end the test program
+    start(0, 0);
+}
+
+void LocalServerProcess::start(int loginPort, int gamePort) {
+    loginPort_ = gamePort_ = 0;
+    buf_.clear();
     int in[2], out[2];
     if (::pipe2(in, O_CLOEXEC) != 0) return;
     if (::pipe2(out, O_CLOEXEC) != 0) return;
     const std::string exe = std::string(VELMARCH_BINARY_DIR) + "/localserver";
+    const std::string login = std::to_string(loginPort), game = std::to_string(gamePort);
     pid_ = ::fork();
     if (pid_ == 0) {
         ::dup2(in[0], STDIN_FILENO);
         ::dup2(out[1], STDOUT_FILENO);
-        if (worldFile.empty())
-            ::execl(exe.c_str(), exe.c_str(), "--login-port", "0", "--game-port", "0", static_cast<char*>(nullptr));
-        else
-            ::execl(exe.c_str(), exe.c_str(), "--world", worldFile.c_str(), "--login-port", "0", "--game-port", "0",
+        if (worldFile_.empty())
+            ::execl(exe.c_str(), exe.c_str(), "--login-port", login.c_str(), "--game-port", game.c_str(),
                     static_cast<char*>(nullptr));
+        else
+            ::execl(exe.c_str(), exe.c_str(), "--world", worldFile_.c_str(), "--login-port", login.c_str(),
+                    "--game-port", game.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(in[0]);
@@ -57,10 +65,23 @@ LocalServerProcess::LocalServerProcess(const std::string& worldFile) {
 
 LocalServerProcess::~LocalServerProcess() {
     stopLockstep();
+    stop(false);
+}
+
+bool LocalServerProcess::restart() {
+    const int login = loginPort_, game = gamePort_;
+    stop(true);
+    start(login, game);
+    return started() && loginPort_ == login && gamePort_ == game;
+}
+
+void LocalServerProcess::stop(bool kill) {
+    if (kill && pid_ > 0) ::kill(pid_, SIGKILL);
     if (toChild_ >= 0) {
         const char quit[] = "quit\n";
         (void)!::write(toChild_, quit, sizeof quit - 1);
         ::close(toChild_);
+        toChild_ = -1;
     }
     if (pid_ > 0) {
         int status = 0;
@@ -74,9 +95,11 @@ LocalServerProcess::~LocalServerProcess() {
         if (pid_ > 0) {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, &status, 0);
+            pid_ = -1;
         }
     }
     if (fromChild_ >= 0) ::close(fromChild_);
+    fromChild_ = -1;
 }
 
 bool LocalServerProcess::readLine(std::string& line, const std::function<void()>& pump,

@@ -18,6 +18,9 @@ public:
     // The committed sample world (assets-src/localserver/world.json).
     static std::string sampleWorld();
     ~LocalServerProcess();
+    // Kills the process (its sessions and connections are gone with it) and starts a new one from
+    // the same world file on the same ports; true once it is ready.
+    bool restart();
     bool started() const { return pid_ > 0 && loginPort_ > 0 && gamePort_ > 0; }
     int loginPort() const { return loginPort_; }
     int gamePort() const { return gamePort_; }
@@ -43,10 +46,13 @@ public:
     void stopLockstep();
 
 private:
+    void start(int loginPort, int gamePort);
+    void stop(bool kill);
     bool readLine(std::string& line, const std::function<void()>& pump, std::chrono::milliseconds timeout);
     // Reads the child's output until a line equal to `line` is in it and takes that line out.
     bool takeLine(const std::string& line, std::chrono::milliseconds timeout);
 
+    std::string worldFile_;
     pid_t pid_ = -1;
     int toChild_ = -1;
     int fromChild_ = -1;

@@ -6,6 +6,7 @@
 #include "controller/ResultController.h"
 #include "controller/StatisticsController.h"
 #include "controller/UCPlatformController.h"
+#include "Main.h"
 #include "enum/InternalLanguageEnum.h"
 #include "managers/HeartbeatManager.h"
 #include "managers/LanguageManager.h"
@@ -14,6 +15,8 @@
 #include "managers/StageManager.h"
 #include "model/global/GameConst.h"
 #include "model/login/LoginDataCache.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
 #include "protocol/EmptyMessage.h"
 #include "protocol/ReplyCommand.h"
 #include "protocol/RequestCommand.h"
@@ -27,6 +30,7 @@ namespace controller {
 namespace {
 const char* const kTimerName = "LoginController.sendHeartbeatPack";
 const char* const kAccountError = "LoginController.onAccountError";
+const char* const kSessionRefused = "LoginController.onSessionRefused";
 
 using managers::SocketManager;
 using model::global::GameConst;
@@ -48,12 +52,15 @@ LoginController::LoginController() {
     for (int command : {ReplyCommand::CMD_S2C_RET_CHANGE_PSW, ReplyCommand::CMD_S2C_RET_CHANGE_ACCOUNT})
         socket->registerMessage<protocol::EmptyMessage>(command, [this](protocol::EmptyMessage&) { onModifySuccess(); });
     ResultController::addResultNotify(ACCOUNT_ERROR_CODE, rt::Callback::of(this, kAccountError, [this] { onAccountError(); }));
+    ResultController::addResultNotify(SESSION_REFUSED_CODE,
+                                      rt::Callback::of(this, kSessionRefused, [this] { onSessionRefused(); }));
     startHeartbeat();
 }
 
 LoginController::~LoginController() {
     managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kTimerName});
     ResultController::removeResultNotify(ACCOUNT_ERROR_CODE, rt::Callback::of(this, kAccountError, [] {}));
+    ResultController::removeResultNotify(SESSION_REFUSED_CODE, rt::Callback::of(this, kSessionRefused, [] {}));
 }
 
 void LoginController::startHeartbeat() {
@@ -204,6 +211,49 @@ void LoginController::onAccountError() {
             break;
         }
     }
+}
+
+void LoginController::onSessionRefused() {
+    auto* socket = SocketManager::getInstance();
+    // Only the game server refuses sessions.
+    if (socket->isLogin || !socket->connected()) return;
+    const int32_t now = rt::Application::instance().getTimer();
+    if (lastRelogin_ && now - *lastRelogin_ < RELOGIN_PAUSE) {
+        rt::log::warn("login: the game server refused the session of a fresh login too; not logging in again yet");
+        return;  // its close opens the disconnect window
+    }
+    lastRelogin_ = now;
+    rt::log::info("login: the game server no longer knows the session; logging in again");
+    // On the login server: the login. Once its reply has switched to the game server, the connect
+    // callback that enters the game is in charge again and sends the enter-game request.
+    auto enterGame = socket->onConnected;
+    socket->disconnect();
+    socket->isLogin = true;
+    startHeartbeat();
+    socket->onConnected = [this, enterGame] {
+        auto* s = SocketManager::getInstance();
+        if (s->isLogin) {
+            loginAgain();
+            return;
+        }
+        auto entry = enterGame;  // a copy: the assignment below ends this callback
+        s->onConnected = entry;
+        if (entry) entry();
+    };
+    const auto [host, port] = Main::loginServer();
+    socket->connect(host, port);
+}
+
+void LoginController::loginAgain() {
+    auto* cache = LoginDataCache::getInstance();
+    if (!cache->password.empty() && requestLogin(cache->password, cache->userName, cache->userID)) return;
+    if (autoLogin()) return;
+    // Nothing to log in with: the player types it, which the disconnect window would cover.
+    managers::StageManager::tipLayer()->removeDisconnectWin();
+    auto win = managers::StageManager::loginWin();
+    win->setType(view::login::LoginWin::TYPE_LOGIN);
+    win->showSavedName();
+    managers::StageManager::showLayer(win, false);
 }
 
 }  // namespace controller

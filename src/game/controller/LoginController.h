@@ -1,10 +1,12 @@
 #pragma once
 // Takes the player from the login server to the game server: every account request, the
 // enter-game request, the login replies (230, 231, 233, 234) and the change confirmations (84, 97),
-// the login-mode keep-alive, the wrong-account notice (result code 15), the login with the saved
-// account and the switch of the one connection to the game server. What it learns goes into
+// the login-mode keep-alive, the wrong-account notice (result code 15), the refused-session notice
+// of the game server (SESSION_REFUSED_CODE), the login with the saved account and the switch of the
+// one connection to the game server. What it learns goes into
 // LoginDataCache. No request or reply is logged.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "utils/Singleton.h"
@@ -21,6 +23,12 @@ class LoginController : public utils::Singleton<LoginController> {
 public:
     static constexpr int32_t HEARTBEAT_INTERVAL = 5000;
     static constexpr int ACCOUNT_ERROR_CODE = 15;
+    // The game server does not know the session of an enter-game request (it restarted since the
+    // login, say); the notice comes before it closes the connection.
+    static constexpr int SESSION_REFUSED_CODE = 33;
+    // At most one login of its own in this time: a server that refuses even a fresh session leaves
+    // the player at the disconnect window instead of in a loop.
+    static constexpr int32_t RELOGIN_PAUSE = 30000;
     static constexpr uint32_t MODIFY_TIP_COLOR = 0x00FF00;
 
     ~LoginController() override;
@@ -51,6 +59,11 @@ public:
     void startHeartbeat();
 
     void onAccountError();
+    // The game server refused the session: back to the login server in login mode and, once it is
+    // connected, a login with the account in use (the saved one when the cache has no password),
+    // else the account window. The login reply then switches to the game server, where the
+    // connection's current connect callback sends the enter-game request with the new session.
+    void onSessionRefused();
 
 private:
     LoginController();
@@ -59,6 +72,9 @@ private:
     void onLoginHandler(const protocol::login::LoginMessage& msg);
     void onCreateHandler(const protocol::login::LoginMessage& msg);
     void onModifySuccess();
+    void loginAgain();
+
+    std::optional<int32_t> lastRelogin_;
 };
 
 }  // namespace controller

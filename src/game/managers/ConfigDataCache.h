@@ -157,6 +157,7 @@ public:
     Ptr<model::config::hero::HeroTypeVo> getHeroByID(int32_t id) const { return heroData.get(id); }
     Ptr<model::config::hero::HeroTypeVo> getHeroByCard(int32_t cardID) const;
     Ptr<model::config::hero::HeroTypeVo> getMonsterByID(int32_t id) const { return monsterData.get(id); }
+    std::vector<Ptr<model::config::hero::HeroTypeVo>> getAllMonster() const { return monsterData.inIdOrder(); }
     int32_t getHeroLeveupExpByLevel(int32_t level) const;
     Ptr<model::config::hero::SkillVo> getSkillByID(int32_t id) const { return skillData.get(id); }
     Ptr<model::config::hero::BuffTypeVo> getBuffByID(int32_t id) const { return buffData.get(id); }

@@ -40,6 +40,8 @@ void KeyboardManager::onKeyDown(rt::Event& e) {
                 StageManager::tipLayer()->showConfirmWin(
                     LanguageManager::getInternalString(enums::InternalLanguageEnum::EXIT_GAME_CONFIRM).value_or(""),
                     rt::Callback::of(&kOwner, "onExitConfirm", [] { onExitConfirm(); }));
+                // The player's own question: above the tutorial, where a talk would cover it.
+                StageManager::tipLayer()->askAboveGuide();
                 break;
         }
     } else if (key->keyCode == rt::Keyboard::HOME) {

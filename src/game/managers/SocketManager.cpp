@@ -42,20 +42,33 @@ void SocketManager::connect(const std::optional<std::string>& host, int port) {
         return;
     }
     receiveHead_.reset();
+    stalled_ = false;
     socket_->connect(*serverIP_, serverPort_);
 }
 
 void SocketManager::disconnect() {
     if (!connected()) return;
     receiveHead_.reset();
+    stalled_ = false;
     socket_->close();
 }
 
 void SocketManager::reconnect() {
-    if (connected() || isConnecting_ || !serverIP_) return;
+    if (isConnecting_ || !serverIP_) return;
+    if (connected()) {
+        if (!stalled_) return;
+        rt::log::warn("SocketManager.reconnect: the open connection stopped answering; replacing it");
+        receiveHead_.reset();
+        socket_->close();
+    }
+    stalled_ = false;
     receiveHead_.reset();
     socket_->connect(*serverIP_, serverPort_);
     isConnecting_ = true;
+}
+
+void SocketManager::markStalled() {
+    if (connected()) stalled_ = true;
 }
 
 bool SocketManager::connected() const { return socket_->connected(); }
@@ -106,6 +119,7 @@ bool SocketManager::sendMessage(const protocol::IMessage* message) {
 
 void SocketManager::onConnectedHandler() {
     isConnecting_ = false;
+    stalled_ = false;
     tryCount_ = 0;
     receiveHead_.reset();
     if (onConnected) onConnected();
@@ -113,6 +127,7 @@ void SocketManager::onConnectedHandler() {
 
 void SocketManager::onClosed() {
     isConnecting_ = false;
+    stalled_ = false;
     receiveHead_.reset();
     if (onDisconnected) onDisconnected();
 }

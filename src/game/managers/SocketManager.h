@@ -53,8 +53,14 @@ public:
     // Closes an open connection; onDisconnected is not called for the client's own close.
     void disconnect();
     // One attempt to the last address, unless connected, an attempt of reconnect() is pending, or
-    // no address is known.
+    // no address is known. An open connection that has been declared stalled is closed first
+    // (without onDisconnected) and replaced.
     void reconnect();
+    // The open connection has stopped answering (the keep-alive watchdog gave up on it): bytes may
+    // still be owed to a packet that will never end, so the next reconnect() replaces it. Cleared
+    // by every new connection and every close.
+    void markStalled();
+    bool stalled() const { return stalled_; }
     bool connected() const;
 
     // Binds `command` to a message class and a handler, replacing an earlier binding. Commands
@@ -119,6 +125,7 @@ private:
     int serverPort_ = 0;
     int tryCount_ = 0;
     bool isConnecting_ = false;
+    bool stalled_ = false;
     bool receiving_ = false;
     uint64_t dropped_ = 0;
     // Handlers replaced while the receive loop runs; released when it ends.

@@ -89,6 +89,7 @@ void StageManager::hideLayer(std::shared_ptr<rt::DisplayObject> window) {
     if (!window) return;
     if (isChildOf(window.get(), _globalStage.get())) _globalStage->removeChild(window);
     if (window == _secondLayer) _secondLayer.reset();
+    if (window == _guideTalkWin) arrangeOverlays();
 }
 
 void StageManager::showUILayer() {
@@ -117,7 +118,29 @@ void StageManager::startGuide(std::shared_ptr<model::config::guide::GuideVo> gui
     win->onCompleteParams = std::move(onCompleteParams);
     if (_globalStage) _globalStage->addChild(win);
     _secondLayer = win;
+    arrangeOverlays();
     rt::Tweener::to(win, GUIDE_FADE_TIME, rt::TweenOptions().set("alpha", 1));
+}
+
+void StageManager::setStageInput(bool on) {
+    stageInputWanted_ = on;
+    if (_globalStage) _globalStage->setMouseChildren(stageInputWanted_ || answersRaised_);
+}
+
+void StageManager::arrangeOverlays() {
+    const bool overlay = _globalStage && _tipLayer && _guideTalkWin && isChildOf(_tipLayer.get(), _globalStage.get()) &&
+                         isChildOf(_guideTalkWin.get(), _globalStage.get());
+    const bool raise = overlay && _tipLayer->asksAboveGuide();
+    if (overlay) {
+        const int tips = _globalStage->getChildIndex(_tipLayer.get());
+        const int guide = _globalStage->getChildIndex(_guideTalkWin.get());
+        const int top = _globalStage->numChildren() - 1;
+        if (raise && tips < guide) _globalStage->setChildIndex(_tipLayer.get(), top);
+        else if (!raise && guide < tips) _globalStage->setChildIndex(_guideTalkWin.get(), top);
+    }
+    if (raise == answersRaised_) return;
+    answersRaised_ = raise;
+    if (_globalStage) _globalStage->setMouseChildren(stageInputWanted_ || answersRaised_);
 }
 
 void StageManager::showLoading() {
@@ -132,7 +155,7 @@ void StageManager::showLoading() {
 
 void StageManager::hideLoading() {
     if (_loadingLayer) _loadingLayer->remove();
-    if (_globalStage) _globalStage->setMouseChildren(true);
+    setStageInput(true);
 }
 
 std::shared_ptr<view::layers::TipLayer> StageManager::tipLayer() { return built(_tipLayer, false); }
@@ -163,6 +186,8 @@ void StageManager::resetForTests() {
     _storyStartWin.reset();
     _guideTalkWin.reset();
     _projectionCenter = {};
+    stageInputWanted_ = true;
+    answersRaised_ = false;
 }
 
 }  // namespace managers

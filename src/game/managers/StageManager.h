@@ -1,7 +1,10 @@
 #pragma once
 // The screen layers on the display root, bottom to top: the current full-screen layer, the second
 // layer (the login window), the loading layer while it shows, the tip layer, and the tutorial
-// overlay while a talk runs. The full-screen windows are built by their getters on first use and
+// overlay while a talk runs. While the tip layer shows a question of the player's own (the
+// disconnect window, the quit question), the tip layer is above the overlay and takes taps even
+// where the overlay holds the stage's input off. The game's other confirmations and tips stay under
+// the overlay, which leads the player to their buttons. The full-screen windows are built by their getters on first use and
 // kept for the whole run; on the 960 layout the shifted ones sit LAYOUT_SHIFT pixels to the left.
 // Every click whose target is a push button or a bitmap button plays the click sound.
 #include <memory>
@@ -57,6 +60,14 @@ public:
                            std::optional<rt::Args> onCompleteParams = std::nullopt);
     static void showLoading();
     static void hideLoading();
+    // Input for the root's children (the tutorial turns it off during some steps); an answer
+    // window of the tip layer above the overlay keeps it on while it shows.
+    static void setStageInput(bool on);
+    // Puts the tip layer above or below the tutorial overlay for the windows it shows now; the tip
+    // layer calls it whenever such a window comes or goes.
+    static void arrangeOverlays();
+    // The tip layer is above the tutorial overlay for a question of the player's.
+    static bool answersAboveGuide() { return answersRaised_; }
 
     static const std::shared_ptr<rt::DisplayObjectContainer>& globalStage() { return _globalStage; }
     // Built by init; something that needs it earlier gets it built here, and init then shows it.
@@ -99,6 +110,8 @@ private:
     static inline std::shared_ptr<view::story::StoryStartWin> _storyStartWin;
     static inline std::shared_ptr<view::story::GuideTalkWin> _guideTalkWin;
     static inline rt::Point _projectionCenter{};
+    static inline bool stageInputWanted_ = true;
+    static inline bool answersRaised_ = false;
 };
 
 }  // namespace managers

@@ -5,6 +5,8 @@
 #include "managers/HeartbeatManager.h"
 #include "managers/StageManager.h"
 #include "model/global/ServerTimeData.h"
+#include "platform/display/MouseEvent.h"
+#include "view/login/DisconnectWin.h"
 #include "support/FakeWire.h"
 
 using controller::HeartbeatController;
@@ -94,6 +96,42 @@ TEST_F(KeepAliveTest, WatchdogOpensTheWindowBetween22And27SecondsAndTheNextAnswe
     EXPECT_FALSE(tips()->disconnectWinShown());
     runTo(50000);
     EXPECT_EQ(tips()->disconnectWinShowCount(), 2);
+}
+
+TEST_F(KeepAliveTest, TheLineTheWatchdogGaveUpOnIsReplacedByReconnect) {
+    open();
+    runTo(1000);
+    answer(NEW_YEAR_2015);
+    fake().receive(Bytes{2, 0, 0xE9, 0xF6});  // a head whose body never ends
+    runTo(23000);
+    EXPECT_FALSE(sm().stalled()) << "not yet";
+    runTo(26000);
+    ASSERT_TRUE(tips()->disconnectWinShown());
+    EXPECT_TRUE(sm().stalled());
+    EXPECT_TRUE(sm().connected());
+
+    // The disconnect window's Reconnect: the dead line goes, a new one comes, and its first answer
+    // closes the window.
+    const int before = fake().attempts();
+    tips()->disconnectWin()->pbReconnect->dispatchEvent(rt::MouseEvent(rt::MouseEvent::CLICK));
+    EXPECT_EQ(fake().attempts(), before + 1);
+    fake().acceptConnect();
+    answer(NEW_YEAR_2015 + 30);
+    EXPECT_FALSE(tips()->disconnectWinShown());
+    EXPECT_FALSE(sm().hasPendingHead());
+}
+
+TEST_F(KeepAliveTest, ReconnectOnALineSilentPastTheLimitReplacesItAlsoWithoutTheWatchdog) {
+    open();
+    runTo(1000);
+    answer(NEW_YEAR_2015);
+    ServerTimeData::RemoveTimeTick();
+    runTo(30000);
+    EXPECT_FALSE(sm().stalled()) << "no watchdog looked";
+    tips()->showDisconnectWin();
+    const int before = fake().attempts();
+    tips()->disconnectWin()->pbReconnect->dispatchEvent(rt::MouseEvent(rt::MouseEvent::CLICK));
+    EXPECT_EQ(fake().attempts(), before + 1);
 }
 
 TEST_F(KeepAliveTest, ExactlyTwentyTwoSecondsIsNotYetLostTwentySevenIs) {

@@ -240,6 +240,54 @@ TEST_F(LoginControllerTest, AfterTheSwitchTheKeepAliveStopsAndCanBeArmedAgain) {
     EXPECT_EQ(fake().takeWritten(), (Bytes{0xD1, 0, 6, 0, 0, 0}));
 }
 
+TEST_F(LoginControllerTest, ARefusedSessionLogsInAgainOnceThenLeavesFurtherRefusalsToThePlayer) {
+    // In the game with the account of this run (password in memory only).
+    cache->userName = "ab";
+    cache->password = "pw";
+    cache->userID = 5;
+    cache->roleID = 7;
+    cache->serverIP = "127.0.0.1";
+    cache->port = 6000;
+    int entries = 0;
+    sm().onConnected = [&] { ++entries; };  // the game entry's callback
+    controller->changeSocket();
+    fake().acceptConnect();
+    ASSERT_EQ(entries, 1);
+    fake().takeWritten();
+
+    // The game server forgets the session: notice 33 (the close that follows is never waited for).
+    const Bytes refused = testsupport::gamePacket(0, {}, LoginController::SESSION_REFUSED_CODE);
+    fake().receive(refused);
+    EXPECT_TRUE(sm().isLogin) << "back to the login server";
+    EXPECT_EQ(fake().lastPort(), 54300);
+    fake().acceptConnect();
+    EXPECT_EQ(entries, 1) << "the login connection is not the game's";
+    // A login by id with the password in use.
+    EXPECT_EQ(fake().takeWritten(), loginPacket(203, {0, 5, 0, 0, 0, 2, 'p', 'w'}));
+    fake().receive(loginReply(5, 7, 99));
+    EXPECT_FALSE(sm().isLogin);
+    EXPECT_EQ(fake().lastPort(), 900);
+    fake().acceptConnect();
+    EXPECT_EQ(entries, 2) << "the game entry's callback again, with the new session";
+    EXPECT_EQ(cache->sessionID, 99u);
+    fake().takeWritten();
+
+    // Refused again at once: no login of its own; the server's close is the player's to answer.
+    fake().receive(refused);
+    EXPECT_FALSE(sm().isLogin);
+    EXPECT_TRUE(sm().connected());
+
+    // Later on it may log in again; on the login server the code means nothing.
+    frameAfter(LoginController::RELOGIN_PAUSE);
+    fake().receive(refused);
+    EXPECT_TRUE(sm().isLogin);
+    fake().acceptConnect();
+    fake().takeWritten();
+    fake().receive(refused);
+    EXPECT_TRUE(sm().connected());
+    EXPECT_EQ(fake().attempts(), 5);
+}
+
 TEST(LoginDataCacheTest, RoleNamesAndCleanUp) {
     auto* cache = LoginDataCache::getInstance();
     struct Case {

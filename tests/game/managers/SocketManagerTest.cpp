@@ -255,6 +255,38 @@ TEST_F(SocketManagerTest, ReconnectDoesNothingWhenConnectedPendingOrWithoutAddre
     EXPECT_EQ(fake().attempts(), 2);
 }
 
+TEST_F(SocketManagerTest, ReconnectReplacesAStalledLineSilentlyAndReadsTheNewOneFromItsStart) {
+    int lost = 0, opened = 0, answers = 0;
+    sm().onDisconnected = [&] { ++lost; };
+    sm().onConnected = [&] { ++opened; };
+    sm().registerMessage<protocol::EmptyMessage>(2, [&](protocol::EmptyMessage&) { ++answers; });
+    open();
+    // A head that promises 63209 bytes (0xF6E9): what follows only feeds that body.
+    fake().receive({0x02, 0x00, 0xE9, 0xF6});
+    fake().receive(gamePacket(2, {1, 2, 3, 4}));
+    EXPECT_TRUE(sm().hasPendingHead());
+    sm().markStalled();
+    EXPECT_TRUE(sm().stalled());
+
+    sm().reconnect();
+    EXPECT_EQ(fake().closes(), 1) << "the stalled line is closed";
+    EXPECT_EQ(fake().attempts(), 2) << "and a new one opened";
+    EXPECT_EQ(lost, 0) << "our own close";
+    EXPECT_FALSE(sm().stalled());
+    EXPECT_FALSE(sm().hasPendingHead());
+    fake().acceptConnect();
+    EXPECT_EQ(opened, 2);
+    fake().receive(gamePacket(2, {1, 2, 3, 4}));
+    EXPECT_EQ(answers, 1) << "the new line starts at a packet head";
+
+    // A new connection is not stalled; a closed line cannot be.
+    sm().reconnect();
+    EXPECT_EQ(fake().attempts(), 2);
+    fake().peerClose();
+    sm().markStalled();
+    EXPECT_FALSE(sm().stalled());
+}
+
 TEST_F(SocketManagerTest, ConnectWhileConnectedIsIgnoredAndRemembersTheAddress) {
     open();
     sm().connect(std::string("10.9.9.9"), 1);

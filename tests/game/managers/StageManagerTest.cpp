@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "com/mirastel/components/button/PushButton.h"
 #include "view/cardBattle/CardBattleWin.h"
 #include "view/layers/UILayer.h"
+#include "view/layers/TipLayer.h"
 #include "view/loading/LoadingLayer.h"
 #include "view/login/LoginWin.h"
 #include "view/login/RegisterWin.h"
@@ -71,6 +73,58 @@ TEST_F(StageManagerTest, LayersStackCurrentSecondLoadingTipThenTutorialOverlay) 
 
     StageManager::hideLoading();
     EXPECT_EQ(order(), (std::vector<std::string>{"ServerWin", "TipLayer", "GuideTalkWin"}));
+}
+
+TEST_F(StageManagerTest, ThePlayersOwnQuestionsLieAboveTheTutorialOverlayAndKeepInputOn) {
+    auto tips = StageManager::tipLayer();
+    StageManager::showLayer(StageManager::serverWin());
+    StageManager::startGuide(nullptr);
+    auto overlay = StageManager::guideTalkWin();
+    StageManager::setStageInput(false);  // a step that holds the stage's input off
+    ASSERT_GT(indexOf(overlay), indexOf(tips));
+
+    struct Case {
+        const char* what;
+        std::function<void()> show, hide;
+    };
+    const std::vector<Case> cases{
+        {"the disconnect window", [&] { tips->showDisconnectWin(); }, [&] { tips->removeDisconnectWin(); }},
+        {"the quit question",
+         [&] {
+             tips->showConfirmWin("?", {});
+             tips->askAboveGuide();
+         },
+         [&] { tips->removeConfirmWin(); }},
+    };
+    for (const Case& c : cases) {
+        c.show();
+        EXPECT_GT(indexOf(tips), indexOf(overlay)) << c.what;
+        EXPECT_TRUE(StageManager::answersAboveGuide()) << c.what;
+        EXPECT_TRUE(stage->mouseChildren()) << c.what;
+        c.hide();
+        EXPECT_GT(indexOf(overlay), indexOf(tips)) << c.what;
+        EXPECT_FALSE(StageManager::answersAboveGuide()) << c.what;
+        EXPECT_FALSE(stage->mouseChildren()) << c.what << ": the step's choice again";
+    }
+
+    // The game's own confirmations and tips stay under the overlay, which leads to their buttons;
+    // the confirmation shown again for the game is no longer the player's question.
+    tips->showConfirmWin("?", {});
+    tips->askAboveGuide();
+    tips->showConfirmWin("buy?", {});
+    EXPECT_GT(indexOf(overlay), indexOf(tips));
+    tips->removeConfirmWin();
+    tips->showTipWin("!");
+    EXPECT_GT(indexOf(overlay), indexOf(tips));
+    tips->removeTipWin();
+
+    // The overlay ending puts input back to what was asked.
+    tips->showDisconnectWin();
+    StageManager::hideLayer(overlay);
+    EXPECT_FALSE(StageManager::answersAboveGuide());
+    EXPECT_FALSE(stage->mouseChildren());
+    StageManager::setStageInput(true);
+    EXPECT_TRUE(stage->mouseChildren());
 }
 
 TEST_F(StageManagerTest, ServerWindowGoesUnderTheLoadingLayerAndIsTopUnderTheTipsOnceLoadingEnds) {

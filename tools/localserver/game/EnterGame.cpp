@@ -1,12 +1,15 @@
 // Enter game (1: u32 role id, u32 session id): with the role's current session the role data
 // follow (4, 12 with bits 0-23, 13, 10, 101), then what each feature sends at entry (its entry
-// hook); anything else closes the connection.
+// hook). Anything else (a session this server never gave, or one it forgot when it restarted) is
+// refused with the result notice SESSION_REFUSED, and then the connection is closed.
 #include "Registry.h"
 #include "game/RoleReplies.h"
 #include "protocol/RequestCommand.h"
 
 namespace localserver::game {
 namespace {
+
+constexpr int SESSION_REFUSED = 33;
 
 void enterGame(Context& ctx, codec::Reader& in) {
     const int64_t roleID = in.u32();
@@ -15,6 +18,7 @@ void enterGame(Context& ctx, codec::Reader& in) {
     world::Role* role = ctx.world.role(roleID);
     if (!account || !role || account->sessionID == 0 || account->sessionID != session) {
         ctx.report("refused game " + std::to_string(roleID));
+        ctx.notice(SESSION_REFUSED);
         ctx.close();
         return;
     }

@@ -56,8 +56,13 @@ void ServerTimeData::RemoveTimeTick() {
     watchdogRunning_ = false;
 }
 
+bool ServerTimeData::answersOverdue() { return answered_ && runningMs() - lastUpdateTime_ > 2 * UPDATE_INTERVAL; }
+
 void ServerTimeData::onTimerTick() {
     if (runningMs() - lastUpdateTime_ > 2 * UPDATE_INTERVAL) {
+        // The open line is dead even if it was never closed (a packet head may have promised a
+        // body that never ends): Reconnect has to replace it.
+        if (inGameSession()) managers::SocketManager::getInstance()->markStalled();
         if (auto tips = managers::StageManager::tipLayer()) tips->showDisconnectWin();
     }
 }

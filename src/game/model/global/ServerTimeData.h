@@ -35,6 +35,8 @@ public:
 
     // The watchdog tick: the disconnect window when the last answer is more than 22 s old.
     static void onTimerTick();
+    // An answer came once and none for more than the watchdog's limit since (2 x UPDATE_INTERVAL).
+    static bool answersOverdue();
 
     static int64_t serverTime();
     static int32_t lastUpdateTime() { return lastUpdateTime_; }

@@ -1,5 +1,7 @@
 #include "view/layers/TipLayer.h"
 
+#include "managers/StageManager.h"
+
 #include "managers/ConfigDataCache.h"
 
 #include "model/global/GameConst.h"
@@ -72,6 +74,16 @@ void TipLayer::addOnTop(const rt::DisplayObjectPtr& obj) {
     }
 }
 
+void TipLayer::askAboveGuide() {
+    if (!isChild(_confirmWin)) return;
+    confirmAboveGuide_ = true;
+    answersChanged();
+}
+
+bool TipLayer::asksAboveGuide() const { return isChild(_disconnectWin) || (isChild(_confirmWin) && confirmAboveGuide_); }
+
+void TipLayer::answersChanged() { managers::StageManager::arrangeOverlays(); }
+
 void TipLayer::setModelBackground(bool show) {
     if (show && !isChild(_modelBackground)) {
         addChildAt(_modelBackground, 0);
@@ -84,10 +96,12 @@ void TipLayer::setModelBackground(bool show) {
 
 void TipLayer::showConfirmWin(const std::string& text, rt::Callback yes, rt::Callback no,
                               std::optional<rt::Args> yesArgs, std::optional<rt::Args> noArgs, bool modal) {
+    confirmAboveGuide_ = false;
     _confirmWin->setContent(text);
     _confirmWin->setParams(rt::Args{std::move(yes), std::move(no), std::move(yesArgs), std::move(noArgs)});
     setModelBackground(modal);
     addOnTop(_confirmWin);
+    answersChanged();
 }
 
 void TipLayer::showTipWin(const std::string& text, rt::Callback action, std::optional<rt::Args> args, bool modal,
@@ -112,8 +126,10 @@ void TipLayer::showCancelWin(const std::string& text) {
 }
 
 void TipLayer::removeConfirmWin() {
+    confirmAboveGuide_ = false;
     setModelBackground(isChild(_tipWin));
     removeFrom(*this, _confirmWin);
+    answersChanged();
 }
 
 void TipLayer::removeTipWin() {
@@ -124,7 +140,9 @@ void TipLayer::removeTipWin() {
 void TipLayer::onConfirmResult(const rt::Args& args) {
     if (isChild(_confirmWin)) {
         removeFrom(*this, _confirmWin);
+        confirmAboveGuide_ = false;
         setModelBackground(isChild(_tipWin));
+        answersChanged();
     }
     const int result = rt::arg<int>(args, 0);
     const bool yes = (result & StandardTipWin::RESULT_YES) != 0;
@@ -261,11 +279,13 @@ void TipLayer::showDisconnectWin() {
     ++disconnectShows_;
     addOnTop(disconnectWin());
     setModelBackground(true);
+    answersChanged();
 }
 
 void TipLayer::removeDisconnectWin() {
     removeFrom(*this, _disconnectWin);
     setModelBackground(isChild(_tipWin) || isChild(_confirmWin));
+    answersChanged();
 }
 
 // --- tutorial ---------------------------------------------------------------------------------

@@ -76,6 +76,12 @@ public:
     const std::shared_ptr<login::DisconnectWin>& disconnectWin();
     const rt::DisplayObjectPtr& otherTipWin() const { return _otherTipWin; }
     bool disconnectWinShown() const { return isChild(_disconnectWin); }
+    // The confirmation now shown is a question of the player's own (the quit question), not a step
+    // of the game's flow: like the disconnect window it lies above the tutorial overlay. Showing
+    // or removing the confirmation ends that.
+    void askAboveGuide();
+    // The disconnect window or such a question shows.
+    bool asksAboveGuide() const;
     // Calls of showDisconnectWin so far.
     int disconnectWinShowCount() const { return disconnectShows_; }
 
@@ -100,6 +106,8 @@ private:
     // Adds on top, or raises a child that is already there without taking it off the stage.
     void addOnTop(const rt::DisplayObjectPtr& obj);
     void setModelBackground(bool show);
+    // A window came or went: the stage puts this layer above or below the tutorial overlay.
+    void answersChanged();
     void centre(rt::DisplayObject& win) const;
 
     void onConfirmResult(const rt::Args& args);
@@ -127,6 +135,7 @@ private:
     RewardIcons tipIcons_;
     RewardIcons cancelIcons_;
     int disconnectShows_ = 0;
+    bool confirmAboveGuide_ = false;
 };
 
 }  // namespace view::layers

@@ -7,6 +7,7 @@
 #include "managers/LanguageManager.h"
 #include "managers/SocketManager.h"
 #include "model/global/GameConst.h"
+#include "model/global/ServerTimeData.h"
 #include "platform/Application.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
@@ -84,7 +85,11 @@ void DisconnectWin::showWaiting() {
 }
 
 void DisconnectWin::onReconnect() {
-    managers::SocketManager::getInstance()->reconnect();
+    auto* socket = managers::SocketManager::getInstance();
+    // A game line silent past the watchdog's limit is dead, also where no watchdog runs (after a
+    // logout): it is replaced, not kept.
+    if (!socket->isLogin && model::global::ServerTimeData::answersOverdue()) socket->markStalled();
+    socket->reconnect();
     showWaiting();
     managers::HeartbeatManager::addTimeCall(BUTTONS_BACK_DELAY, showButtonsCall(), 0);
 }

@@ -158,6 +158,12 @@ bool LoginWin::isEmail(const std::string& value) {
     return std::regex_search(value, rule);
 }
 
+void LoginWin::showSavedName() {
+    if (type_ != TYPE_LOGIN) return;
+    auto account = managers::LocalSaveManager::getAccount();
+    if (account && !account->userName.empty()) txUserName->setText(account->userName);
+}
+
 void LoginWin::onSignIn() { setType(type_ == TYPE_LOGIN ? TYPE_REGIST : TYPE_LOGIN); }
 
 void LoginWin::onOperate() {

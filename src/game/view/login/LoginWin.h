@@ -33,6 +33,10 @@ public:
 
     int type() const { return type_; }
     void setType(int value);
+    // Puts the saved account's name (not secret, unlike its password) into the account field of
+    // login mode; nothing without a saved name. For the openings that follow a saved account the
+    // automatic login could not use.
+    void showSavedName();
 
     // Forgets the account and its state, shows the server window and connects to the login
     // server again.

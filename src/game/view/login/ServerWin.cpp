@@ -174,6 +174,7 @@ void ServerWin::onEnter() {
     if (!controller::LoginController::getInstance()->autoLogin()) {
         auto login = managers::StageManager::loginWin();
         login->setType(LoginWin::TYPE_LOGIN);
+        login->showSavedName();
         managers::StageManager::showLayer(login, false);
     }
     controller::StatisticsController::getInstance()->setServer(txServer->text());

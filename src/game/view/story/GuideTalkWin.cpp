@@ -494,9 +494,7 @@ void GuideTalkWin::clearGuide() {
     windowless_ = false;
 }
 
-void GuideTalkWin::setStageInput(bool on) {
-    if (const auto& stage = managers::StageManager::globalStage()) stage->setMouseChildren(on);
-}
+void GuideTalkWin::setStageInput(bool on) { managers::StageManager::setStageInput(on); }
 
 // ---- Completion ----
 
@@ -506,9 +504,21 @@ bool GuideTalkWin::isTapOnTarget(const rt::DisplayObject* hit) const {
     return false;
 }
 
+bool GuideTalkWin::isTapOnAnswerWindow(const rt::DisplayObject* hit) {
+    if (!managers::StageManager::answersAboveGuide()) return false;
+    const auto& tips = managers::StageManager::tipLayer();
+    for (const rt::DisplayObject* o = hit; o; o = o->parent())
+        if (o == tips.get()) return true;
+    return false;
+}
+
 void GuideTalkWin::onStageCapture(rt::Event& e) {
-    tapPending_ = true;
     auto* hit = dynamic_cast<rt::DisplayObject*>(e.target());
+    // A tap on an answer window above the overlay (a lost line, a question) is that window's, also
+    // when the answer has closed the window by the time the tap comes back up.
+    answerTap_ = isTapOnAnswerWindow(hit);
+    if (answerTap_) return;
+    tapPending_ = true;
     tapTarget_ = hit ? hit->weak_from_this() : std::weak_ptr<rt::DisplayObject>{};
     rt::Tweener::delayedCallFrames(1, rt::Callback::of(this, "stoppedTap", [this] {
         if (!tapPending_) return;
@@ -522,6 +532,10 @@ void GuideTalkWin::onStageClick(rt::Event& e) {
     // A tap on the stage itself (input switched off) is heard here only.
     tapPending_ = false;
     rt::Tweener::killDelayedCallsTo(rt::CallbackKey{this, "stoppedTap"});
+    if (answerTap_) {
+        answerTap_ = false;
+        return;
+    }
     onTap(dynamic_cast<const rt::DisplayObject*>(e.target()));
 }
 

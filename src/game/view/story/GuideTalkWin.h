@@ -161,6 +161,8 @@ private:
     // A tap is first heard on its way down (a control may stop it before it bubbles back up) and
     // handled when it comes back to the stage, or on the next frame when it never does.
     void onStageCapture(rt::Event& e);
+    // The tap belongs to an answer window of the tip layer shown above the overlay.
+    static bool isTapOnAnswerWindow(const rt::DisplayObject* hit);
     void onStageClick(rt::Event& e);
     void onTap(const rt::DisplayObject* target);
     void onStageRelease();
@@ -195,6 +197,7 @@ private:
     uint64_t generation_ = 0;
     std::weak_ptr<rt::DisplayObject> listenStage_;
     bool tapPending_ = false;
+    bool answerTap_ = false;
     std::weak_ptr<rt::DisplayObject> tapTarget_;
     rt::TweenPtr glowingTween;
     rt::TweenPtr specialGuideTween;

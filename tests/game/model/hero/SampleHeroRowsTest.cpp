@@ -1,8 +1,9 @@
 // The packaged sample configuration's heroes, troops and equipment fit together: every hero's
-// skill exists, every troop category has its level-0 row and a research chain, and a hero
-// wearing the whole sample set gets its bonus.
+// skill exists, every troop category has its level-0 row and a research chain, every sound a hero
+// or monster row names has its file, and a hero wearing the whole sample set gets its bonus.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "events/ConfigEvent.h"
@@ -47,6 +48,20 @@ TEST_F(SampleHeroRowsTest, RowsReferToEachOther) {
         EXPECT_GT(next->upgradeCostTime, 0);
     }
     EXPECT_EQ(types, (std::set<int32_t>{1, 2, 3}));
+}
+
+TEST_F(SampleHeroRowsTest, EveryWoundSoundTheRowsNameHasItsFile) {
+    const std::filesystem::path sounds = std::filesystem::path(VELMARCH_ASSETS) / "sound";
+    std::set<std::string> named;
+    auto rows = c->getAllHero();
+    const auto monsters = c->getAllMonster();
+    ASSERT_FALSE(monsters.empty());
+    rows.insert(rows.end(), monsters.begin(), monsters.end());
+    for (const auto& row : rows)
+        if (!row->woundSound.empty()) named.insert(row->woundSound);
+    ASSERT_FALSE(named.empty());
+    for (const std::string& name : named)
+        EXPECT_TRUE(std::filesystem::is_regular_file(sounds / (name + ".mp3"))) << name;
 }
 
 TEST_F(SampleHeroRowsTest, TheSampleSetGivesItsBonus) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "com/mirastel/components/button/PushButtonFromSkin.h"
 #include "com/mirastel/components/core/ViewFactory.h"
 #include "controller/ActivityController.h"
 #include "enum/InternalLanguageEnum.h"
@@ -13,28 +12,17 @@
 #include "platform/skin/SkinLibrary.h"
 #include "view/layers/UILayer.h"
 #include "view/utils/BitmapButton.h"
-#include "view/utils/FullScreenWin.h"
 
 namespace view::activity {
 
 namespace {
 using model::global::GameConst;
-using view::utils::FullScreenWin;
 constexpr double BUTTON_Y = 250;
 }  // namespace
 
-ExchangeWin::ExchangeWin() {
-    setName("ExchangeWin");
-    graphics().beginFill(0x000000, 0);
-    graphics().drawRect(0, 0, FullScreenWin::LAYOUT_WIDTH, FullScreenWin::LAYOUT_HEIGHT);
-    graphics().endFill();
-    skin = rt::SkinLibrary::build(SKIN);
-    skin->setX((FullScreenWin::LAYOUT_WIDTH - skin->width()) / 2);
-    skin->setY((FullScreenWin::LAYOUT_HEIGHT - skin->height()) / 2);
-    addChild(skin);
+ExchangeWin::ExchangeWin() : ActivityWinFrame("ExchangeWin", SKIN) {
     txInput = rt::SkinLibrary::child<rt::TextField>(*skin, "txInput");
     txInput->setMaxChars(MAX_CODE_CHARS);
-    pbClose = com::mirastel::components::button::pushButtonFromSkin(*skin, "pbClose");
     pbClose->addEventListener(rt::MouseEvent::CLICK, this, "ExchangeWin.close", [](rt::Event&) {
         if (auto ui = managers::StageManager::uiLayer()) ui->switchOpenClose(ui->exchangeWin());
     });

@@ -6,7 +6,7 @@
 
 #include "com/mirastel/components/button/PushButton.h"
 #include "platform/display/MovieClip.h"
-#include "platform/display/Sprite.h"
+#include "view/activity/ActivityWinFrame.h"
 #include "platform/text/TextField.h"
 
 namespace view::utils {
@@ -15,15 +15,13 @@ class BitmapButton;
 
 namespace view::activity {
 
-class ExchangeWin : public rt::Sprite {
+class ExchangeWin : public ActivityWinFrame {
 public:
     static constexpr const char* SKIN = "Activation";
     static constexpr int MAX_CODE_CHARS = 60;
 
     ExchangeWin();
 
-    std::shared_ptr<rt::MovieClip> skin;
-    std::shared_ptr<com::mirastel::components::button::PushButton> pbClose;
     std::shared_ptr<rt::TextField> txInput;
     std::shared_ptr<view::utils::BitmapButton> pbGet;
 };

@@ -1,6 +1,5 @@
 #include "view/activity/PotionWin.h"
 
-#include "com/mirastel/components/button/PushButtonFromSkin.h"
 #include "com/mirastel/components/core/ViewFactory.h"
 #include "com/mirastel/utils/BitmapNumeric.h"
 #include "enum/GoodsTypeEnum.h"
@@ -9,30 +8,18 @@
 #include "managers/StageManager.h"
 #include "model/role/RoleDataCache.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/skin/SkinLibrary.h"
 #include "view/activity/PotionCardView.h"
 #include "view/layers/UILayer.h"
-#include "view/utils/FullScreenWin.h"
 #include "view/utils/HSwipePane.h"
 
 namespace view::activity {
 
 namespace {
-using view::utils::FullScreenWin;
 const char* const kOtherInfo = "PotionWin.refresh";
 constexpr double NUMBER_X = 200, NUMBER_Y = 54, LIST_X = 40, LIST_Y = 110, LIST_W = 530, LIST_H = 290;
 }  // namespace
 
-PotionWin::PotionWin() {
-    setName("PotionWin");
-    graphics().beginFill(0x000000, 0);
-    graphics().drawRect(0, 0, FullScreenWin::LAYOUT_WIDTH, FullScreenWin::LAYOUT_HEIGHT);
-    graphics().endFill();
-    skin = rt::SkinLibrary::build(SKIN);
-    skin->setX((FullScreenWin::LAYOUT_WIDTH - skin->width()) / 2);
-    skin->setY((FullScreenWin::LAYOUT_HEIGHT - skin->height()) / 2);
-    addChild(skin);
-    pbClose = com::mirastel::components::button::pushButtonFromSkin(*skin, "pbClose");
+PotionWin::PotionWin() : ActivityWinFrame("PotionWin", SKIN) {
     pbClose->addEventListener(rt::MouseEvent::CLICK, this, "PotionWin.close", [](rt::Event&) {
         if (auto ui = managers::StageManager::uiLayer()) ui->close(ui->potionWin());
     });

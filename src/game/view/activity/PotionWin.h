@@ -7,7 +7,7 @@
 #include "com/mirastel/components/button/PushButton.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
-#include "platform/display/Sprite.h"
+#include "view/activity/ActivityWinFrame.h"
 
 namespace view::utils {
 class HSwipePane;
@@ -17,7 +17,7 @@ namespace view::activity {
 
 class PotionCardView;
 
-class PotionWin : public rt::Sprite {
+class PotionWin : public ActivityWinFrame {
 public:
     static constexpr const char* SKIN = "PotionWinSkin";
     static constexpr double CARD_PITCH = 265;
@@ -25,8 +25,6 @@ public:
     PotionWin();
     ~PotionWin() override;
 
-    std::shared_ptr<rt::MovieClip> skin;
-    std::shared_ptr<com::mirastel::components::button::PushButton> pbClose;
     std::shared_ptr<rt::Bitmap> remainNumber;
     std::shared_ptr<view::utils::HSwipePane> swipePane;
     // Null until the first refresh.

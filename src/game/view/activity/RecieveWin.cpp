@@ -1,35 +1,23 @@
 #include "view/activity/RecieveWin.h"
 
-#include "com/mirastel/components/button/PushButtonFromSkin.h"
 #include "com/mirastel/components/core/ViewFactory.h"
 #include "events/ActivityEvent.h"
 #include "managers/StageManager.h"
 #include "model/activity/ActivityDataCache.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/skin/SkinLibrary.h"
 #include "view/activity/RecieveItem.h"
 #include "view/layers/UILayer.h"
-#include "view/utils/FullScreenWin.h"
 #include "view/utils/VSwipePane.h"
 
 namespace view::activity {
 
 namespace {
 using model::activity::ActivityDataCache;
-using view::utils::FullScreenWin;
 const char* const kRepair = "RecieveWin.refresh";
 constexpr double LIST_X = 30, LIST_Y = 70, LIST_W = 700, LIST_H = 430;
 }  // namespace
 
-RecieveWin::RecieveWin() {
-    setName("RecieveWin");
-    graphics().beginFill(0x000000, 0);
-    graphics().drawRect(0, 0, FullScreenWin::LAYOUT_WIDTH, FullScreenWin::LAYOUT_HEIGHT);
-    graphics().endFill();
-    skin = rt::SkinLibrary::build(SKIN);
-    skin->setX((FullScreenWin::LAYOUT_WIDTH - skin->width()) / 2);
-    skin->setY((FullScreenWin::LAYOUT_HEIGHT - skin->height()) / 2);
-    addChild(skin);
+RecieveWin::RecieveWin() : ActivityWinFrame("RecieveWin", SKIN) {
 
     swipePane = com::mirastel::components::core::create<view::utils::VSwipePane>();
     swipePane->setName("swipePane");
@@ -38,7 +26,6 @@ RecieveWin::RecieveWin() {
     swipePane->setX(LIST_X);
     swipePane->setY(LIST_Y);
     // Beneath the close button.
-    pbClose = com::mirastel::components::button::pushButtonFromSkin(*skin, "pbClose");
     skin->addChildAt(swipePane, skin->getChildIndex(pbClose.get()));
     pbClose->addEventListener(rt::MouseEvent::CLICK, this, "RecieveWin.close", [](rt::Event&) {
         if (auto ui = managers::StageManager::uiLayer()) ui->close(ui->recieveWin());

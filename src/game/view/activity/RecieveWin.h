@@ -7,7 +7,7 @@
 
 #include "com/mirastel/components/button/PushButton.h"
 #include "platform/display/MovieClip.h"
-#include "platform/display/Sprite.h"
+#include "view/activity/ActivityWinFrame.h"
 
 namespace view::utils {
 class VSwipePane;
@@ -17,7 +17,7 @@ namespace view::activity {
 
 class RecieveItem;
 
-class RecieveWin : public rt::Sprite {
+class RecieveWin : public ActivityWinFrame {
 public:
     static constexpr const char* SKIN = "RecieveWinSkin";
     static constexpr double ROW_PITCH = 85;
@@ -25,8 +25,6 @@ public:
     RecieveWin();
     ~RecieveWin() override;
 
-    std::shared_ptr<rt::MovieClip> skin;
-    std::shared_ptr<com::mirastel::components::button::PushButton> pbClose;
     std::shared_ptr<view::utils::VSwipePane> swipePane;
     const std::vector<std::shared_ptr<RecieveItem>>& rows() const { return rows_; }
 

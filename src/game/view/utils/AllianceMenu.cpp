@@ -2,21 +2,13 @@
 
 #include "controller/AllianceController.h"
 #include "enum/AllianceMenuItemEnum.h"
-#include "managers/StageManager.h"
-#include "platform/assets/AssetLibrary.h"
-#include "platform/display/Bitmap.h"
-#include "view/layers/TipLayer.h"
 
 namespace view::utils {
 
 AllianceMenu::AllianceMenu() {
     space = SPACE;
     padding = PADDING;
-    auto bubble = std::make_shared<rt::Bitmap>(rt::AssetLibrary::getBitmap(BACKGROUND));
-    bubble->setMouseEnabled(false);
-    bubble->setWidth(WIDTH);
-    background = bubble;
-    addChild(background);
+    makeBubble(BACKGROUND, WIDTH);
     updateSize();
 }
 
@@ -24,9 +16,7 @@ std::shared_ptr<AllianceMenu> AllianceMenu::show(std::shared_ptr<protocol::allia
                                                  int y) {
     if (!_instance) _instance = std::make_shared<AllianceMenu>();
     _instance->setAlliance(std::move(alliance));
-    // Its right edge at the tap and its bottom below it, unless that leaves the screen.
-    _instance->placeOnScreen(x - WIDTH, y - _instance->background->height() + BELOW_TAP);
-    if (auto tips = managers::StageManager::tipLayer()) tips->addChild(_instance);
+    _instance->showBubbleAt(x, y, BELOW_TAP);
     return _instance;
 }
 
@@ -40,7 +30,7 @@ void AllianceMenu::setAlliance(std::shared_ptr<protocol::alliance::AllianceMessa
 std::shared_ptr<BitmapButton> AllianceMenu::createItem(int id) { return enums::AllianceMenuItemEnum::getItem(id); }
 
 void AllianceMenu::updateSize() {
-    if (background) background->setHeight(static_cast<double>(itemList.size()) * SPACE + 2 * PADDING);
+    fitBubble();
 }
 
 void AllianceMenu::doFunc(int id) {

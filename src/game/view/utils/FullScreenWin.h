@@ -1,8 +1,9 @@
 #pragma once
 // The base of the windows that cover the whole 1136 x 640 layout (the server, login, registration,
-// build and early-warning windows): a sprite named after its class whose invisible fill spans the
-// layout, so that a tap anywhere on the window lands on it and never on the screen beneath. Other
-// windows use its layout size to cover or centre themselves the same way.
+// build and early-warning windows, and the activity windows through ActivityWinFrame): a sprite
+// named after its class whose invisible fill spans the layout, so that a tap anywhere on the window
+// lands on it and never on the screen beneath. Other windows use its layout size to cover or centre
+// themselves the same way.
 #include <string>
 
 #include "platform/display/Sprite.h"

@@ -5,7 +5,11 @@
 #include <string>
 
 #include "exception/InheritError.h"
+#include "managers/StageManager.h"
 #include "model/global/GameConst.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/display/Bitmap.h"
+#include "view/layers/TipLayer.h"
 
 namespace view::utils {
 
@@ -35,6 +39,24 @@ void Menu::placeOnScreen(double left, double top) {
     top = std::max(0.0, std::min(top, GameConst::SCREEN_HEIGHT - h));
     setX(left);
     setY(top);
+}
+
+void Menu::makeBubble(const char* picture, double width) {
+    auto bubble = std::make_shared<rt::Bitmap>(rt::AssetLibrary::getBitmap(picture));
+    bubble->setMouseEnabled(false);
+    bubble->setWidth(width);
+    background = bubble;
+    addChild(background);
+}
+
+void Menu::fitBubble() {
+    if (background) background->setHeight(static_cast<double>(itemList.size()) * space + 2 * padding);
+}
+
+void Menu::showBubbleAt(double tapX, double tapY, double belowTap) {
+    const double w = background ? background->width() : width(), h = background ? background->height() : height();
+    placeOnScreen(tapX - w, tapY - h + belowTap);
+    if (auto tips = managers::StageManager::tipLayer()) tips->addChild(shared_from_this());
 }
 
 std::shared_ptr<BitmapButton> Menu::createItem(int) { throw exception::InheritError(exception::InheritError::MUST_OVERRIDE); }

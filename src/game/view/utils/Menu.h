@@ -34,6 +34,12 @@ protected:
     // Puts the menu's top-left corner at (left, top) of the stage, moved only as far as it takes to
     // keep the whole menu (its background) on the screen.
     void placeOnScreen(double left, double top);
+    // The speech-bubble menus: a bubble picture of the given width behind the column of buttons,
+    // sized to the buttons by fitBubble, and shown on the tip layer with its right edge at the tap
+    // and its bottom `belowTap` below it, moved only as far as it takes to stay on the screen.
+    void makeBubble(const char* picture, double width);
+    void fitBubble();
+    void showBubbleAt(double tapX, double tapY, double belowTap);
 
     rt::DisplayObjectPtr background;
     int space = 0;

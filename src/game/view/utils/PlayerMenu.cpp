@@ -10,10 +10,7 @@
 #include "managers/StageManager.h"
 #include "model/alliance/AllianceDataCache.h"
 #include "model/social/FriendDataCache.h"
-#include "platform/assets/AssetLibrary.h"
-#include "platform/display/Bitmap.h"
 #include "platform/text/HtmlText.h"
-#include "view/layers/TipLayer.h"
 
 namespace view::utils {
 
@@ -38,20 +35,14 @@ std::string detailLine(int32_t line, std::string_view key, const std::string& va
 PlayerMenu::PlayerMenu() {
     space = SPACE;
     padding = PADDING;
-    auto bubble = std::make_shared<rt::Bitmap>(rt::AssetLibrary::getBitmap(BACKGROUND));
-    bubble->setMouseEnabled(false);
-    bubble->setWidth(WIDTH);
-    background = bubble;
-    addChild(background);
+    makeBubble(BACKGROUND, WIDTH);
     updateSize();
 }
 
 std::shared_ptr<PlayerMenu> PlayerMenu::show(std::shared_ptr<model::social::PlayerVo> player, int x, int y) {
     if (!_instance) _instance = std::make_shared<PlayerMenu>();
     _instance->setPlayer(std::move(player));
-    // Its right edge at the tap and its bottom below it, unless that leaves the screen.
-    _instance->placeOnScreen(x - WIDTH, y - _instance->background->height() + BELOW_TAP);
-    if (auto tips = managers::StageManager::tipLayer()) tips->addChild(_instance);
+    _instance->showBubbleAt(x, y, BELOW_TAP);
     return _instance;
 }
 
@@ -108,7 +99,7 @@ std::vector<int32_t> PlayerMenu::itemIDs() const {
 std::shared_ptr<BitmapButton> PlayerMenu::createItem(int id) { return Item::getItem(id); }
 
 void PlayerMenu::updateSize() {
-    if (background) background->setHeight(static_cast<double>(itemList.size()) * SPACE + 2 * PADDING);
+    fitBubble();
 }
 
 void PlayerMenu::doFunc(int id) {

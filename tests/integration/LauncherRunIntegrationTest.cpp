@@ -17,6 +17,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/render/Png.h"
+#include "support/LauncherProcess.h"
 #include "support/LocalServerProcess.h"
 #include "support/UpdateServerProcess.h"
 
@@ -31,21 +32,8 @@ struct LauncherRun {
 
 // Runs the launcher of this build tree with `args`, its standard output and error in one text.
 LauncherRun runLauncher(const std::vector<std::string>& args, const fs::path& log, std::chrono::seconds timeout) {
-    const std::string exe = std::string(VELMARCH_BINARY_DIR) + "/launcher";
     LauncherRun run;
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            ::dup2(fd, STDOUT_FILENO);
-            ::dup2(fd, STDERR_FILENO);
-        }
-        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(exe.c_str(), argv.data());
-        ::_exit(127);
-    }
+    pid_t pid = testsupport::spawnLauncher(args, log);
     if (pid < 0) return run;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     int status = 0;

@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LauncherProcess.h"
 #include "support/Amf3Check.h"
 #include "support/LocalServerProcess.h"
 #include "support/UpdateServerProcess.h"
@@ -309,21 +310,8 @@ protected:
     // seconds and reading the servers' reports all the while (kept in servers->seen()).
     int runLauncher(const std::vector<std::string>& args, const std::vector<std::pair<int, std::string>>& serverInput,
                     std::chrono::seconds timeout, std::string& output) {
-        const std::string exe = std::string(VELMARCH_BINARY_DIR) + "/launcher";
         const fs::path log = dir / "launcher.log";
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd >= 0) {
-                ::dup2(fd, STDOUT_FILENO);
-                ::dup2(fd, STDERR_FILENO);
-            }
-            std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(exe.c_str(), argv.data());
-            ::_exit(127);
-        }
+        pid_t pid = testsupport::spawnLauncher(args, log);
         if (pid < 0) return -1;
         const auto start = std::chrono::steady_clock::now();
         size_t fed = 0;

@@ -86,13 +86,14 @@ std::vector<IRect> coveredTiles(const std::vector<IRect>& rects, const IRect& wh
     return out;
 }
 
-// Merges what overlaps or lies close, until nothing does.
-void mergeNear(std::vector<IRect>& rects) {
+// Unites pairs of rectangles that `together` accepts until no pair is left.
+template <typename Pred>
+void uniteWhile(std::vector<IRect>& rects, Pred together) {
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < rects.size(); ++i)
             for (size_t j = i + 1; j < rects.size();) {
-                if (!mergeable(rects[i], rects[j])) {
+                if (!together(rects[i], rects[j])) {
                     ++j;
                     continue;
                 }
@@ -104,6 +105,9 @@ void mergeNear(std::vector<IRect>& rects) {
             }
     }
 }
+
+// Merges what overlaps or lies close, until nothing does.
+void mergeNear(std::vector<IRect>& rects) { uniteWhile(rects, mergeable); }
 
 // The cheapest merges until at most `most` rectangles are left. Each rectangle keeps its cheapest
 // partner, so a merge costs a look at each of the others instead of at every pair.
@@ -145,21 +149,7 @@ void mergeCheapest(std::vector<IRect>& rects, size_t most) {
 // Merges what overlaps until nothing does: the renderer draws all the rectangles in one walk of
 // the tree, so a pixel must lie in one of them only.
 void mergeOverlapping(std::vector<IRect>& rects) {
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < rects.size(); ++i)
-            for (size_t j = i + 1; j < rects.size();) {
-                if (rects[i].intersect(rects[j]).empty()) {
-                    ++j;
-                    continue;
-                }
-                rects[i] = unite(rects[i], rects[j]);
-                rects[j] = rects.back();
-                rects.pop_back();
-                merged = true;
-                j = i + 1;
-            }
-    }
+    uniteWhile(rects, [](const IRect& a, const IRect& b) { return !a.intersect(b).empty(); });
 }
 
 int64_t totalArea(const std::vector<IRect>& rects) {

@@ -468,8 +468,14 @@ TEST_F(PartialRedrawTest, EverythingMovingGivesThePixelsOfAFullRedraw) {
 TEST_F(PartialRedrawTest, AStillPictureUnderTheChangesGivesThePixelsOfAFullRedraw) {
     const uint64_t seed = seedOfRun();
     std::cout << "still picture seed " << seed << " (VELMARCH_REDRAW_SEED=" << seed << " replays it)\n";
-    for (int scene = 0; scene < 2; ++scene) {
-        Scene s(seed + uint64_t(scene));
+    // Two scenes of this run's seed check the pixels; whether a random scene lies under the glowing
+    // object enough to use and drop a still picture depends on the seed, so both ways are required
+    // of a known scene that takes them.
+    constexpr uint64_t kBothWaysSeed = 1;
+    const uint64_t sceneSeeds[] = {seed, seed + 1, kBothWaysSeed};
+    for (int scene = 0; scene < 3; ++scene) {
+        const bool bothWays = scene == 2;
+        Scene s(sceneSeeds[scene]);
         s.build();
         s.buildTop();
         // The glowing object: a large half-transparent drawing over the scene, under the top.
@@ -499,15 +505,16 @@ TEST_F(PartialRedrawTest, AStillPictureUnderTheChangesGivesThePixelsOfAFullRedra
             tracked.render(*s.stage);
             full.render(*s.stage);
             ASSERT_EQ(firstDifference(tracked.framebuffer(), full.framebuffer()), "")
-                << "seed " << seed << ", scene " << scene << ", frame " << frame << ", still pieces "
+                << "seed " << sceneSeeds[scene] << ", frame " << frame << ", still pieces "
                 << tracked.stillPieces() << ", changes: " << s.log.str();
             if (tracked.stillPieces() > 0 && !tracked.drawnRects().empty()) ++framesOverAStill;
             if (stillBefore > 0 && tracked.stillPieces() != stillBefore) ++dropped;
             stillBefore = tracked.stillPieces();
         }
         // Both ways were taken: frames drawn over a still picture, and pictures dropped or moved.
-        EXPECT_GT(framesOverAStill, 30) << "seed " << seed;
-        EXPECT_GT(dropped, 3) << "seed " << seed;
+        if (!bothWays) continue;
+        EXPECT_GT(framesOverAStill, 30) << "seed " << sceneSeeds[scene];
+        EXPECT_GT(dropped, 3) << "seed " << sceneSeeds[scene];
     }
 }
 

@@ -182,6 +182,14 @@ protected:
                 auto frames = c.find("frames");
                 checkButton(name, c, frames != c.end() && frames->is_array() ? *frames : json::array());
             } else {
+                // A clip whose frames are button pictures shows them like a button does.
+                if (auto frames = c.find("frames"); frames != c.end() && frames->is_array())
+                    for (const auto& f : *frames) {
+                        const std::string picture = str(f, "class");
+                        if (isButtonPicture(picture) && rt::PlaceholderStyles::styleOf(picture).icon.empty() &&
+                            !hasText(children(c)) && !hasText(children(f)))
+                            unsaid.push_back(name + " (" + picture + ")");
+                    }
                 // A sprite or clip: its children see the pictures drawn so far, moved into its space.
                 std::vector<Under> inside;
                 for (const auto& u : under) inside.push_back({u.picture, {u.at.x - x, u.at.y - y, u.at.w, u.at.h}});
@@ -221,7 +229,8 @@ TEST_F(SkinControlsTest, EveryTextStandsOutFromThePictureUnderIt) {
     EXPECT_TRUE(lowContrast.empty()) << lowContrast.size() << " texts hard to read:" << lines(lowContrast);
 }
 
-// The rule itself: a blank button is found, a labelled one and one with an icon pass, and pale
+// The rule itself: a blank button, or a clip showing a blank button picture, is found, a labelled
+// one and one with an icon pass, and pale
 // text on a pale picture is too faint.
 TEST_F(SkinControlsTest, TheWalkTellsBlankButtonsAndFaintText) {
     EXPECT_EQ(rt::PlaceholderStyles::styleOf("com.mirastel.ui.common.CloseButton").icon, "cancel");
@@ -232,9 +241,12 @@ TEST_F(SkinControlsTest, TheWalkTellsBlankButtonsAndFaintText) {
         {"name": "pbClose", "kind": "button-frames", "frames": [{"class": "com.mirastel.ui.common.CloseButton", "label": "up"}]},
         {"name": "pbLabelled", "kind": "button-frames", "frames": [{"class": "com.mirastel.ui.test.PlainButton", "label": "up"}],
          "children": [{"name": "txLabel", "kind": "text", "x": 0, "y": 0, "width": 40, "height": 20,
-                       "text": "OK", "format": {"color": "#FFFFFF"}}]}]})");
+                       "text": "OK", "format": {"color": "#FFFFFF"}}]},
+        {"name": "mcMarker", "kind": "movieclip", "frames": [{"class": "com.mirastel.ui.test.PlainButton"}]},
+        {"name": "mcClose", "kind": "movieclip", "frames": [{"class": "com.mirastel.ui.common.CloseButton"}]}]})");
     walk("test", blank["children"], {});
-    EXPECT_EQ(unsaid, (std::vector<std::string>{"test/pbBlank (com.mirastel.ui.test.PlainButton)"}));
+    EXPECT_EQ(unsaid, (std::vector<std::string>{"test/pbBlank (com.mirastel.ui.test.PlainButton)",
+                                                "test/mcMarker (com.mirastel.ui.test.PlainButton)"}));
 }
 
 }  // namespace

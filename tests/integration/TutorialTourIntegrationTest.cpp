@@ -31,6 +31,7 @@
 #include "view/build/NewBuildingWin.h"
 #include "view/city/CityMap.h"
 #include "view/layers/UILayer.h"
+#include "view/story/SpeakBubble.h"
 #include "view/story/StoryStartWin.h"
 
 namespace {
@@ -115,7 +116,8 @@ protected:
     }
 
     // Notes, once per step, the talk pieces on show that lie over the step's target: the speakers,
-    // their name plates and the picture over the talk stand clear of what the player has to tap.
+    // their name plates, the picture over the talk and the bubbles with their texts stand clear of
+    // what the player has to tap.
     void noteCoveredTarget(view::story::GuideTalkWin& overlay, const rt::DisplayObject& target) {
         const int id = overlay.currentStep()->id;
         if (!checkedSteps.insert(id).second) return;
@@ -131,7 +133,11 @@ protected:
         const std::pair<const char*, rt::DisplayObjectPtr> pieces[] = {
             {"left speaker", overlay.npcLeft},         {"right speaker", overlay.npcRight},
             {"player portrait", overlay.player},       {"left name plate", overlay.nameBgLeft},
-            {"right name plate", overlay.nameBgRight}, {"picture over the talk", overlay.xiangKe}};
+            {"right name plate", overlay.nameBgRight}, {"picture over the talk", overlay.xiangKe},
+            {"left bubble", overlay.leftSpeakBubble->bubble}, {"left bubble's text", overlay.leftSpeakBubble->txContent},
+            {"left bubble's continue line", overlay.leftSpeakBubble->txContinue},
+            {"right bubble", overlay.rightSpeakBubble->bubble}, {"right bubble's text", overlay.rightSpeakBubble->txContent},
+            {"right bubble's continue line", overlay.rightSpeakBubble->txContinue}};
         for (const auto& [what, piece] : pieces)
             if (shown(piece) && !piece->getBounds(nullptr).intersection(aim).isEmpty())
                 covered << "\nstep " << id << ": the " << what << " lies over the target";

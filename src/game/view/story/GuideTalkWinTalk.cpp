@@ -27,6 +27,12 @@ void removeFromParent(const rt::DisplayObjectPtr& obj) {
 double pictureWidth(const rt::Bitmap& b) { return b.bitmapData() ? b.bitmapData()->width() : 0; }
 double pictureHeight(const rt::Bitmap& b) { return b.bitmapData() ? b.bitmapData()->height() : 0; }
 
+// Where a bubble speaks: the same place for both sides, 88 px further left on the 960 layout.
+rt::Point bubblePlace() {
+    return {GameConst::isIphone5Series() ? 0.0 : -static_cast<double>(managers::StageManager::LAYOUT_SHIFT),
+            static_cast<double>(GuideTalkWin::BUBBLE_Y)};
+}
+
 }  // namespace
 
 void GuideTalkWin::changeNpc(bool isLeftSide, int npcId, const std::string& name, const rt::Callback& next,
@@ -176,8 +182,44 @@ void GuideTalkWin::showSpeakBubble(const std::shared_ptr<SpeakBubble>& bubble, c
     removeFromParent(bubble);
     const int above = backgroundContainer->parent() == this ? getChildIndex(backgroundContainer.get()) + 1 : 0;
     addChildAt(bubble, above);
-    bubble->setX(GameConst::isIphone5Series() ? 0 : -managers::StageManager::LAYOUT_SHIFT);
-    bubble->setY(BUBBLE_Y);
+    const rt::Point at = bubblePlace();
+    bubble->setX(at.x);
+    bubble->setY(at.y);
+}
+
+void GuideTalkWin::keepTalkClearOf(const std::vector<rt::Rect>& targets) {
+    std::shared_ptr<SpeakBubble> bubble;
+    for (const auto& b : {leftSpeakBubble, rightSpeakBubble})
+        if (b && b->parent() == this) bubble = b;
+    if (!bubble) return;
+    const rt::Rect area = bubble->talkArea();
+    if (area.isEmpty()) return;
+    auto covered = [&](double x, double y) {
+        const rt::Rect at{x + area.x, y + area.y, area.width, area.height};
+        double sum = 0;
+        for (const auto& t : targets) {
+            const rt::Rect both = at.intersection(t);
+            sum += both.width * both.height;
+        }
+        return sum;
+    };
+    const auto [x0, y0] = bubblePlace();
+    const double top = TALK_MARGIN - area.y;
+    const double leftX = TALK_MARGIN - area.x;
+    const double rightX = GameConst::SCREEN_WIDTH - TALK_MARGIN - area.right();
+    const rt::Point places[] = {{x0, y0}, {x0, top}, {leftX, y0}, {rightX, y0}, {leftX, top}, {rightX, top}};
+    rt::Point best = places[0];
+    double least = covered(best.x, best.y);
+    for (const auto& p : places) {
+        if (least <= 0) break;
+        const double c = covered(p.x, p.y);
+        if (c < least) {
+            least = c;
+            best = p;
+        }
+    }
+    bubble->setX(best.x);
+    bubble->setY(best.y);
 }
 
 void GuideTalkWin::hideBubbles() {

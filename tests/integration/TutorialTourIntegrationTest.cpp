@@ -252,6 +252,18 @@ TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndPlaysTheWholeTutorial)
                                     << "\nlast step: " << (overlay->currentStep() ? overlay->currentStep()->id : 0);
     };
 
+    // A talk that would lie over its target, the second tile of the new-building list: the bubble
+    // stands at the top edge, the tile and the pointer below it.
+    ASSERT_TRUE(playUntil(*overlay, [&] { return atScriptStep(*overlay, 9); }, 900, true)) << lost();
+    for (int i = 0; i < 45; ++i) frameAfter(33);
+    ASSERT_TRUE(overlay->guidingTarget());
+    EXPECT_TRUE(overlay->rightSpeakBubble->parent() == overlay.get() || overlay->leftSpeakBubble->parent() == overlay.get());
+#if !defined(__SANITIZE_ADDRESS__)
+    testsupport::quietCity(*StageManager::uiLayer()->cityMap());
+    settledFrames(1);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "guide_talk_clear_of_target"));
+#endif
+
     // The first story battle: the talk before its first fight, with the Fight button raised above
     // the mask. The picture is taken a fixed time after the talk's tap.
     ASSERT_TRUE(playUntil(*overlay, [&] { return atScriptStep(*overlay, 54); }, 900, true)) << lost();

@@ -3,6 +3,7 @@
 // control, a drag of a slider to its end, a swap of two hero slots, a tap anywhere for a talk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <set>
@@ -141,6 +142,15 @@ protected:
         for (const auto& [what, piece] : pieces)
             if (shown(piece) && !piece->getBounds(nullptr).intersection(aim).isEmpty())
                 covered << "\nstep " << id << ": the " << what << " lies over the target";
+        // The speakers' names: the words as they stand centred in their fields.
+        for (const auto& name : {overlay.npcNameLeft, overlay.npcNameRight}) {
+            if (!shown(name) || name->text().empty()) continue;
+            const rt::Rect field = name->getBounds(nullptr);
+            const rt::Rect words{field.x + (field.width - name->textWidth()) / 2, field.y, name->textWidth(),
+                                 std::min(field.height, name->textHeight())};
+            if (!words.intersection(aim).isEmpty())
+                covered << "\nstep " << id << ": the name " << name->text() << " lies over the target";
+        }
         if (overlay.npcLeft && overlay.npcRight && shown(overlay.npcLeft) && shown(overlay.npcRight))
             covered << "\nstep " << id << ": two speakers stand at once";
     }

@@ -1,5 +1,7 @@
 #include "view/army/ReinforceItem.h"
 
+#include <algorithm>
+
 #include "controller/AllianceController.h"
 #include "enum/InternalLanguageEnum.h"
 #include "platform/display/MouseEvent.h"
@@ -11,6 +13,8 @@
 namespace view::army {
 namespace {
 constexpr double TILES_X = 16, TILES_Y = 44, RETURN_X = 720, RETURN_Y = 86;
+// Room left under the last row of tiles.
+constexpr double TILES_BOTTOM = 12;
 }  // namespace
 
 ReinforceItem::ReinforceItem() {
@@ -31,6 +35,20 @@ ReinforceItem::ReinforceItem() {
 
 ReinforceItem::~ReinforceItem() = default;
 
+void ReinforceItem::fitBackground() {
+    auto background = skin_->getChildByName("background");
+    if (!background) return;
+    background->setScaleY(1);
+    const double natural = background->height();
+    double need = 0;
+    if (!heroItems_.empty()) {
+        const auto& last = heroItems_.back();
+        need = last->y() + last->height() + TILES_BOTTOM;
+    }
+    if (natural > 0 && need > natural) background->setScaleY(need / natural);
+    rowHeight_ = std::max(natural, need);
+}
+
 void ReinforceItem::setHeros(std::vector<std::shared_ptr<model::hero::ReinforceHeroVo>> value) {
     _heros = std::move(value);
     std::erase(_heros, nullptr);
@@ -48,6 +66,7 @@ void ReinforceItem::setHeros(std::vector<std::shared_ptr<model::hero::ReinforceH
         removeChild(heroItems_.back());
         heroItems_.pop_back();
     }
+    fitBackground();
     if (_heros.empty()) {
         playerID_ = 0;
         txPlayerName_->setText("");

@@ -31,18 +31,24 @@ public:
     // Redraws the row: one tile per hero, the owner's id and name; none empties it.
     void setHeros(std::vector<std::shared_ptr<model::hero::ReinforceHeroVo>> value);
     int32_t playerID() const { return playerID_; }
+    // The height the row's picture takes: its background's, or more when the tiles need a third row
+    // or more (the background is then drawn taller to hold them).
+    double rowHeight() const { return rowHeight_; }
 
     const std::vector<std::shared_ptr<ExpeditionHeroItem>>& heroItems() const { return heroItems_; }
     const std::shared_ptr<rt::TextField>& txPlayerName() const { return txPlayerName_; }
     const std::shared_ptr<utils::BitmapButton>& pbReturn() const { return pbReturn_; }
 
 private:
+    void fitBackground();
+
     std::shared_ptr<rt::MovieClip> skin_;
     std::shared_ptr<rt::TextField> txPlayerName_;
     std::shared_ptr<utils::BitmapButton> pbReturn_;
     std::vector<std::shared_ptr<ExpeditionHeroItem>> heroItems_;
     std::vector<std::shared_ptr<model::hero::ReinforceHeroVo>> _heros;
     int32_t playerID_ = 0;
+    double rowHeight_ = 0;
 };
 
 }  // namespace view::army

@@ -69,11 +69,16 @@ void ReinforceWin::redraw() {
         it->second.push_back(h);
     }
     auto items = std::make_shared<utils::ItemList>();
+    // Rows stand ROW_SPACE apart; an ally with more heroes than two rows of tiles hold makes every
+    // row stand as far apart as that ally's taller row needs, so no row covers another.
+    double space = ROW_SPACE;
     for (size_t i = 0; i < groups.size(); ++i) {
         if (i == itemList_.size()) itemList_.push_back(std::make_shared<ReinforceItem>());
         itemList_[i]->setHeros(groups[i].second);
         items->push_back(itemList_[i]);
+        space = std::max(space, itemList_[i]->rowHeight() + ROW_GAP);
     }
+    swipePane_->setSpace(space);
     swipePane_->setItemList(items);
 }
 

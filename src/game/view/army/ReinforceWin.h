@@ -22,6 +22,8 @@ class ReinforceWin : public rt::Sprite {
 public:
     static constexpr const char* SKIN = "ReinforceSkin";
     static constexpr double ROW_SPACE = 240, PANE_WIDTH = 900, PANE_HEIGHT = 358;
+    // The least gap between a row taller than ROW_SPACE and the next.
+    static constexpr double ROW_GAP = 10;
     using Button = std::shared_ptr<com::mirastel::components::button::PushButton>;
 
     ReinforceWin();

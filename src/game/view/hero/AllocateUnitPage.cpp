@@ -130,11 +130,12 @@ AllocateUnitPage::AllocateUnitPage(HeroBook* book) : book_(book) {
     picture->setY(320);
     picture->setVisible(false);
     addChild(picture);
+    // Below the picture, between the two lower equipment slots.
     skillIcon = std::make_shared<rt::Bitmap>(nullptr, true);
     skillIcon->setScaleX(0.6);
     skillIcon->setScaleY(0.6);
-    skillIcon->setX(660);
-    skillIcon->setY(470);
+    skillIcon->setX(500);
+    skillIcon->setY(450);
     addChild(skillIcon);
     for (size_t i = 0; i < equipSlots.size(); ++i) {
         auto slot = std::make_shared<view::item::HeroEquipItem>();

@@ -20,12 +20,13 @@ HeroItem::HeroItem() {
     icon->setScaleY(0.8);
     icon->setX(8);
     icon->setY(4);
+    // The level above the in-army mark at the entry's right, clear of the name.
     level = std::make_shared<rt::Bitmap>();
     level->setX(200);
-    level->setY(18);
+    level->setY(2);
     mark = std::make_shared<rt::Bitmap>();
     mark->setX(200);
-    mark->setY(-4);
+    mark->setY(31);
     for (const auto& part : {icon, level, mark}) {
         part->setMouseEnabled(false);
         addChild(part);

@@ -75,8 +75,9 @@ HeroPage::HeroPage(HeroBook* book) : book_(book) {
     skillIcon = std::make_shared<rt::Bitmap>(nullptr, true);
     skillIcon->setScaleX(0.6);
     skillIcon->setScaleY(0.6);
-    skillIcon->setX(660);
-    skillIcon->setY(470);
+    // Below the picture, between the two lower equipment slots.
+    skillIcon->setX(500);
+    skillIcon->setY(450);
     skillIcon->setMouseEnabled(false);
 
     for (size_t i = 0; i < equipSlots.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "com/mirastel/utils/DateTool.h"
 #include "controller/ItemController.h"
 #include "enum/AttributeEnum.h"
+#include "enum/ResourceEnum.h"
 #include "enum/EquipPositionEnum.h"
 #include "enum/GuideControlsEnum.h"
 #include "enum/GuideStepEnum.h"
@@ -54,6 +55,23 @@ std::string text(int32_t id) { return managers::LanguageManager::getInternalStri
 bool guideDone() { return RoleDataCache::getInstance()->guideStep() >= enums::GuideStepEnum::BACK_CITY; }
 
 constexpr double ICON_X = 200, ICON_Y = 186, STONE_X = 120, STONE_Y = 320, STONE_SPACE = 80;
+
+// A small picture of the resource a button spends, at the button's left end and clear of its
+// centred label; taps go through it to the button.
+void markCost(view::utils::BitmapButton& button, int32_t resource) {
+    auto data = enums::ResourceEnum::getResourceIcon(resource);
+    if (!data || data->width() <= 0 || data->height() <= 0) return;
+    constexpr double SIDE = 26, MARGIN = 8;
+    auto mark = std::make_shared<rt::Bitmap>(data, true);
+    mark->setName("costIcon");
+    const double scale = SIDE / std::max(data->width(), data->height());
+    mark->setScaleX(scale);
+    mark->setScaleY(scale);
+    mark->setX(MARGIN);
+    mark->setY((button.height() - data->height() * scale) / 2);
+    mark->setMouseEnabled(false);
+    button.addChild(mark);
+}
 
 }  // namespace
 
@@ -115,6 +133,9 @@ EquipStrengthenWin::EquipStrengthenWin(view::hero::HeroBook* book) : book_(book)
     pbDiamond->setX(300);
     pbDiamond->setY(545);
     addChild(pbDiamond);
+    // Both buttons carry the same label; the coin and the diamond on them tell what each one spends.
+    markCost(*pbGold, enums::ResourceEnum::GOLDCOIN);
+    markCost(*pbDiamond, enums::ResourceEnum::DIAMOND);
 
     bagPane = EquipBagPage::createPane(pages_);
     addChild(bagPane);

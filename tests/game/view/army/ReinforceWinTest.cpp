@@ -91,6 +91,35 @@ TEST_F(ReinforceWinTest, OneRowPerAllyThreeTilesARowAndSendBackAtOnce) {
     EXPECT_FALSE(win->stage());
 }
 
+// An ally with seven heroes needs a third row of tiles: that row's picture grows to hold them and the
+// next ally's row moves down so that it covers none of them. Rows of up to six heroes keep their
+// picture and their distance.
+TEST_F(ReinforceWinTest, ATallRowHoldsAllItsTilesAndPushesTheNextRowDown) {
+    stationHeroes({4001, 4001, 4001, 4001, 4001, 4001, 4001, 4002});
+    auto win = layer->reinforceWin();
+    layer->open(win, false);
+    auto rows = win->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[0]->heroItems().size(), 7u);
+    auto background = [](const std::shared_ptr<view::army::ReinforceItem>& row) {
+        auto skin = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(row->getChildAt(0));
+        return skin ? skin->getChildByName("background") : nullptr;
+    };
+    ASSERT_TRUE(background(rows[0]) && background(rows[1]));
+    const rt::Rect tall = background(rows[0])->getBounds(nullptr), next = rows[1]->getBounds(nullptr);
+    for (const auto& tile : rows[0]->heroItems()) {
+        const rt::Rect t = tile->getBounds(nullptr);
+        EXPECT_TRUE(t.intersection(tall) == t) << "a tile outside its row's picture at y " << t.y;
+        EXPECT_TRUE(t.intersection(next).isEmpty()) << "the next row covers a tile at y " << t.y;
+    }
+    EXPECT_DOUBLE_EQ(background(rows[1])->scaleY(), 1) << "a row of one hero keeps its picture";
+
+    stationHeroes({4001, 4001, 4001, 4001, 4001, 4001, 4002});
+    rows = win->rows();
+    EXPECT_EQ(rows[1]->y() - rows[0]->y(), 240) << "six heroes fit the usual distance";
+    EXPECT_DOUBLE_EQ(background(rows[0])->scaleY(), 1);
+}
+
 TEST_F(ReinforceWinTest, ATileShowsSoldiersAndWhyTheHeroIsAway) {
     struct Case {
         int32_t status;

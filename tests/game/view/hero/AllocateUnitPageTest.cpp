@@ -87,6 +87,10 @@ TEST_F(AllocateUnitPageTest, CardsFollowTheBarracks) {
     click(page->unitList()[1]);
     EXPECT_FALSE(page->selectedCard());
     EXPECT_DOUBLE_EQ(page->unitList()[2]->x(), 2 * (150 * 0.6 + 20));
+    ASSERT_TRUE(page->skillIcon->bitmapData());
+    const rt::Rect skill = page->skillIcon->getBounds(nullptr);
+    for (const auto& slot : page->equipSlots)
+        EXPECT_TRUE(skill.intersection(slot->getBounds(nullptr)).isEmpty()) << "the skill icon lies under " << slot->name();
 }
 
 TEST_F(AllocateUnitPageTest, SliderPreviewsAndAllocateBuysTheShortfall) {

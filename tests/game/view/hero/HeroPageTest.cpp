@@ -82,6 +82,10 @@ TEST_F(HeroPageTest, SoldiersAgainstLeadershipAndTheSkillText) {
     EXPECT_EQ(page->txSkillDetail->text(), phys + " now, " + phys + " later, " + std::to_string(heroes[0]->magicAttack()) +
                                                " magic, 15%");
     EXPECT_EQ(page->txArmyName->text(), "");
+    ASSERT_TRUE(page->skillIcon->stage() && page->skillIcon->bitmapData());
+    const rt::Rect skill = page->skillIcon->getBounds(nullptr);
+    for (const auto& slot : page->equipSlots)
+        EXPECT_TRUE(skill.intersection(slot->getBounds(nullptr)).isEmpty()) << "the skill icon covers " << slot->name();
 }
 
 TEST_F(HeroPageTest, InArmyMarkFollowsTheStatus) {

@@ -8,6 +8,7 @@
 #include "support/HeroViewFixture.h"
 #include "view/army/ArmyHeroItem.h"
 #include "view/hero/AttributeItem.h"
+#include "view/hero/HeroItem.h"
 
 namespace {
 
@@ -67,3 +68,26 @@ TEST_F(SmallHeroViewsTest, AttributeItemNumberTintAndPlace) {
 }
 
 }  // namespace
+
+// The in-army mark, the level and the name share the entry without covering one another, and all
+// lie on the entry's button, with a long name.
+TEST_F(SmallHeroViewsTest, HeroEntryMarkLevelAndNameStandApart) {
+    auto heroes = recruitHeroes(1);
+    heroes[0]->nickname = "Hero12345";
+    view::hero::HeroItem item;
+    item.setHero(heroes[0]);
+    item.setInArmy(true);
+    ASSERT_TRUE(item.mark->bitmapData() && item.level->bitmapData());
+    const rt::Rect button = item.button->getBounds(&item), mark = item.mark->getBounds(&item),
+                   level = item.level->getBounds(&item);
+    auto inside = [&button](const rt::Rect& r) { return r.intersection(button) == r; };
+    EXPECT_TRUE(inside(mark)) << mark.x << "," << mark.y << " " << mark.width << "x" << mark.height << " on "
+                              << button.x << "," << button.y << " " << button.width << "x" << button.height;
+    EXPECT_TRUE(inside(level)) << level.x << "," << level.y << " " << level.width << "x" << level.height;
+    EXPECT_TRUE(mark.intersection(level).isEmpty()) << "the mark covers the level " << level.y << " " << level.height;
+    if (const auto& label = item.button->labelField()) {
+        const rt::Rect name = label->getBounds(&item);
+        EXPECT_TRUE(mark.intersection(name).isEmpty()) << "the mark covers the name " << name.x << "," << name.y << " "
+                                                       << name.width << "x" << name.height;
+    }
+}

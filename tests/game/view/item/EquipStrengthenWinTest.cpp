@@ -7,6 +7,7 @@
 
 #include "com/mirastel/utils/DateTool.h"
 #include "enum/InternalLanguageEnum.h"
+#include "enum/ResourceEnum.h"
 #include "managers/LanguageManager.h"
 #include "managers/StageManager.h"
 #include "model/global/ServerTimeData.h"
@@ -376,3 +377,22 @@ TEST_F(EquipStrengthenWinTest, DuringTheTutorialOnlyTheGoldButtonAndTheStonesRes
 }
 
 }  // namespace
+
+// Both buttons say 强化; the resource each spends is drawn on it, and a tap on that picture still
+// reaches the button under it.
+TEST_F(EquipStrengthenWinTest, EachButtonShowsTheResourceItSpends) {
+    auto page = openOnWeapon();
+    auto mark = [](const std::shared_ptr<view::utils::BitmapButton>& button) {
+        auto icon = std::dynamic_pointer_cast<rt::Bitmap>(button->getChildByName("costIcon"));
+        return icon ? icon->bitmapData() : nullptr;
+    };
+    ASSERT_TRUE(mark(page->pbGold) && mark(page->pbDiamond));
+    EXPECT_EQ(mark(page->pbGold), enums::ResourceEnum::getResourceIcon(enums::ResourceEnum::GOLDCOIN));
+    EXPECT_EQ(mark(page->pbDiamond), enums::ResourceEnum::getResourceIcon(enums::ResourceEnum::DIAMOND));
+
+    testsupport::role::setDiamond(20);
+    const rt::Rect at = page->pbDiamond->getChildByName("costIcon")->getBounds(nullptr);
+    EXPECT_TRUE(at.intersection(page->pbDiamond->getBounds(nullptr)) == at) << "the picture lies on its button";
+    clickAt(at.x + at.width / 2, at.y + at.height / 2);
+    EXPECT_EQ(sent(), gamePacket(127, {0, 0, 0, 1}));
+}

@@ -3,6 +3,7 @@
 // control, a drag of a slider to its end, a swap of two hero slots, a tap anywhere for a talk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <set>
@@ -31,6 +32,7 @@
 #include "view/build/NewBuildingWin.h"
 #include "view/city/CityMap.h"
 #include "view/layers/UILayer.h"
+#include "view/story/SpeakBubble.h"
 #include "view/story/StoryStartWin.h"
 
 namespace {
@@ -115,7 +117,8 @@ protected:
     }
 
     // Notes, once per step, the talk pieces on show that lie over the step's target: the speakers,
-    // their name plates and the picture over the talk stand clear of what the player has to tap.
+    // their name plates, the picture over the talk and the bubbles with their texts stand clear of
+    // what the player has to tap.
     void noteCoveredTarget(view::story::GuideTalkWin& overlay, const rt::DisplayObject& target) {
         const int id = overlay.currentStep()->id;
         if (!checkedSteps.insert(id).second) return;
@@ -131,10 +134,23 @@ protected:
         const std::pair<const char*, rt::DisplayObjectPtr> pieces[] = {
             {"left speaker", overlay.npcLeft},         {"right speaker", overlay.npcRight},
             {"player portrait", overlay.player},       {"left name plate", overlay.nameBgLeft},
-            {"right name plate", overlay.nameBgRight}, {"picture over the talk", overlay.xiangKe}};
+            {"right name plate", overlay.nameBgRight}, {"picture over the talk", overlay.xiangKe},
+            {"left bubble", overlay.leftSpeakBubble->bubble}, {"left bubble's text", overlay.leftSpeakBubble->txContent},
+            {"left bubble's continue line", overlay.leftSpeakBubble->txContinue},
+            {"right bubble", overlay.rightSpeakBubble->bubble}, {"right bubble's text", overlay.rightSpeakBubble->txContent},
+            {"right bubble's continue line", overlay.rightSpeakBubble->txContinue}};
         for (const auto& [what, piece] : pieces)
             if (shown(piece) && !piece->getBounds(nullptr).intersection(aim).isEmpty())
                 covered << "\nstep " << id << ": the " << what << " lies over the target";
+        // The speakers' names: the words as they stand centred in their fields.
+        for (const auto& name : {overlay.npcNameLeft, overlay.npcNameRight}) {
+            if (!shown(name) || name->text().empty()) continue;
+            const rt::Rect field = name->getBounds(nullptr);
+            const rt::Rect words{field.x + (field.width - name->textWidth()) / 2, field.y, name->textWidth(),
+                                 std::min(field.height, name->textHeight())};
+            if (!words.intersection(aim).isEmpty())
+                covered << "\nstep " << id << ": the name " << name->text() << " lies over the target";
+        }
         if (overlay.npcLeft && overlay.npcRight && shown(overlay.npcLeft) && shown(overlay.npcRight))
             covered << "\nstep " << id << ": two speakers stand at once";
     }
@@ -245,6 +261,18 @@ TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndPlaysTheWholeTutorial)
         return ::testing::Message() << "scripts seen:" << trail.str() << "\nsteps saved:" << savedSteps()
                                     << "\nlast step: " << (overlay->currentStep() ? overlay->currentStep()->id : 0);
     };
+
+    // A talk that would lie over its target, the second tile of the new-building list: the bubble
+    // stands at the top edge, the tile and the pointer below it.
+    ASSERT_TRUE(playUntil(*overlay, [&] { return atScriptStep(*overlay, 9); }, 900, true)) << lost();
+    for (int i = 0; i < 45; ++i) frameAfter(33);
+    ASSERT_TRUE(overlay->guidingTarget());
+    EXPECT_TRUE(overlay->rightSpeakBubble->parent() == overlay.get() || overlay->leftSpeakBubble->parent() == overlay.get());
+#if !defined(__SANITIZE_ADDRESS__)
+    testsupport::quietCity(*StageManager::uiLayer()->cityMap());
+    settledFrames(1);
+    EXPECT_TRUE(testsupport::stageMatchesGolden(*stage, "guide_talk_clear_of_target"));
+#endif
 
     // The first story battle: the talk before its first fight, with the Fight button raised above
     // the mask. The picture is taken a fixed time after the talk's tap.

@@ -388,6 +388,7 @@ void GuideTalkWin::continueGuideControlInWindow() {
     const rt::Rect rect = targetRect(_guidingTarget);
     std::vector<rt::Rect> holes{rect};
     if (_guidingTarget2) holes.push_back(targetRect(_guidingTarget2));
+    keepTalkClearOf(holes);
 
     auto* window = dynamic_cast<rt::DisplayObjectContainer*>(_guidingWindow.get());
     const bool raise = (step->window == 1 || step->window == 2) && !_guidingTarget2 && window &&

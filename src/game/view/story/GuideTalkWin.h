@@ -63,6 +63,8 @@ public:
     static constexpr double GLOW_TIME = 0.5, GLOW_BRIGHTNESS = 1.5;
     static constexpr double CURVE_PULSE_TIME = 1;
     static constexpr int BUBBLE_Y = 380;
+    // How far a bubble moved off a step's target keeps from the screen's edges.
+    static constexpr int TALK_MARGIN = 20;
     static constexpr int BANNER_Y = 250;
     static constexpr int STEP_PICTURE_NPC = 6;
     static constexpr int PLAYER_Y_GAP = 80, PLAYER_INIT_GAP = 20;
@@ -131,6 +133,10 @@ public:
     void clearRightNpc();
     GuideStepPtr getFirstStep(bool isLeftSide) const;
     void showSpeakBubble(const std::shared_ptr<SpeakBubble>& bubble, const std::string& text);
+    // The bubble on show stays at its place unless it would lie over one of `targets` (overlay
+    // coordinates); then it moves to the top edge, else to the left or the right edge, the first
+    // place that leaves every target clear (or, when none does, the one that covers least).
+    void keepTalkClearOf(const std::vector<rt::Rect>& targets);
     void hideBubbles();
     void hideBlackTalkBanner();
     // kind = guideType & 7; `rect` in the overlay's coordinates.

@@ -1,6 +1,10 @@
 // GuideTalkWin's talk pieces: speakers sliding in and out with their name plates, the speech
 // bubbles, the banner, the picture of steps 26 and 27, the pointer, the glow, the curved arrow
 // and the player's portrait.
+#include <iterator>
+#include <limits>
+#include <utility>
+
 #include "effect/EffectPlayer.h"
 #include "effect/GuideArrowEffect.h"
 #include "managers/StageManager.h"
@@ -26,6 +30,12 @@ void removeFromParent(const rt::DisplayObjectPtr& obj) {
 
 double pictureWidth(const rt::Bitmap& b) { return b.bitmapData() ? b.bitmapData()->width() : 0; }
 double pictureHeight(const rt::Bitmap& b) { return b.bitmapData() ? b.bitmapData()->height() : 0; }
+
+// Where a bubble speaks: the same place for both sides, 88 px further left on the 960 layout.
+rt::Point bubblePlace() {
+    return {GameConst::isIphone5Series() ? 0.0 : -static_cast<double>(managers::StageManager::LAYOUT_SHIFT),
+            static_cast<double>(GuideTalkWin::BUBBLE_Y)};
+}
 
 }  // namespace
 
@@ -176,8 +186,58 @@ void GuideTalkWin::showSpeakBubble(const std::shared_ptr<SpeakBubble>& bubble, c
     removeFromParent(bubble);
     const int above = backgroundContainer->parent() == this ? getChildIndex(backgroundContainer.get()) + 1 : 0;
     addChildAt(bubble, above);
-    bubble->setX(GameConst::isIphone5Series() ? 0 : -managers::StageManager::LAYOUT_SHIFT);
-    bubble->setY(BUBBLE_Y);
+    const rt::Point at = bubblePlace();
+    bubble->setX(at.x);
+    bubble->setY(at.y);
+}
+
+void GuideTalkWin::keepTalkClearOf(const std::vector<rt::Rect>& targets) {
+    std::shared_ptr<SpeakBubble> bubble;
+    for (const auto& b : {leftSpeakBubble, rightSpeakBubble})
+        if (b && b->parent() == this) bubble = b;
+    if (!bubble) return;
+    const rt::Rect area = bubble->talkArea();
+    if (area.isEmpty()) return;
+    // Pieces drawn above the bubble would hide its words at a place it is moved to (a plate waiting
+    // below the screen hides nothing).
+    const rt::Rect screen{0, 0, static_cast<double>(GameConst::SCREEN_WIDTH), static_cast<double>(GameConst::SCREEN_HEIGHT)};
+    std::vector<rt::Rect> above;
+    const std::vector<rt::DisplayObjectPtr> pieces{npcLeftHolder, npcRightHolder, player, nameBgLeftHolder, nameBgRightHolder, pbSkip};
+    for (const auto& piece : pieces)
+        if (piece && piece->parent() == this && piece->visible())
+            above.push_back(piece->getBounds(this).intersection(screen));
+    auto overlap = [](const rt::Rect& at, const std::vector<rt::Rect>& rects) {
+        double sum = 0;
+        for (const auto& r : rects) {
+            const rt::Rect both = at.intersection(r);
+            sum += both.width * both.height;
+        }
+        return sum;
+    };
+    // What a place covers: first of the targets, then of the pieces above the bubble.
+    auto cost = [&](const rt::Point& p) {
+        const rt::Rect at{p.x + area.x, p.y + area.y, area.width, area.height};
+        return std::pair{overlap(at, targets), overlap(at, above)};
+    };
+    const auto [x0, y0] = bubblePlace();
+    const double top = TALK_MARGIN - area.y;
+    const double leftX = TALK_MARGIN - area.x;
+    const double rightX = GameConst::SCREEN_WIDTH - TALK_MARGIN - area.right();
+    const rt::Point places[] = {{x0, y0}, {x0, top}, {leftX, y0}, {rightX, y0}, {leftX, top}, {rightX, top}};
+    rt::Point best = places[0];
+    auto least = cost(best);
+    if (least.first > 0) {
+        // The first of the other places that covers least.
+        least = {std::numeric_limits<double>::infinity(), 0};
+        for (size_t i = 1; i < std::size(places); ++i)
+            if (const auto c = cost(places[i]); c < least) {
+                least = c;
+                best = places[i];
+            }
+        if (cost(places[0]).first <= least.first) best = places[0];
+    }
+    bubble->setX(best.x);
+    bubble->setY(best.y);
 }
 
 void GuideTalkWin::hideBubbles() {

@@ -45,4 +45,11 @@ void SpeakBubble::setIsLeftSide(bool left) {
     txContinue->setY(CONTINUE_Y);
 }
 
+rt::Rect SpeakBubble::talkArea() const {
+    rt::Rect area;
+    for (const rt::DisplayObjectPtr& piece : {rt::DisplayObjectPtr(bubble), rt::DisplayObjectPtr(txContent), rt::DisplayObjectPtr(txContinue)})
+        if (piece->visible()) area = area.united(piece->getBounds(this));
+    return area;
+}
+
 }  // namespace view::story

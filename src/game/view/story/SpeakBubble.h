@@ -27,6 +27,9 @@ public:
     void setContent(const std::string& text);
     bool isLeftSide() const { return _isLeftSide; }
     void setIsLeftSide(bool left);
+    // What the bubble shows, in its own coordinates: the picture, the spoken text and the continue
+    // line when it is visible.
+    rt::Rect talkArea() const;
 
     std::shared_ptr<rt::Bitmap> bubble;
     std::shared_ptr<utils::BitmapLabel> txContent;

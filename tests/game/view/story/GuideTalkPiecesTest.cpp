@@ -18,6 +18,7 @@
 using model::global::GameConst;
 using testsupport::button;
 using testsupport::makeGuide;
+using view::story::GuideTalkWin;
 
 namespace {
 
@@ -188,6 +189,78 @@ TEST_F(GuideTalkPiecesTest, BubbleStandsEightyEightPixelsFurtherLeftOnThe960Layo
         managers::StageManager::hideLayer(win);
     }
     EXPECT_DOUBLE_EQ(win->rightSpeakBubble->txContinue->x(), 508);
+}
+
+// The bubble keeps its place unless it would lie over the step's target (or second target); then it
+// moves to the top edge, or, when that is taken too, to a side edge, with its text; of the side
+// edges it takes one where the speaker standing in front of it leaves its words readable.
+TEST_F(GuideTalkPiecesTest, BubbleMovesOffATargetBeneathItAndKeepsItsPlaceElsewhere) {
+    stage->addChild(window);
+    std::string longText;
+    for (int i = 0; i < 12; ++i) longText += "tap the tile in the middle ";
+    struct Case {
+        const char* what;
+        rt::Rect target, target2;
+        std::string text;
+        bool left;          // the speaker's side
+        const char* place;  // "home", "top", "left" or "right"
+    };
+    const Case cases[] = {
+        {"a target at the top left", {40, 100, 100, 40}, {}, "tap it", true, "home"},
+        {"a target right of the bubble", {900, 450, 100, 40}, {}, "tap it", false, "home"},
+        {"a target at the bottom, under the bubble", {500, 450, 100, 40}, {}, "tap it", true, "top"},
+        {"a second target under the bubble", {40, 100, 100, 40}, {500, 450, 100, 40}, "tap it", true, "top"},
+        {"a column from top to bottom", {450, 0, 200, 640}, {}, "tap it", false, "left"},
+        {"a column and a second target on the left", {450, 0, 200, 640}, {20, 400, 200, 40}, "tap it", true, "right"},
+        {"a column, the speaker before the left edge", {450, 0, 200, 640}, {}, longText, true, "right"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->controls.clear();
+        window->removeChildren();
+        show(button(c.target.x, c.target.y, c.target.width, c.target.height), 14004);
+        if (!c.target2.isEmpty()) show(button(c.target2.x, c.target2.y, c.target2.width, c.target2.height), 14005);
+        start(makeGuide({{.content = c.text, .window = 14, .target = 14004, .target2 = c.target2.isEmpty() ? 0 : 14005,
+                          .guideType = 1, .npc = 1, .left = c.left, .complete = 1}}));
+        const auto bubble = c.left ? win->leftSpeakBubble : win->rightSpeakBubble;
+        ASSERT_TRUE(speaking(bubble));
+        const rt::Rect area = bubble->talkArea();
+        const std::string place = c.place;
+        if (c.text == longText) {
+            ASSERT_GT(380 + area.bottom(), win->npcLeft->getBounds(win.get()).y) << "reaches the speaker";
+        }
+        const double x = place == "left"    ? GuideTalkWin::TALK_MARGIN - area.x
+                         : place == "right" ? 1136 - GuideTalkWin::TALK_MARGIN - area.right()
+                                            : -88;
+        EXPECT_DOUBLE_EQ(bubble->x(), x);
+        EXPECT_DOUBLE_EQ(bubble->y(), place == "top" ? GuideTalkWin::TALK_MARGIN - area.y : 380);
+        const rt::Rect shown{bubble->x() + area.x, bubble->y() + area.y, area.width, area.height};
+        EXPECT_TRUE(shown.intersection(c.target).isEmpty());
+        EXPECT_TRUE(shown.intersection(c.target2).isEmpty());
+        EXPECT_TRUE(bubble->txContent->getBounds(win.get()).intersection(c.target).isEmpty()) << "the text moves along";
+        managers::StageManager::hideLayer(win);
+    }
+}
+
+// The bubble is placed by the target's bounds when the target shows: a window that opens after the
+// talk moves the bubble then, and the next step's talk is back at its place.
+TEST_F(GuideTalkPiecesTest, BubbleMovesWhenTheTargetsWindowOpensAndComesBackForTheNextStep) {
+    show(button(500, 460), 14004);
+    start(makeGuide({{.id = 1, .content = "open it", .window = 14, .target = 14004, .guideType = 1, .npc = 1,
+                      .left = true, .complete = 1},
+                     {.id = 2, .content = "well done", .npc = 1, .left = true, .complete = 4}}));
+    const auto bubble = win->leftSpeakBubble;
+    ASSERT_TRUE(speaking(bubble));
+    EXPECT_DOUBLE_EQ(bubble->y(), 380) << "nothing to keep clear yet";
+    stage->addChild(window);
+    EXPECT_DOUBLE_EQ(bubble->y(), GuideTalkWin::TALK_MARGIN - bubble->talkArea().y);
+    EXPECT_EQ(hit(550, 480), window->controls[14004]) << "the target takes the tap";
+    click(550, 480);
+    runFor(100);
+    ASSERT_EQ(win->currentStep()->id, 2);
+    ASSERT_TRUE(speaking(bubble));
+    EXPECT_DOUBLE_EQ(bubble->x(), -88);
+    EXPECT_DOUBLE_EQ(bubble->y(), 380);
 }
 
 // The red "tap anywhere" line shows on the steps a tap anywhere completes (a tap-anywhere step, a

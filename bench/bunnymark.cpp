@@ -60,6 +60,7 @@ void treeFrames(benchmark::State& state, bool fullRedraw) {
     }
     rt::SoftwareRenderer r;
     r.setFullRedraw(fullRedraw);
+    int64_t stills = 0, drawn = 0;
     for (auto _ : state) {
         for (int i = 0; i < n; ++i) {
             ms[i].step();
@@ -68,8 +69,13 @@ void treeFrames(benchmark::State& state, bool fullRedraw) {
         }
         r.render(*stage);
         benchmark::DoNotOptimize(r.framebuffer().data());
+        stills += r.stillPieces() > 0;
+        drawn += r.drawnPixels();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * n);
+    // Frames drawn over a still picture, and the pixels a frame drew.
+    state.counters["still_frames"] = benchmark::Counter(double(stills), benchmark::Counter::kAvgIterations);
+    state.counters["drawn_px"] = benchmark::Counter(double(drawn), benchmark::Counter::kAvgIterations);
 }
 
 // What changed redrawn (everything, each frame), and the whole picture redrawn without tracking.

@@ -178,6 +178,8 @@ struct Span {
 };
 
 constexpr uint32_t kFresh = UINT32_MAX;
+// Share of the drawn area (the pieces' areas added up) past which a frame is drawn whole.
+constexpr double kMostlyChanged = 0.75;
 
 struct ChangeTracker::State {
     bool primed = false;
@@ -205,6 +207,8 @@ struct ChangeTracker::State {
     std::vector<IRect> pending;   // what those that changed there cover, before and now
     bool canSkip = false;
     int impure = 0;
+    // The areas of this frame's pieces added up, and of those that changed in place.
+    int64_t pieceArea = 0, changedArea = 0;
     // Where the walk is on the flat part of the tree: child indices and serials from the stage
     // down, and the pieces before each of those objects.
     std::vector<int> path;
@@ -212,6 +216,9 @@ struct ChangeTracker::State {
     std::vector<size_t> chainStart;
     std::optional<Cut> largest;  // the top object holding the largest changed piece
     int64_t largestArea = 0;
+    std::vector<size_t> spanStack;     // per level of `chain`: its span in curSpans, or SIZE_MAX
+    std::vector<size_t> largestSpans;  // spanStack and chainStart where `largest` was found
+    std::vector<size_t> largestStarts;
     std::vector<Cut> watched;
     std::vector<char> watchedHolds;
     std::vector<std::vector<int>> watchedPaths;
@@ -262,6 +269,7 @@ struct ChangeTracker::State {
         const uint32_t first = uint32_t(&span - prevSpans.data());
         if (base != span.pieceBegin) inPlace = false;
         for (uint32_t j = span.pieceBegin; j < span.pieceEnd; ++j) {
+            pieceArea += prev[j].area.area();
             cur.push_back(prev[j]);
             cur.back().verdict = cur.size() - 1 == j ? 1 : 0;
             from.push_back(j);
@@ -292,17 +300,24 @@ struct ChangeTracker::State {
             return;
         }
         const size_t at = cur.size() - 1;
+        const int64_t area = p.area.area();
+        pieceArea += area;
         if (at < prev.size() && prev[at].key == p.key) {
             const Piece& before = prev[at];
             const bool same = before.area == p.area && (sameLook >= 0 ? sameLook == 1 : before.sameLook(p));
             p.verdict = same ? 1 : 2;
-            if (!same) markMove(before.area, p.area, pending);
+            if (!same) {
+                changedArea += area;
+                markMove(before.area, p.area, pending);
+            }
         } else {
             inPlace = false;
         }
-        if (p.verdict != 1 && p.area.area() > largestArea && !chain.empty()) {
-            largestArea = p.area.area();
+        if (p.verdict != 1 && area > largestArea && !chain.empty()) {
+            largestArea = area;
             largest = Cut{chain, path, chainStart.back()};
+            largestSpans = spanStack;
+            largestStarts = chainStart;
         }
         from.push_back(kFresh);
     }
@@ -349,6 +364,7 @@ struct ChangeTracker::State {
                 watchedAt[i] = cur.size();
                 if (i == 0) pendingUnder = pending.size();
             }
+        spanStack.push_back(SIZE_MAX);
         if (container && canSkip) {
             const Span* before = previousSpan(o.serial());
             if (before && before->selfContained && !selfImpure && o.treeStamp() <= seenUpTo && before->parentWorld == parentWorld &&
@@ -356,6 +372,7 @@ struct ChangeTracker::State {
                 reuse(*before);
                 chain.pop_back();
                 chainStart.pop_back();
+                spanStack.pop_back();
                 return;
             }
             if (before) spanCursor = uint32_t(before - prevSpans.data()) + 1;
@@ -371,6 +388,7 @@ struct ChangeTracker::State {
             span.clip = clipIn;
             span.pieceBegin = uint32_t(cur.size());
             curSpans.push_back(span);
+            spanStack.back() = spanAt;
         }
         dispatch(o, container, world, ct, clip, mode);
         if (spanAt != SIZE_MAX) {
@@ -381,6 +399,25 @@ struct ChangeTracker::State {
         }
         chain.pop_back();
         chainStart.pop_back();
+        spanStack.pop_back();
+    }
+
+    // The object holding the largest change, lifted to the outermost of its containers (below the
+    // stage) whose every piece changed with it: the object that changes as a whole, such as a
+    // container whose colour changes.
+    void liftLargest() {
+        if (!largest) return;
+        for (size_t level = largest->path.size(); level-- > 1;) {
+            const size_t at = largestSpans[level];
+            if (at == SIZE_MAX) break;
+            const Span& span = curSpans[at];
+            bool whole = span.pieceEnd > span.pieceBegin;
+            for (uint32_t k = span.pieceBegin; k < span.pieceEnd && whole; ++k) whole = cur[k].verdict == 2;
+            if (!whole) break;
+            largest->chain.resize(level + 1);
+            largest->path.resize(level);
+            largest->pieces = largestStarts[level];
+        }
     }
 
     // `c`: the object as a container, or null.
@@ -531,9 +568,17 @@ struct ChangeTracker::State {
         // The usual frame: the same pieces in the same order as the last one, some of them changed
         // (marked as the walk met them).
         if (inPlace && prevUnique && cur.size() == prev.size()) {
+            curUnique = true;
+            // Most of what is drawn changed: each changed piece lies wholly in what is drawn
+            // again, so drawing only the changed areas would save little of a whole redraw and
+            // cost the areas' bookkeeping.
+            if (changedArea > 0 && double(changedArea) >= kMostlyChanged * double(pieceArea)) {
+                out.push_back(stageRect);
+                under.assign(1, stageRect);
+                return;
+            }
             out.insert(out.end(), pending.begin(), pending.end());
             under.assign(pending.begin(), pending.begin() + std::min(pendingUnder, pending.size()));
-            curUnique = true;
             return;
         }
         curIndex.clear();
@@ -646,6 +691,7 @@ void ChangeTracker::collect(const Stage& stage, std::vector<IRect>& out) {
     s.inPlace = true;
     s.pending.clear();
     s.impure = 0;
+    s.pieceArea = s.changedArea = 0;
     s.canSkip = !resized;
     s.largest.reset();
     s.largestArea = 0;
@@ -654,7 +700,9 @@ void ChangeTracker::collect(const Stage& stage, std::vector<IRect>& out) {
     s.pendingUnder = SIZE_MAX;
     s.watchedHolds.assign(s.watched.size(), 0);
     s.curIndexed = s.curUnique = false;
+    s.spanStack.clear();
     s.walk(stage, Matrix{}, ColorTransform{}, s.stageRect, State::Mode::Normal, nullptr);
+    s.liftLargest();
     if (whole) {
         out.push_back(s.stageRect);
         s.under.assign(1, s.stageRect);

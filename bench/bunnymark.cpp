@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/ChangeTracker.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Raster.h"
 #include "platform/render/SoftwareRenderer.h"
@@ -48,26 +49,37 @@ std::vector<Mover> movers(int n) {
     return m;
 }
 
-void treeFrames(benchmark::State& state, bool fullRedraw) {
-    int n = int(state.range(0));
-    auto data = bunny();
-    auto stage = rt::Stage::create(W, H);
-    auto ms = movers(n);
+// N bunnies on a stage, and their moves.
+struct Bunnies {
+    std::shared_ptr<rt::Stage> stage = rt::Stage::create(W, H);
+    std::vector<Mover> ms;
     std::vector<std::shared_ptr<rt::Bitmap>> sprites;
-    for (int i = 0; i < n; ++i) {
-        sprites.push_back(std::make_shared<rt::Bitmap>(data));
-        stage->addChild(sprites.back());
-    }
-    rt::SoftwareRenderer r;
-    r.setFullRedraw(fullRedraw);
-    int64_t stills = 0, drawn = 0;
-    for (auto _ : state) {
+
+    explicit Bunnies(int n) : ms(movers(n)) {
+        auto data = bunny();
         for (int i = 0; i < n; ++i) {
+            sprites.push_back(std::make_shared<rt::Bitmap>(data));
+            stage->addChild(sprites.back());
+        }
+    }
+    void step() {
+        for (size_t i = 0; i < sprites.size(); ++i) {
             ms[i].step();
             sprites[i]->setX(ms[i].x);
             sprites[i]->setY(ms[i].y);
         }
-        r.render(*stage);
+    }
+};
+
+void treeFrames(benchmark::State& state, bool fullRedraw) {
+    const int n = int(state.range(0));
+    Bunnies b(n);
+    rt::SoftwareRenderer r;
+    r.setFullRedraw(fullRedraw);
+    int64_t stills = 0, drawn = 0;
+    for (auto _ : state) {
+        b.step();
+        r.render(*b.stage);
         benchmark::DoNotOptimize(r.framebuffer().data());
         stills += r.stillPieces() > 0;
         drawn += r.drawnPixels();
@@ -81,6 +93,21 @@ void treeFrames(benchmark::State& state, bool fullRedraw) {
 // What changed redrawn (everything, each frame), and the whole picture redrawn without tracking.
 void BM_Tree(benchmark::State& state) { treeFrames(state, false); }
 void BM_TreeFullRedraw(benchmark::State& state) { treeFrames(state, true); }
+
+// The change tracking of a frame alone (no drawing): what a tracked frame adds to a full redraw.
+void BM_TrackOnly(benchmark::State& state) {
+    const int n = int(state.range(0));
+    Bunnies b(n);
+    rt::ChangeTracker tracker;
+    std::vector<rt::raster::IRect> changed;
+    for (auto _ : state) {
+        b.step();
+        changed.clear();
+        tracker.collect(*b.stage, changed);
+        benchmark::DoNotOptimize(changed.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * n);
+}
 
 void BM_Direct(benchmark::State& state) {
     int n = int(state.range(0));
@@ -124,6 +151,7 @@ void BM_SdlSurface(benchmark::State& state) {
 
 BENCHMARK(BM_Tree)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TreeFullRedraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Direct)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SdlSurface)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

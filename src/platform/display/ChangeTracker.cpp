@@ -37,6 +37,12 @@ struct KeyHash {
 
 // One drawn piece and everything that decides its pixels.
 struct Piece {
+    Piece() = default;
+    // Fills what every piece has; the rest keeps its defaults (set field by field: a piece is
+    // made for each drawn object of every frame).
+    Piece(const Key& k, uint64_t g, const Matrix& w, const ColorTransform& c, const IRect& cl)
+        : key(k), group(g), world(w), ct(c), clip(cl) {}
+
     Key key;
     uint64_t group = 0;  // the layer it is drawn into (0: the stage)
     Matrix world;
@@ -81,16 +87,36 @@ struct Level {
 
 constexpr double kFar = 1e9;
 
-int toPixel(double v) { return int(std::clamp(v, -kFar, kFar)); }
+// floor and ceil of a number held within kFar (an integer), so that clamping first gives the
+// same pixel; computed through the integer conversion, without a call.
+int floorHeld(double v) {
+    const double c = std::clamp(v, -kFar, kFar);
+    const int i = int(c);
+    return double(i) > c ? i - 1 : i;
+}
+int ceilHeld(double v) {
+    const double c = std::clamp(v, -kFar, kFar);
+    const int i = int(c);
+    return double(i) < c ? i + 1 : i;
+}
 
 // Pixels a rectangle of the drawing space can touch, with one pixel to spare for rounding.
 IRect cover(double x0, double y0, double x1, double y1) {
     if (!(x1 >= x0) || !(y1 >= y0)) return IRect{-int(kFar), -int(kFar), int(kFar), int(kFar)};  // NaN
-    return IRect{toPixel(std::floor(x0)) - 1, toPixel(std::floor(y0)) - 1, toPixel(std::ceil(x1)) + 1,
-                 toPixel(std::ceil(y1)) + 1};
+    return IRect{floorHeld(x0) - 1, floorHeld(y0) - 1, ceilHeld(x1) + 1, ceilHeld(y1) + 1};
 }
 
 IRect coverRect(const Rect& r) { return cover(r.x, r.y, r.right(), r.bottom()); }
+
+// coverRect(m.transformRect(r)), with the two corners that decide it when `m` does not turn.
+IRect coverThrough(const Matrix& m, const Rect& r) {
+    if (m.b != 0 || m.c != 0) return coverRect(m.transformRect(r));
+    double x0 = m.a * r.x + m.tx, x1 = m.a * r.right() + m.tx;
+    double y0 = m.d * r.y + m.ty, y1 = m.d * r.bottom() + m.ty;
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    return cover(x0, y0, x1, y1);
+}
 
 IRect graphicsCover(const Graphics& g, const Matrix& world) {
     double scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
@@ -348,7 +374,7 @@ struct ChangeTracker::State {
         const bool selfImpure = o.mask() || o.isTurned();
         if (selfImpure) ++impure;
         const bool top = mode == Mode::Normal && levels.empty() && !ownOverride;
-        const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
+        const DisplayObjectContainer* container = o.asContainer();
         if (!top) {
             dispatch(o, container, world, ct, clip, mode);
             return;
@@ -437,12 +463,7 @@ struct ChangeTracker::State {
         const BitmapData* b = o.contentBitmap();
         if (g && g->empty()) g = nullptr;
         if (g || b) {
-            Piece& p = cur.emplace_back();
-            p.key = Key{o.serial(), context, Kind::Content};
-            p.group = group;
-            p.world = world;
-            p.ct = ct;
-            p.clip = clip;
+            Piece& p = cur.emplace_back(Key{o.serial(), context, Kind::Content}, group, world, ct, clip);
             p.hasGraphics = g != nullptr;
             p.hasBitmap = b != nullptr;
             if (g) {
@@ -458,7 +479,7 @@ struct ChangeTracker::State {
             } else {
                 IRect r = g ? graphicsCover(*g, world) : IRect{};
                 if (b && !b->disposed() && b->width() > 0) {
-                    IRect br = coverRect(p.bitmapMatrix.then(world).transformRect(b->rect()));
+                    IRect br = coverThrough(p.bitmapMatrix.then(world), b->rect());
                     r = r.empty() ? br : IRect{std::min(r.x0, br.x0), std::min(r.y0, br.y0), std::max(r.x1, br.x1),
                                                std::max(r.y1, br.y1)};
                 }

@@ -14,12 +14,6 @@
 
 namespace rt::raster {
 
-IRect IRect::intersect(const IRect& o) const {
-    IRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    if (r.empty()) return IRect{};
-    return r;
-}
-
 namespace {
 int centreStart(double v) {
     // First pixel whose centre (i + 0.5) is >= v.

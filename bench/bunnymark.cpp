@@ -1,10 +1,12 @@
 // N moving bitmaps: drawn through the display tree by the software renderer, against the same
 // blits made straight into a framebuffer by the rasteriser (no tree), and against SDL's own
 // surface blits. Compare items_per_second of the three at the same N; BM_TreeFullRedraw is the
-// tree drawn whole each frame without change tracking.
+// tree drawn whole each frame without change tracking, BM_TrackedAgainstFull draws each frame both
+// ways and gives the ratio of the two.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <vector>
@@ -94,6 +96,33 @@ void treeFrames(benchmark::State& state, bool fullRedraw) {
 void BM_Tree(benchmark::State& state) { treeFrames(state, false); }
 void BM_TreeFullRedraw(benchmark::State& state) { treeFrames(state, true); }
 
+// The same frames drawn by a tracked renderer and by a full one in turn, each timed: the counter
+// "tracked_over_full" is their ratio, measured side by side (a busy machine slows both alike).
+// Goal: at most 1.10.
+void BM_TrackedAgainstFull(benchmark::State& state) {
+    const int n = int(state.range(0));
+    Bunnies b(n);
+    rt::SoftwareRenderer tracked, full;
+    full.setFullRedraw(true);
+    double trackedMs = 0, fullMs = 0;
+    for (auto _ : state) {
+        b.step();
+        const auto t0 = std::chrono::steady_clock::now();
+        tracked.render(*b.stage);
+        const auto t1 = std::chrono::steady_clock::now();
+        full.render(*b.stage);
+        const auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(tracked.framebuffer().data());
+        benchmark::DoNotOptimize(full.framebuffer().data());
+        trackedMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        fullMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    const double frames = double(state.iterations());
+    state.counters["tracked_ms"] = trackedMs / frames;
+    state.counters["full_ms"] = fullMs / frames;
+    state.counters["tracked_over_full"] = fullMs > 0 ? trackedMs / fullMs : 0;
+}
+
 // The change tracking of a frame alone (no drawing): what a tracked frame adds to a full redraw.
 void BM_TrackOnly(benchmark::State& state) {
     const int n = int(state.range(0));
@@ -151,6 +180,7 @@ void BM_SdlSurface(benchmark::State& state) {
 
 BENCHMARK(BM_Tree)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TreeFullRedraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackedAgainstFull)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Direct)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SdlSurface)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

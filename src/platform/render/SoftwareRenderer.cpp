@@ -143,7 +143,7 @@ void renderOwn(const DisplayObject& o, const Matrix& world, const ColorTransform
 
 void renderPlain(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
     renderOwn(o, world, ct, t, clip);
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    if (const DisplayObjectContainer* c = o.asContainer())
         for (const auto& child : c->children()) renderNode(*child, world, ct, t, clip, Mode::Normal, nullptr);
 }
 
@@ -276,7 +276,7 @@ void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTr
 bool flatPath(const DisplayObject& root, const std::vector<int>& path) {
     const DisplayObject* o = &root;
     for (int i : path) {
-        auto* c = dynamic_cast<const DisplayObjectContainer*>(o);
+        const DisplayObjectContainer* c = o->asContainer();
         if (!c || o->isTurned() || !o->filters().empty() || o->mask() || i < 0 || i >= c->numChildren()) return false;
         o = c->children()[size_t(i)].get();
     }

@@ -590,16 +590,14 @@ struct ChangeTracker::State {
         // (marked as the walk met them).
         if (inPlace && prevUnique && cur.size() == prev.size()) {
             curUnique = true;
+            under.assign(pending.begin(), pending.begin() + std::min(pendingUnder, pending.size()));
             // Most of what is drawn changed: each changed piece lies wholly in what is drawn
             // again, so drawing only the changed areas would save little of a whole redraw and
             // cost the areas' bookkeeping.
-            if (changedArea > 0 && double(changedArea) >= kMostlyChanged * double(pieceArea)) {
+            if (changedArea > 0 && double(changedArea) >= kMostlyChanged * double(pieceArea))
                 out.push_back(stageRect);
-                under.assign(1, stageRect);
-                return;
-            }
-            out.insert(out.end(), pending.begin(), pending.end());
-            under.assign(pending.begin(), pending.begin() + std::min(pendingUnder, pending.size()));
+            else
+                out.insert(out.end(), pending.begin(), pending.end());
             return;
         }
         curIndex.clear();

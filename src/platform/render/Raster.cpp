@@ -81,6 +81,15 @@ struct ChannelTables {
         return (uint32_t(a[p >> 24]) << 24) | (uint32_t(r[(p >> 16) & 0xFF]) << 16) | (uint32_t(g[(p >> 8) & 0xFF]) << 8) |
                b[p & 0xFF];
     }
+    // Colours `n` pixels. Where a clear pixel stays clear its colour does not matter (a clear
+    // pixel blends as nothing), so it is left clear without a look-up.
+    void row(uint32_t* out, const uint32_t* in, int n) const {
+        if (a[0] == 0) {
+            for (int x = 0; x < n; ++x) out[x] = (in[x] >> 24) ? (*this)(in[x]) : 0;
+        } else {
+            for (int x = 0; x < n; ++x) out[x] = (*this)(in[x]);
+        }
+    }
 };
 }  // namespace
 
@@ -184,7 +193,8 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
                 blendRow(d, s, n);
             } else {
                 uint32_t* row = rowBuffer(n);
-                for (int x = 0; x < n; ++x) row[x] = coloured(s[x]);
+                if (tables) tables->row(row, s, n);
+                else for (int x = 0; x < n; ++x) row[x] = applyCT(s[x], ct);
                 blendRow(d, row, n);
             }
         }
@@ -221,6 +231,10 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
             uint32_t* row = rowBuffer(area.x1 - area.x0) - area.x0;
             if (plain) {
                 for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? s[col[x]] : 0;
+            } else if (tables && tables->a[0] == 0) {
+                // Off the source and clear texels alike stay clear.
+                for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? s[col[x]] : 0;
+                tables->row(row + area.x0, row + area.x0, area.x1 - area.x0);
             } else {
                 for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? coloured(s[col[x]]) : 0;
             }

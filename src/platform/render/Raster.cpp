@@ -331,28 +331,39 @@ void scanFill(const Surface& surface, const std::vector<std::vector<Point>>& con
     if (minY > maxY) return;
     IRect clip = clipIn.intersect(surface.rect());
     int y0 = std::max(clip.y0, centreStart(minY)), y1 = std::min(clip.y1, centreStart(maxY));
+    if (y0 >= y1) return;
     struct Cross {
         double x;
         int dir;
     };
+    // The edges that cross rows, in the order of the contours (the crossings of a row are sorted
+    // from that order), found once for all rows.
+    struct Edge {
+        Point a, b;
+        double lo, hi;
+        int dir;
+    };
+    std::vector<Edge> edges;
+    for (auto& c : contours) {
+        const size_t n = c.size();
+        if (n < 2) continue;
+        for (size_t i = 0; i < n; ++i) {
+            const Point& a = c[i];
+            const Point& b = c[i + 1 == n ? 0 : i + 1];
+            if (a.y == b.y) continue;
+            const bool down = a.y < b.y;
+            edges.push_back(Edge{a, b, down ? a.y : b.y, down ? b.y : a.y, down ? 1 : -1});
+        }
+    }
     std::vector<Cross> xs;
     uint32_t* tp = target.data();
     for (int y = y0; y < y1; ++y) {
         double py = y + 0.5;
         xs.clear();
-        for (auto& c : contours) {
-            size_t n = c.size();
-            if (n < 2) continue;
-            for (size_t i = 0; i < n; ++i) {
-                const Point& a = c[i];
-                const Point& b = c[(i + 1) % n];
-                if (a.y == b.y) continue;
-                bool down = a.y < b.y;
-                double lo = down ? a.y : b.y, hi = down ? b.y : a.y;
-                if (py < lo || py >= hi) continue;
-                double t = (py - a.y) / (b.y - a.y);
-                xs.push_back(Cross{a.x + t * (b.x - a.x), down ? 1 : -1});
-            }
+        for (const Edge& e : edges) {
+            if (py < e.lo || py >= e.hi) continue;
+            double t = (py - e.a.y) / (e.b.y - e.a.y);
+            xs.push_back(Cross{e.a.x + t * (e.b.x - e.a.x), e.dir});
         }
         if (xs.size() < 2) continue;
         std::sort(xs.begin(), xs.end(), [](const Cross& l, const Cross& r) { return l.x < r.x; });

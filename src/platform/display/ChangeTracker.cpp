@@ -37,6 +37,12 @@ struct KeyHash {
 
 // One drawn piece and everything that decides its pixels.
 struct Piece {
+    Piece() = default;
+    // Fills what every piece has; the rest keeps its defaults (set field by field: a piece is
+    // made for each drawn object of every frame).
+    Piece(const Key& k, uint64_t g, const Matrix& w, const ColorTransform& c, const IRect& cl)
+        : key(k), group(g), world(w), ct(c), clip(cl) {}
+
     Key key;
     uint64_t group = 0;  // the layer it is drawn into (0: the stage)
     Matrix world;
@@ -81,16 +87,36 @@ struct Level {
 
 constexpr double kFar = 1e9;
 
-int toPixel(double v) { return int(std::clamp(v, -kFar, kFar)); }
+// floor and ceil of a number held within kFar (an integer), so that clamping first gives the
+// same pixel; computed through the integer conversion, without a call.
+int floorHeld(double v) {
+    const double c = std::clamp(v, -kFar, kFar);
+    const int i = int(c);
+    return double(i) > c ? i - 1 : i;
+}
+int ceilHeld(double v) {
+    const double c = std::clamp(v, -kFar, kFar);
+    const int i = int(c);
+    return double(i) < c ? i + 1 : i;
+}
 
 // Pixels a rectangle of the drawing space can touch, with one pixel to spare for rounding.
 IRect cover(double x0, double y0, double x1, double y1) {
     if (!(x1 >= x0) || !(y1 >= y0)) return IRect{-int(kFar), -int(kFar), int(kFar), int(kFar)};  // NaN
-    return IRect{toPixel(std::floor(x0)) - 1, toPixel(std::floor(y0)) - 1, toPixel(std::ceil(x1)) + 1,
-                 toPixel(std::ceil(y1)) + 1};
+    return IRect{floorHeld(x0) - 1, floorHeld(y0) - 1, ceilHeld(x1) + 1, ceilHeld(y1) + 1};
 }
 
 IRect coverRect(const Rect& r) { return cover(r.x, r.y, r.right(), r.bottom()); }
+
+// coverRect(m.transformRect(r)), with the two corners that decide it when `m` does not turn.
+IRect coverThrough(const Matrix& m, const Rect& r) {
+    if (m.b != 0 || m.c != 0) return coverRect(m.transformRect(r));
+    double x0 = m.a * r.x + m.tx, x1 = m.a * r.right() + m.tx;
+    double y0 = m.d * r.y + m.ty, y1 = m.d * r.bottom() + m.ty;
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    return cover(x0, y0, x1, y1);
+}
 
 IRect graphicsCover(const Graphics& g, const Matrix& world) {
     double scale = std::sqrt(std::abs(world.a * world.d - world.b * world.c));
@@ -178,6 +204,8 @@ struct Span {
 };
 
 constexpr uint32_t kFresh = UINT32_MAX;
+// Share of the drawn area (the pieces' areas added up) past which a frame is drawn whole.
+constexpr double kMostlyChanged = 0.75;
 
 struct ChangeTracker::State {
     bool primed = false;
@@ -205,6 +233,8 @@ struct ChangeTracker::State {
     std::vector<IRect> pending;   // what those that changed there cover, before and now
     bool canSkip = false;
     int impure = 0;
+    // The areas of this frame's pieces added up, and of those that changed in place.
+    int64_t pieceArea = 0, changedArea = 0;
     // Where the walk is on the flat part of the tree: child indices and serials from the stage
     // down, and the pieces before each of those objects.
     std::vector<int> path;
@@ -212,6 +242,9 @@ struct ChangeTracker::State {
     std::vector<size_t> chainStart;
     std::optional<Cut> largest;  // the top object holding the largest changed piece
     int64_t largestArea = 0;
+    std::vector<size_t> spanStack;     // per level of `chain`: its span in curSpans, or SIZE_MAX
+    std::vector<size_t> largestSpans;  // spanStack and chainStart where `largest` was found
+    std::vector<size_t> largestStarts;
     std::vector<Cut> watched;
     std::vector<char> watchedHolds;
     std::vector<std::vector<int>> watchedPaths;
@@ -262,6 +295,7 @@ struct ChangeTracker::State {
         const uint32_t first = uint32_t(&span - prevSpans.data());
         if (base != span.pieceBegin) inPlace = false;
         for (uint32_t j = span.pieceBegin; j < span.pieceEnd; ++j) {
+            pieceArea += prev[j].area.area();
             cur.push_back(prev[j]);
             cur.back().verdict = cur.size() - 1 == j ? 1 : 0;
             from.push_back(j);
@@ -292,17 +326,24 @@ struct ChangeTracker::State {
             return;
         }
         const size_t at = cur.size() - 1;
+        const int64_t area = p.area.area();
+        pieceArea += area;
         if (at < prev.size() && prev[at].key == p.key) {
             const Piece& before = prev[at];
             const bool same = before.area == p.area && (sameLook >= 0 ? sameLook == 1 : before.sameLook(p));
             p.verdict = same ? 1 : 2;
-            if (!same) markMove(before.area, p.area, pending);
+            if (!same) {
+                changedArea += area;
+                markMove(before.area, p.area, pending);
+            }
         } else {
             inPlace = false;
         }
-        if (p.verdict != 1 && p.area.area() > largestArea && !chain.empty()) {
-            largestArea = p.area.area();
+        if (p.verdict != 1 && area > largestArea && !chain.empty()) {
+            largestArea = area;
             largest = Cut{chain, path, chainStart.back()};
+            largestSpans = spanStack;
+            largestStarts = chainStart;
         }
         from.push_back(kFresh);
     }
@@ -333,7 +374,7 @@ struct ChangeTracker::State {
         const bool selfImpure = o.mask() || o.isTurned();
         if (selfImpure) ++impure;
         const bool top = mode == Mode::Normal && levels.empty() && !ownOverride;
-        const auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
+        const DisplayObjectContainer* container = o.asContainer();
         if (!top) {
             dispatch(o, container, world, ct, clip, mode);
             return;
@@ -349,6 +390,7 @@ struct ChangeTracker::State {
                 watchedAt[i] = cur.size();
                 if (i == 0) pendingUnder = pending.size();
             }
+        spanStack.push_back(SIZE_MAX);
         if (container && canSkip) {
             const Span* before = previousSpan(o.serial());
             if (before && before->selfContained && !selfImpure && o.treeStamp() <= seenUpTo && before->parentWorld == parentWorld &&
@@ -356,6 +398,7 @@ struct ChangeTracker::State {
                 reuse(*before);
                 chain.pop_back();
                 chainStart.pop_back();
+                spanStack.pop_back();
                 return;
             }
             if (before) spanCursor = uint32_t(before - prevSpans.data()) + 1;
@@ -371,6 +414,7 @@ struct ChangeTracker::State {
             span.clip = clipIn;
             span.pieceBegin = uint32_t(cur.size());
             curSpans.push_back(span);
+            spanStack.back() = spanAt;
         }
         dispatch(o, container, world, ct, clip, mode);
         if (spanAt != SIZE_MAX) {
@@ -381,6 +425,25 @@ struct ChangeTracker::State {
         }
         chain.pop_back();
         chainStart.pop_back();
+        spanStack.pop_back();
+    }
+
+    // The object holding the largest change, lifted to the outermost of its containers (below the
+    // stage) whose every piece changed with it: the object that changes as a whole, such as a
+    // container whose colour changes.
+    void liftLargest() {
+        if (!largest) return;
+        for (size_t level = largest->path.size(); level-- > 1;) {
+            const size_t at = largestSpans[level];
+            if (at == SIZE_MAX) break;
+            const Span& span = curSpans[at];
+            bool whole = span.pieceEnd > span.pieceBegin;
+            for (uint32_t k = span.pieceBegin; k < span.pieceEnd && whole; ++k) whole = cur[k].verdict == 2;
+            if (!whole) break;
+            largest->chain.resize(level + 1);
+            largest->path.resize(level);
+            largest->pieces = largestStarts[level];
+        }
     }
 
     // `c`: the object as a container, or null.
@@ -400,12 +463,7 @@ struct ChangeTracker::State {
         const BitmapData* b = o.contentBitmap();
         if (g && g->empty()) g = nullptr;
         if (g || b) {
-            Piece& p = cur.emplace_back();
-            p.key = Key{o.serial(), context, Kind::Content};
-            p.group = group;
-            p.world = world;
-            p.ct = ct;
-            p.clip = clip;
+            Piece& p = cur.emplace_back(Key{o.serial(), context, Kind::Content}, group, world, ct, clip);
             p.hasGraphics = g != nullptr;
             p.hasBitmap = b != nullptr;
             if (g) {
@@ -421,7 +479,7 @@ struct ChangeTracker::State {
             } else {
                 IRect r = g ? graphicsCover(*g, world) : IRect{};
                 if (b && !b->disposed() && b->width() > 0) {
-                    IRect br = coverRect(p.bitmapMatrix.then(world).transformRect(b->rect()));
+                    IRect br = coverThrough(p.bitmapMatrix.then(world), b->rect());
                     r = r.empty() ? br : IRect{std::min(r.x0, br.x0), std::min(r.y0, br.y0), std::max(r.x1, br.x1),
                                                std::max(r.y1, br.y1)};
                 }
@@ -531,9 +589,15 @@ struct ChangeTracker::State {
         // The usual frame: the same pieces in the same order as the last one, some of them changed
         // (marked as the walk met them).
         if (inPlace && prevUnique && cur.size() == prev.size()) {
-            out.insert(out.end(), pending.begin(), pending.end());
-            under.assign(pending.begin(), pending.begin() + std::min(pendingUnder, pending.size()));
             curUnique = true;
+            under.assign(pending.begin(), pending.begin() + std::min(pendingUnder, pending.size()));
+            // Most of what is drawn changed: each changed piece lies wholly in what is drawn
+            // again, so drawing only the changed areas would save little of a whole redraw and
+            // cost the areas' bookkeeping.
+            if (changedArea > 0 && double(changedArea) >= kMostlyChanged * double(pieceArea))
+                out.push_back(stageRect);
+            else
+                out.insert(out.end(), pending.begin(), pending.end());
             return;
         }
         curIndex.clear();
@@ -646,6 +710,7 @@ void ChangeTracker::collect(const Stage& stage, std::vector<IRect>& out) {
     s.inPlace = true;
     s.pending.clear();
     s.impure = 0;
+    s.pieceArea = s.changedArea = 0;
     s.canSkip = !resized;
     s.largest.reset();
     s.largestArea = 0;
@@ -654,7 +719,9 @@ void ChangeTracker::collect(const Stage& stage, std::vector<IRect>& out) {
     s.pendingUnder = SIZE_MAX;
     s.watchedHolds.assign(s.watched.size(), 0);
     s.curIndexed = s.curUnique = false;
+    s.spanStack.clear();
     s.walk(stage, Matrix{}, ColorTransform{}, s.stageRect, State::Mode::Normal, nullptr);
+    s.liftLargest();
     if (whole) {
         out.push_back(s.stageRect);
         s.under.assign(1, s.stageRect);

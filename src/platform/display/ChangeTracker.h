@@ -19,6 +19,11 @@
 // look of its parent, with no mask, turn or bitmap fill inside, is taken whole from the last
 // frame without a visit.
 //
+// When the pieces that changed in place cover most of the frame's drawn area (their areas added
+// up), the frame is given as the whole stage at once: each changed piece lies wholly inside what
+// is drawn again, so drawing the changed areas alone would save little and cost their
+// bookkeeping.
+//
 // One tracker belongs to one renderer: the changes are those since that renderer's last frame.
 #include <cstdint>
 #include <memory>
@@ -58,7 +63,8 @@ public:
         size_t pieces = 0;
     };
     // The top object (on the flat part) holding the largest piece the last collect() found
-    // changed, with the pieces before it.
+    // changed, with the pieces before it; lifted to the outermost of its containers below the
+    // stage all of whose pieces changed with it (a container whose colour changes, say).
     const std::optional<Cut>& largestChange() const;
     // Asks each following collect() where the objects of these cuts (by `chain`) stand.
     void watch(std::vector<Cut> cuts);

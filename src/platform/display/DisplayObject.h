@@ -118,6 +118,8 @@ public:
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     virtual bool isInteractive() const { return false; }
+    // This object as a container, or null (cheaper than a dynamic_cast in the renderers' walks).
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
 
     // The text this object shows (a text field's, a painted label's), for descriptions of the
     // stage; empty for objects that show none.

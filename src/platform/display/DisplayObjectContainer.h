@@ -40,6 +40,7 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
     bool isInteractive() const override { return true; }
+    const DisplayObjectContainer* asContainer() const override { return this; }
 
     void setStageRecursive(Stage* s) override;
     void clearStageQuietly() override;

@@ -14,12 +14,6 @@
 
 namespace rt::raster {
 
-IRect IRect::intersect(const IRect& o) const {
-    IRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    if (r.empty()) return IRect{};
-    return r;
-}
-
 namespace {
 int centreStart(double v) {
     // First pixel whose centre (i + 0.5) is >= v.
@@ -86,6 +80,15 @@ struct ChannelTables {
     uint32_t operator()(uint32_t p) const {
         return (uint32_t(a[p >> 24]) << 24) | (uint32_t(r[(p >> 16) & 0xFF]) << 16) | (uint32_t(g[(p >> 8) & 0xFF]) << 8) |
                b[p & 0xFF];
+    }
+    // Colours `n` pixels. Where a clear pixel stays clear its colour does not matter (a clear
+    // pixel blends as nothing), so it is left clear without a look-up.
+    void row(uint32_t* out, const uint32_t* in, int n) const {
+        if (a[0] == 0) {
+            for (int x = 0; x < n; ++x) out[x] = (in[x] >> 24) ? (*this)(in[x]) : 0;
+        } else {
+            for (int x = 0; x < n; ++x) out[x] = (*this)(in[x]);
+        }
     }
 };
 }  // namespace
@@ -190,7 +193,8 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
                 blendRow(d, s, n);
             } else {
                 uint32_t* row = rowBuffer(n);
-                for (int x = 0; x < n; ++x) row[x] = coloured(s[x]);
+                if (tables) tables->row(row, s, n);
+                else for (int x = 0; x < n; ++x) row[x] = applyCT(s[x], ct);
                 blendRow(d, row, n);
             }
         }
@@ -227,6 +231,10 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
             uint32_t* row = rowBuffer(area.x1 - area.x0) - area.x0;
             if (plain) {
                 for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? s[col[x]] : 0;
+            } else if (tables && tables->a[0] == 0) {
+                // Off the source and clear texels alike stay clear.
+                for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? s[col[x]] : 0;
+                tables->row(row + area.x0, row + area.x0, area.x1 - area.x0);
             } else {
                 for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? coloured(s[col[x]]) : 0;
             }
@@ -323,28 +331,39 @@ void scanFill(const Surface& surface, const std::vector<std::vector<Point>>& con
     if (minY > maxY) return;
     IRect clip = clipIn.intersect(surface.rect());
     int y0 = std::max(clip.y0, centreStart(minY)), y1 = std::min(clip.y1, centreStart(maxY));
+    if (y0 >= y1) return;
     struct Cross {
         double x;
         int dir;
     };
+    // The edges that cross rows, in the order of the contours (the crossings of a row are sorted
+    // from that order), found once for all rows.
+    struct Edge {
+        Point a, b;
+        double lo, hi;
+        int dir;
+    };
+    std::vector<Edge> edges;
+    for (auto& c : contours) {
+        const size_t n = c.size();
+        if (n < 2) continue;
+        for (size_t i = 0; i < n; ++i) {
+            const Point& a = c[i];
+            const Point& b = c[i + 1 == n ? 0 : i + 1];
+            if (a.y == b.y) continue;
+            const bool down = a.y < b.y;
+            edges.push_back(Edge{a, b, down ? a.y : b.y, down ? b.y : a.y, down ? 1 : -1});
+        }
+    }
     std::vector<Cross> xs;
     uint32_t* tp = target.data();
     for (int y = y0; y < y1; ++y) {
         double py = y + 0.5;
         xs.clear();
-        for (auto& c : contours) {
-            size_t n = c.size();
-            if (n < 2) continue;
-            for (size_t i = 0; i < n; ++i) {
-                const Point& a = c[i];
-                const Point& b = c[(i + 1) % n];
-                if (a.y == b.y) continue;
-                bool down = a.y < b.y;
-                double lo = down ? a.y : b.y, hi = down ? b.y : a.y;
-                if (py < lo || py >= hi) continue;
-                double t = (py - a.y) / (b.y - a.y);
-                xs.push_back(Cross{a.x + t * (b.x - a.x), down ? 1 : -1});
-            }
+        for (const Edge& e : edges) {
+            if (py < e.lo || py >= e.hi) continue;
+            double t = (py - e.a.y) / (e.b.y - e.a.y);
+            xs.push_back(Cross{e.a.x + t * (e.b.x - e.a.x), e.dir});
         }
         if (xs.size() < 2) continue;
         std::sort(xs.begin(), xs.end(), [](const Cross& l, const Cross& r) { return l.x < r.x; });

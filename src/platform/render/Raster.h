@@ -21,7 +21,10 @@ namespace raster {
 struct IRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
-    IRect intersect(const IRect& o) const;
+    IRect intersect(const IRect& o) const {
+        IRect r{x0 > o.x0 ? x0 : o.x0, y0 > o.y0 ? y0 : o.y0, x1 < o.x1 ? x1 : o.x1, y1 < o.y1 ? y1 : o.y1};
+        return r.empty() ? IRect{} : r;
+    }
     static IRect of(const Rect& r);  // pixels whose centres lie inside
     // The pixels a rectangle touches (its edges rounded outwards), held within a billion pixels
     // of the origin so that sizes and spreads computed from them cannot overflow; no number

@@ -143,7 +143,7 @@ void renderOwn(const DisplayObject& o, const Matrix& world, const ColorTransform
 
 void renderPlain(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
     renderOwn(o, world, ct, t, clip);
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    if (const DisplayObjectContainer* c = o.asContainer())
         for (const auto& child : c->children()) renderNode(*child, world, ct, t, clip, Mode::Normal, nullptr);
 }
 
@@ -276,7 +276,7 @@ void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTr
 bool flatPath(const DisplayObject& root, const std::vector<int>& path) {
     const DisplayObject* o = &root;
     for (int i : path) {
-        auto* c = dynamic_cast<const DisplayObjectContainer*>(o);
+        const DisplayObjectContainer* c = o->asContainer();
         if (!c || o->isTurned() || !o->filters().empty() || o->mask() || i < 0 || i >= c->numChildren()) return false;
         o = c->children()[size_t(i)].get();
     }
@@ -348,11 +348,17 @@ const std::vector<int>* SoftwareRenderer::updateStill(const Stage& stage, bool r
         held = tracker_.watchedPath(0);
         if (held && (tracker_.watchedPieces(0) != stillCut_->pieces || !flatPath(stage, *held))) held = nullptr;
     }
+    std::vector<IRect> under;
+    if (held) {
+        under = DirtyRegion::simplify(tracker_.changedUnderWatched(), whole);
+        // All of it changed: the picture would be drawn again whole and then copied.
+        if (under.size() == 1 && under.front() == whole) held = nullptr;
+    }
     if (!held) {
         dropStill();
     } else {
         stillCut_->path = *held;
-        drawStill(stage, DirtyRegion::simplify(tracker_.changedUnderWatched(), whole), stillCut_->path);
+        drawStill(stage, under, stillCut_->path);
     }
     // The object holding the largest change, the same for some frames in a row, with enough
     // under it: the picture is made (or moved) there.
@@ -370,7 +376,9 @@ const std::vector<int>* SoftwareRenderer::updateStill(const Stage& stage, bool r
     }
     const bool due = stillCut_ ? stillFrames_ >= kStillFramesToGrow && lowest_->chain != stillCut_->chain
                                : stillFrames_ >= kStillFrames;
-    if (lowest_ && due && !drawn_.empty() && flatPath(stage, candidate->path)) {
+    // A frame drawn whole says nothing of what stays under the object.
+    const bool drawnWhole = drawn_.size() == 1 && drawn_.front() == whole;
+    if (lowest_ && due && !drawn_.empty() && !drawnWhole && flatPath(stage, candidate->path)) {
         if (!still_ || still_->width() != fb_->width() || still_->height() != fb_->height())
             still_ = std::make_unique<BitmapData>(fb_->width(), fb_->height(), true, 0);
         stillCut_ = candidate;

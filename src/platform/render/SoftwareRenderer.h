@@ -10,7 +10,10 @@
 // is kept in a still picture: a changed area then starts from the still picture's pixels
 // instead of the stage colour, and only that object and what is drawn after it are drawn again.
 // What changes under it is drawn again into the picture first, in its own areas only; the
-// picture is dropped when the object leaves or the pieces before it come or go.
+// picture is dropped when the object leaves, the pieces before it come or go, or all that lies
+// under it changed (it would be drawn whole again); it is not made on a frame drawn whole. The
+// object is the whole object that changes (a container whose colour changes), not the largest
+// piece inside it, so that nothing of it lies in the picture.
 //
 // Rules (fixed, so frames are reproducible): bitmaps sample the nearest texel at each pixel
 // centre; vector fills cover the pixels whose centres lie inside (even-odd rule), no

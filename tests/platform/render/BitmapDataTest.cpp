@@ -6,6 +6,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/Raster.h"
 
 using namespace rt;
 
@@ -156,6 +157,40 @@ TEST(BitmapDataTest, DisposedBitmapIgnoresEverything) {
     other.copyPixels(b, Rect{0, 0, 3, 3}, Point{0, 0});
     EXPECT_EQ(other.getPixel32(0, 0), 0xFF00FF00u);
     EXPECT_EQ(b.clone(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A large colour-transformed blit (past the size where the transform is looked up in tables),
+// straight and scaled twice, against each pixel worked out by hand: the texel through the
+// transform, blended over the background. Clear texels stay clear unless the transform gives
+// them alpha; then they show in the transform's colour like any other.
+TEST(BitmapDataTest, ColourTransformedBlitsGiveEachTexelThroughTheTransform) {
+    BitmapData src(32, 24, true, 0);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 32; ++x)
+            if ((x + y) % 3) src.setPixel32(x, y, (uint32_t((x * 8) & 0xFF) << 24) | uint32_t(x * 7 << 16 | y * 9 << 8 | 0x33));
+    ColorTransform brighter;
+    brighter.redMultiplier = brighter.greenMultiplier = brighter.blueMultiplier = 0.7;
+    brighter.redOffset = brighter.greenOffset = brighter.blueOffset = 76.5;
+    ColorTransform showsClear = brighter;
+    showsClear.alphaOffset = 90;
+    for (const ColorTransform& ct : {brighter, showsClear})
+        for (int scale : {1, 2}) {
+            BitmapData dst(70, 50, false, 0xFF204060u);
+            raster::drawBitmap(dst, src, Matrix{double(scale), 0, 0, double(scale), 3, 2}, ct, raster::IRect::full(dst));
+            for (int y = 0; y < dst.height(); ++y)
+                for (int x = 0; x < dst.width(); ++x) {
+                    const int u = (x - 3) / scale, v = (y - 2) / scale;
+                    uint32_t want = 0xFF204060u;
+                    if (x >= 3 && y >= 2 && u < 32 && v < 24)
+                        want = raster::blend(want, raster::applyCT(src.getPixel32(u, v), ct));
+                    ASSERT_EQ(dst.getPixel32(x, y), want)
+                        << "scale " << scale << ", alpha offset " << ct.alphaOffset << ", pixel " << x << "," << y;
+                }
+        }
 }
 
 }  // namespace

@@ -580,6 +580,132 @@ TEST_F(PartialRedrawTest, TwoGlowingTargetsUnderAStillMaskWithHolesRedrawOnlyThe
     }
 }
 
+// Sprites scattered over the picture, with a still backdrop under them in some scenes. When
+// every sprite moves and nothing else is drawn, all of what is drawn changes: the frame is drawn
+// whole, in one pass. Over a large still backdrop, only their areas are drawn. Either way the
+// pixels are those of a full redraw.
+TEST_F(PartialRedrawTest, AFrameWhereMostOfTheDrawingChangesIsDrawnWhole) {
+    constexpr int W = 640, H = 400, kSprites = 150;
+    std::mt19937 rng(11);
+    // In the left third of the picture.
+    std::uniform_real_distribution<double> px(0, W / 3.0), py(0, H - 10), step(-3, 3);
+    auto sprite = BitmapData::create(12, 9, true, 0);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 12; ++x) sprite->setPixel32(x, y, (x + y) % 4 ? 0xC0F0A040u : 0xFF2060E0u);
+    struct Case {
+        const char* name;
+        bool backdrop;
+        int moving;  // how many of the sprites move each frame
+        bool whole;  // whether the frames after the first are drawn whole
+    };
+    // The sprites keep to a third of the picture: drawing their areas only would draw far less
+    // than all of it, yet it is all there is to draw when they all move.
+    const Case cases[] = {
+        {"all move", false, kSprites, true},
+        {"a few move over a backdrop", true, 6, false},
+    };
+    for (const Case& c : cases) {
+        auto stage = Stage::create(W, H);
+        if (c.backdrop) {
+            auto ground = BitmapData::create(W, H, false, 0xFF406020u);
+            stage->addChild(std::make_shared<Bitmap>(ground));
+        }
+        std::vector<BitmapPtr> sprites;
+        for (int i = 0; i < kSprites; ++i) {
+            auto b = std::make_shared<Bitmap>(sprite);
+            b->setX(px(rng)), b->setY(py(rng));
+            stage->addChild(b);
+            sprites.push_back(b);
+        }
+        SoftwareRenderer tracked, full;
+        full.setFullRedraw(true);
+        for (int frame = 0; frame < 12; ++frame) {
+            for (int i = 0; i < c.moving; ++i) {
+                sprites[size_t(i)]->setX(sprites[size_t(i)]->x() + step(rng));
+                sprites[size_t(i)]->setY(sprites[size_t(i)]->y() + step(rng));
+            }
+            tracked.render(*stage);
+            full.render(*stage);
+            ASSERT_EQ(firstDifference(tracked.framebuffer(), full.framebuffer()), "") << c.name << ", frame " << frame;
+            if (frame == 0) continue;
+            const bool drawnWhole = tracked.drawnRects().size() == 1 &&
+                                    tracked.drawnRects().front() == raster::IRect{0, 0, W, H};
+            EXPECT_EQ(drawnWhole, c.whole) << c.name << ", frame " << frame << ", drawn " << tracked.drawnPixels();
+        }
+    }
+}
+
+// A container of many pieces whose colour changes every frame (a glowing building) stands over a
+// map of tiles, with more drawn over it. The still picture is cut before the container itself,
+// not inside it: nothing under the cut changes, so no frame draws into the still picture, and
+// each frame draws only the container's area. Random changes anywhere now and then drop and
+// remake the picture; the pixels are always those of a full redraw.
+TEST_F(PartialRedrawTest, AStillPictureIsCutBeforeTheWholeContainerThatChanges) {
+    constexpr int W = 320, H = 200;
+    auto stage = Stage::create(W, H);
+    auto tile = BitmapData::create(20, 20, false, 0);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) tile->setPixel32(x, y, 0xFF000000u | uint32_t(x * 12 << 16 | y * 12 << 8 | 0x40));
+    std::vector<DisplayObjectPtr> all;
+    auto map = std::make_shared<Sprite>();
+    for (int y = 0; y < H; y += 20)
+        for (int x = 0; x < W; x += 20) {
+            auto b = std::make_shared<Bitmap>(tile);
+            b->setX(x), b->setY(y);
+            map->addChild(b);
+            all.push_back(b);
+        }
+    stage->addChild(map);
+    const size_t tiles = all.size();
+    // The building: a small piece first, then a large one, then small ones; the large one holds
+    // the largest change of each frame.
+    auto building = std::make_shared<Sprite>();
+    building->setX(100), building->setY(60);
+    auto spot = BitmapData::create(10, 10, true, 0x90FFE060);
+    auto body = BitmapData::create(70, 50, true, 0xE0A04020);
+    for (int i = 0; i < 5; ++i) {
+        auto piece = std::make_shared<Bitmap>(i == 1 ? body : spot);
+        piece->setX(i * 12), piece->setY(i == 1 ? 5 : i * 9);
+        building->addChild(piece);
+        all.push_back(piece);
+    }
+    map->addChild(building);
+    for (int i = 0; i < 8; ++i) {
+        auto over = std::make_shared<Bitmap>(spot);
+        over->setX(40 * i), over->setY(30 + 15 * i);
+        map->addChild(over);
+        all.push_back(over);
+    }
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> unit(0, 1);
+    SoftwareRenderer tracked, full;
+    full.setFullRedraw(true);
+    int cutAtTheBuilding = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        ColorTransform glow;
+        glow.redOffset = glow.greenOffset = double(frame % 30) * 4;
+        building->setColorTransform(glow);
+        std::string change = "glow";
+        if (frame > 40 && unit(rng) < 0.15) {
+            // Anything moves now and then: under the cut, inside the building or over it.
+            auto& o = all[size_t(unit(rng) * double(all.size())) % all.size()];
+            o->setX(o->x() + (unit(rng) < 0.5 ? -7 : 7));
+            change = "a move";
+        }
+        tracked.render(*stage);
+        full.render(*stage);
+        ASSERT_EQ(firstDifference(tracked.framebuffer(), full.framebuffer()), "")
+            << "frame " << frame << ", " << change << ", still pieces " << tracked.stillPieces();
+        if (tracked.stillPieces() == tiles) ++cutAtTheBuilding;
+        if (frame > 5 && frame < 40) {
+            // Only the building's area is drawn, none of the map beside it.
+            EXPECT_EQ(tracked.stillPieces(), tiles) << "frame " << frame;
+            EXPECT_LE(tracked.drawnPixels(), int64_t(90 * 64)) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(cutAtTheBuilding, 60);
+}
+
 // Objects scaled so far that their bounds pass the range of pixel coordinates: a turned one and
 // a filtered one, each stretching from far off the picture into it. They are drawn (or left out)
 // without fault, a frame that redraws what changed gives the full redraw's pixels.

@@ -27,6 +27,18 @@ using enums::BuildingStatusEnum;
 const char* const kTicker = "MapBuilding.tick";
 const char* const kRuin = "MapBuilding.ruin";
 
+// The hit area of a view: hit where the view draws.
+class DrawnArea : public rt::DisplayObject {
+public:
+    explicit DrawnArea(const MapBuilding* view) : view_(view) {}
+
+protected:
+    bool hitsLocal(rt::Point, rt::Point global) const override { return view_->drawnAt(global); }
+
+private:
+    const MapBuilding* view_;
+};
+
 void give(std::shared_ptr<MapClip>& clip) {
     if (!clip) return;
     effect::BlinkEffect::stopBlink(clip);
@@ -43,6 +55,7 @@ rt::BitmapDataPtr MapBuilding::CAN_LEVEL_UP() {
 
 MapBuilding::MapBuilding() {
     setMouseChildren(false);
+    setHitArea(std::make_shared<DrawnArea>(this));
     model::role::RoleDataCache::getInstance()->addEventListener(events::RoleDataEvent::RESOURCE_UPDATE, this,
                                                                 "MapBuilding.redraw", [this](rt::Event&) { redraw(); });
     addEventListener(rt::Event::ADDED_TO_STAGE, this, "added", [this](rt::Event&) { onAddedToStage(); });
@@ -119,6 +132,9 @@ void MapBuilding::redraw() {
                 addChildAt(upgradeBottom_, 0);
                 upgradeTop_ = MapClip::take(MapClip::UPGRADE_IN_PROGRESS_TOP);
                 addChild(upgradeTop_);
+                const rt::Point top = topPoint();
+                upgradeTop_->setX(top.x);
+                upgradeTop_->setY(top.y - HAMMER_RISE);
             } else if (b->status == BuildingStatusEnum::IDLE) {
                 runBadgeTest();
             }
@@ -138,6 +154,19 @@ void MapBuilding::redraw() {
         addChild(ground_);
     }
     updateBar();
+}
+
+bool MapBuilding::drawnAt(rt::Point global) const {
+    for (int i = numChildren(); i-- > 0;) {
+        const auto& c = getChildAt(i);
+        if (!c->visible()) continue;
+        if (const auto* clip = dynamic_cast<const MapClip*>(c.get())) {
+            if (clip->drawnAt(global)) return true;
+        } else if (c->hitsGlobal(global)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void MapBuilding::onRuinTimeout() {

@@ -134,7 +134,7 @@ void MapBuilding::redraw() {
                 addChild(upgradeTop_);
                 const rt::Point top = topPoint();
                 upgradeTop_->setX(top.x);
-                upgradeTop_->setY(top.y - HAMMER_RISE);
+                upgradeTop_->setY(showProgress_ ? top.y - HAMMER_RISE : top.y + HAMMER_DROP);
             } else if (b->status == BuildingStatusEnum::IDLE) {
                 runBadgeTest();
             }
@@ -157,15 +157,8 @@ void MapBuilding::redraw() {
 }
 
 bool MapBuilding::drawnAt(rt::Point global) const {
-    for (int i = numChildren(); i-- > 0;) {
-        const auto& c = getChildAt(i);
-        if (!c->visible()) continue;
-        if (const auto* clip = dynamic_cast<const MapClip*>(c.get())) {
-            if (clip->drawnAt(global)) return true;
-        } else if (c->hitsGlobal(global)) {
-            return true;
-        }
-    }
+    for (const auto* part : {&picture_, &ground_, &buildOverlay_, &upgradeBottom_})
+        if (*part && (*part)->parent() == this && (*part)->visible() && (*part)->drawnAt(global)) return true;
     return false;
 }
 

@@ -30,8 +30,9 @@ public:
     static constexpr const char* LEVEL_UP_EFFECT = "app:/effect/buildingLevelUp.eff";
     static constexpr int32_t RUIN_TIME = 10000;
     // The upgrade's hammer stands this far above the top point, clear of the count-down's frame:
-    // over the view's own bar, where no other view's bar or hammer lies.
-    static constexpr double HAMMER_RISE = 8;
+    // over the view's own bar, where no other view's bar or hammer lies. A view without a bar (a
+    // window's picture) stands it this far below the top point instead, on the building.
+    static constexpr double HAMMER_RISE = 8, HAMMER_DROP = 120;
     // Below this level the town hall passes the badge's prerequisite test by itself.
     static constexpr int32_t TOWN_HALL_TOP_LEVEL = 60;
     // The can-upgrade badge, one image shared by every view.
@@ -76,9 +77,10 @@ public:
     bool tickerRunning() const;
 
     void redraw();
-    // Whether the view draws at a point of the stage: where its pictures are not transparent, or
-    // on its bar, badge or effects. Its hit area: a tap on the empty corners of a tall picture
-    // goes to what lies drawn under it.
+    // Whether what stands on the place (building, construction, ruin or ground) is drawn at a point
+    // of the stage: a pixel of its pictures that is not transparent. Its hit area: a tap on the
+    // empty corners of a tall picture, or on a count-down, hammer or badge that reaches over a
+    // neighbouring plot, goes to what is drawn under it.
     bool drawnAt(rt::Point global) const;
 
 private:

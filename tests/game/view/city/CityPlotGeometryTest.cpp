@@ -1,4 +1,4 @@
-// The geometry of the first city's sixteen plots as drawn: every plot holding each building type,
+// The geometry of the cities' sixteen plots as drawn: every plot holding each building type,
 // the buildings' solid pixels (the blocks, not the translucent ground under them) never meet
 // another building's or the town hall's; each plot takes the taps on its own drawing and not
 // those on the empty corners of its picture; and while buildings upgrade, nothing drawn in front
@@ -31,7 +31,7 @@ namespace {
 
 constexpr int32_t kPlotTypes[] = {BuildingEnum::TAVERN, BuildingEnum::SCIENCE_CENTER, BuildingEnum::BARRACK,
                                   BuildingEnum::GOLD_MINE, BuildingEnum::QUARRY, BuildingEnum::KITCHEN};
-constexpr int32_t kTownHallLevel = 8;  // all sixteen plots of the first city open
+constexpr int32_t kTownHallLevel = 10;  // all the plots of both cities open
 
 using Pixel = std::pair<int, int>;
 
@@ -44,13 +44,14 @@ protected:
         c.updateBuildingInfo(record(39, BuildingEnum::TOWN_HALL, BuildingStatusEnum::IDLE, kTownHallLevel));
         c.updateGroundStatus(std::vector<int32_t>(32, 2));
         showCity();
-        ASSERT_GE(c.groundCount(), view::city::CityMap::MAX_GROUND_INMAP);
+        ASSERT_GE(c.groundCount(), 2 * view::city::CityMap::MAX_GROUND_INMAP);
     }
-    // Every plot of the first city holds `type` at `level` in `status`.
+    // Every plot of the city on show holds `type` at `level` in `status`.
     void fill(int32_t type, int32_t status, int32_t level) {
         auto& c = *model::city::CityDataCache::getInstance();
+        const int first = map->currentCity() * view::city::CityMap::MAX_GROUND_INMAP + 1;
         for (int i = 0; i < view::city::CityMap::MAX_GROUND_INMAP; ++i)
-            c.updateBuildingInfo(record(i + 1, type, status, level, 2, status == BuildingStatusEnum::UPGRADE ? 600 : 0,
+            c.updateBuildingInfo(record(first + i, type, status, level, 2, status == BuildingStatusEnum::UPGRADE ? 600 : 0,
                                         100000));
         runFor(5000);  // the level-up effects end
     }
@@ -98,21 +99,27 @@ protected:
 TEST_F(CityPlotGeometryTest, NoBuildingIsDrawnOverAnotherOrOverTheTownHall) {
     const auto townHall = solidPixels(map->townHall()->picture());
     ASSERT_FALSE(townHall.empty());
-    for (int32_t type : kPlotTypes) {
-        SCOPED_TRACE(type);
-        fill(type, BuildingStatusEnum::IDLE, 60);  // the last look, the largest picture
-        std::vector<std::map<Pixel, rt::Point>> drawn;
-        for (const auto& v : map->buildingViews()) {
-            ASSERT_TRUE(v->picture());
-            drawn.push_back(solidPixels(v->picture()));
-        }
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            size_t onHall = std::count_if(drawn[i].begin(), drawn[i].end(), [&](const auto& p) { return townHall.count(p.first); });
-            EXPECT_EQ(onHall, 0u) << "plot " << i + 1 << " and the town hall share " << onHall << " pixels";
-            for (size_t j = i + 1; j < drawn.size(); ++j) {
-                size_t shared =
-                    std::count_if(drawn[i].begin(), drawn[i].end(), [&](const auto& p) { return drawn[j].count(p.first); });
-                EXPECT_EQ(shared, 0u) << "plots " << i + 1 << " and " << j + 1 << " share " << shared << " pixels";
+    for (int city : {0, 1}) {
+        if (city != map->currentCity()) map->switchCity();
+        for (int32_t type : kPlotTypes) {
+            SCOPED_TRACE(::testing::Message() << "city " << city << " type " << type);
+            fill(type, BuildingStatusEnum::IDLE, 60);  // the last look, the largest picture
+            std::vector<std::map<Pixel, rt::Point>> drawn;
+            for (const auto& v : map->buildingViews()) {
+                ASSERT_TRUE(v->picture());
+                drawn.push_back(solidPixels(v->picture()));
+            }
+            for (size_t i = 0; i < drawn.size(); ++i) {
+                if (city == 0) {  // the town hall stands in the first city only
+                    size_t onHall = std::count_if(drawn[i].begin(), drawn[i].end(),
+                                                  [&](const auto& p) { return townHall.count(p.first); });
+                    EXPECT_EQ(onHall, 0u) << "plot " << i + 1 << " and the town hall share " << onHall << " pixels";
+                }
+                for (size_t j = i + 1; j < drawn.size(); ++j) {
+                    size_t shared = std::count_if(drawn[i].begin(), drawn[i].end(),
+                                                  [&](const auto& p) { return drawn[j].count(p.first); });
+                    EXPECT_EQ(shared, 0u) << "plots " << i + 1 << " and " << j + 1 << " share " << shared << " pixels";
+                }
             }
         }
     }
@@ -165,37 +172,40 @@ TEST_F(CityPlotGeometryTest, NoHammerCountDownOrBuildingInFrontCoversACountDown)
     for (int32_t type : kPlotTypes) states.push_back({type, 60});
     model::city::CityDataCache::getInstance()->updateBuildingInfo(
         record(39, BuildingEnum::TOWN_HALL, BuildingStatusEnum::UPGRADE, kTownHallLevel, 2, 600, 100000));
-    for (const auto& s : states) {
-        SCOPED_TRACE(::testing::Message() << "type " << s.type << " level " << s.level);
-        fill(s.type, BuildingStatusEnum::UPGRADE, s.level);
-        const auto order = inDrawingOrder();
-        int bars = 0;
-        for (size_t k = 0; k < order.size(); ++k) {
-            const auto& v = order[k];
-            if (!v->barShown()) continue;
-            ++bars;
-            rt::Rect bar = v->bar()->getBounds(stage.get());
-            const double frame = 5.5 * map->mapContainer()->scaleX();  // the bar's frame around it
-            bar = rt::Rect{bar.x - frame, bar.y - frame, bar.width + 2 * frame, bar.height + 2 * frame};
-            for (size_t f = 0; f < order.size(); ++f) {
-                const auto& w = order[f];
-                if (f == k) continue;
-                for (const auto& part : {rt::DisplayObjectPtr(w->upgradeTop()), rt::DisplayObjectPtr(w->barShown() ? w->bar() : nullptr),
-                                         rt::DisplayObjectPtr(f > k ? w->buildInProgress() : nullptr)}) {
-                    if (!part) continue;
-                    EXPECT_TRUE(part->getBounds(stage.get()).intersection(bar).isEmpty())
-                        << "the " << (part == w->upgradeTop() ? "hammer" : part == w->bar() ? "count-down" : "construction")
-                        << " of " << nameOf(w) << " lies over the count-down of " << nameOf(v);
-                }
-                if (f < k) continue;
-                for (const auto& [pixel, at] : solidPixels(w->picture(), 2))
-                    if (bar.contains(at.x, at.y)) {
-                        ADD_FAILURE() << nameOf(w) << " is drawn over the count-down of " << nameOf(v);
-                        break;
+    for (int city : {0, 1}) {
+        for (const auto& s : states) {
+            if (city != map->currentCity()) map->switchCity();
+            SCOPED_TRACE(::testing::Message() << "city " << city << " type " << s.type << " level " << s.level);
+            fill(s.type, BuildingStatusEnum::UPGRADE, s.level);
+            const auto order = inDrawingOrder();
+            int bars = 0;
+            for (size_t k = 0; k < order.size(); ++k) {
+                const auto& v = order[k];
+                if (!v->barShown()) continue;
+                ++bars;
+                rt::Rect bar = v->bar()->getBounds(stage.get());
+                const double frame = 5.5 * map->mapContainer()->scaleX();  // the bar's frame around it
+                bar = rt::Rect{bar.x - frame, bar.y - frame, bar.width + 2 * frame, bar.height + 2 * frame};
+                for (size_t f = 0; f < order.size(); ++f) {
+                    const auto& w = order[f];
+                    if (f == k) continue;
+                    for (const auto& part : {rt::DisplayObjectPtr(w->upgradeTop()), rt::DisplayObjectPtr(w->barShown() ? w->bar() : nullptr),
+                                             rt::DisplayObjectPtr(f > k ? w->buildInProgress() : nullptr)}) {
+                        if (!part) continue;
+                        EXPECT_TRUE(part->getBounds(stage.get()).intersection(bar).isEmpty())
+                            << "the " << (part == w->upgradeTop() ? "hammer" : part == w->bar() ? "count-down" : "construction")
+                            << " of " << nameOf(w) << " lies over the count-down of " << nameOf(v);
                     }
+                    if (f < k) continue;
+                    for (const auto& [pixel, at] : solidPixels(w->picture(), 2))
+                        if (bar.contains(at.x, at.y)) {
+                            ADD_FAILURE() << nameOf(w) << " is drawn over the count-down of " << nameOf(v);
+                            break;
+                        }
+                }
             }
+            EXPECT_EQ(bars, view::city::CityMap::MAX_GROUND_INMAP + (city == 0 ? 1 : 0));  // and the town hall
         }
-        EXPECT_EQ(bars, view::city::CityMap::MAX_GROUND_INMAP + 1);
     }
 }
 

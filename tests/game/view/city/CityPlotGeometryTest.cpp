@@ -46,6 +46,11 @@ protected:
         showCity();
         ASSERT_GE(c.groundCount(), 2 * view::city::CityMap::MAX_GROUND_INMAP);
     }
+    void TearDown() override {
+        // The city on show is the scene's shared state: the next test starts with the first city.
+        if (map && map->currentCity() != 0) map->switchCity();
+        CityTest::TearDown();
+    }
     // Every plot of the city on show holds `type` at `level` in `status`.
     void fill(int32_t type, int32_t status, int32_t level) {
         auto& c = *model::city::CityDataCache::getInstance();

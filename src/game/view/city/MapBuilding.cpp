@@ -27,6 +27,18 @@ using enums::BuildingStatusEnum;
 const char* const kTicker = "MapBuilding.tick";
 const char* const kRuin = "MapBuilding.ruin";
 
+// The hit area of a view: hit where the view draws.
+class DrawnArea : public rt::DisplayObject {
+public:
+    explicit DrawnArea(const MapBuilding* view) : view_(view) {}
+
+protected:
+    bool hitsLocal(rt::Point, rt::Point global) const override { return view_->drawnAt(global); }
+
+private:
+    const MapBuilding* view_;
+};
+
 void give(std::shared_ptr<MapClip>& clip) {
     if (!clip) return;
     effect::BlinkEffect::stopBlink(clip);
@@ -43,6 +55,7 @@ rt::BitmapDataPtr MapBuilding::CAN_LEVEL_UP() {
 
 MapBuilding::MapBuilding() {
     setMouseChildren(false);
+    setHitArea(std::make_shared<DrawnArea>(this));
     model::role::RoleDataCache::getInstance()->addEventListener(events::RoleDataEvent::RESOURCE_UPDATE, this,
                                                                 "MapBuilding.redraw", [this](rt::Event&) { redraw(); });
     addEventListener(rt::Event::ADDED_TO_STAGE, this, "added", [this](rt::Event&) { onAddedToStage(); });
@@ -119,6 +132,9 @@ void MapBuilding::redraw() {
                 addChildAt(upgradeBottom_, 0);
                 upgradeTop_ = MapClip::take(MapClip::UPGRADE_IN_PROGRESS_TOP);
                 addChild(upgradeTop_);
+                const rt::Point top = topPoint();
+                upgradeTop_->setX(top.x);
+                upgradeTop_->setY(showProgress_ ? top.y - HAMMER_RISE : top.y + HAMMER_DROP);
             } else if (b->status == BuildingStatusEnum::IDLE) {
                 runBadgeTest();
             }
@@ -138,6 +154,12 @@ void MapBuilding::redraw() {
         addChild(ground_);
     }
     updateBar();
+}
+
+bool MapBuilding::drawnAt(rt::Point global) const {
+    for (const auto* part : {&picture_, &ground_, &buildOverlay_, &upgradeBottom_})
+        if (*part && (*part)->parent() == this && (*part)->visible() && (*part)->drawnAt(global)) return true;
+    return false;
 }
 
 void MapBuilding::onRuinTimeout() {

@@ -29,6 +29,10 @@ public:
     static constexpr const char* PROGRESS_SKIN = "ProgressSkin";
     static constexpr const char* LEVEL_UP_EFFECT = "app:/effect/buildingLevelUp.eff";
     static constexpr int32_t RUIN_TIME = 10000;
+    // The upgrade's hammer stands this far above the top point, clear of the count-down's frame:
+    // over the view's own bar, where no other view's bar or hammer lies. A view without a bar (a
+    // window's picture) stands it this far below the top point instead, on the building.
+    static constexpr double HAMMER_RISE = 8, HAMMER_DROP = 120;
     // Below this level the town hall passes the badge's prerequisite test by itself.
     static constexpr int32_t TOWN_HALL_TOP_LEVEL = 60;
     // The can-upgrade badge, one image shared by every view.
@@ -73,6 +77,11 @@ public:
     bool tickerRunning() const;
 
     void redraw();
+    // Whether what stands on the place (building, construction, ruin or ground) is drawn at a point
+    // of the stage: a pixel of its pictures that is not transparent. Its hit area: a tap on the
+    // empty corners of a tall picture, or on a count-down, hammer or badge that reaches over a
+    // neighbouring plot, goes to what is drawn under it.
+    bool drawnAt(rt::Point global) const;
 
 private:
     bool isWallTop() const;

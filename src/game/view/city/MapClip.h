@@ -49,6 +49,11 @@ public:
     static std::shared_ptr<MapClip> take(Kind kind);
     // Gives a clip back to its pool, off its parent.
     static void give(const std::shared_ptr<MapClip>& clip);
+    // Empty rows above the kitchen's building: the room its top point skips.
+    static constexpr int KITCHEN_HEADROOM = 100;
+    // Whether the clip draws at a point of the stage: a pixel of its picture that is not fully
+    // transparent, not the whole rectangle of the bitmap.
+    bool drawnAt(rt::Point global) const;
 
 private:
     Kind kind_;

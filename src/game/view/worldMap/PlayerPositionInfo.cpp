@@ -120,6 +120,8 @@ PlayerPositionInfo::PlayerPositionInfo() {
         b->setName(name);
         b->setX(x);
         b->setY(BUTTON_Y);
+        b->setScaleX(BUTTON_SCALE);
+        b->setScaleY(BUTTON_SCALE);
         return b;
     };
     pbGo = green("pbGo", InternalLanguageEnum::EXPEDITION, GO_X);

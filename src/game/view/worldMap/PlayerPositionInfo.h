@@ -36,6 +36,9 @@ public:
     using CopyPtr = std::shared_ptr<model::config::copy::CopyVo>;
     static constexpr const char* SKIN = "PlayerDetailInfoSkin";
     static constexpr double BUTTON_Y = 480, GO_X = 600, ALLOCATE_X = 450, CHOOSER_X = 452;
+    // The green buttons stand 150 apart, less than the common green picture's width: drawn at this
+    // scale, auto-allocate ends before go (or fast arrive) begins.
+    static constexpr double BUTTON_SCALE = 0.9;
     static constexpr double MONSTER_X = 366, MONSTER_Y = 160, DROPS_X = 390, DROPS_Y = 320;
     static constexpr double DROP_SPACE = 60, DROPS_WIDTH = 412, DROPS_HEIGHT = 46;
 

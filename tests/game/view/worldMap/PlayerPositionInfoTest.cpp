@@ -15,6 +15,7 @@
 #include "model/login/LoginDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
 #include "platform/display/Stage.h"
+#include "platform/input/InputManager.h"
 #include "platform/skin/SkinLibrary.h"
 #include "protocol/alliance/AllianceMessage.h"
 #include "protocol/RequestCommand.h"
@@ -202,6 +203,29 @@ TEST_F(PlayerPositionInfoTest, AMarchingArmyGetsFastArrive) {
     EXPECT_FALSE(panel->pbGo->parent());
     click(panel->pbFastArrive);
     EXPECT_TRUE(confirmShown()) << "fast arrive asks first";
+}
+
+// The auto-allocate button and go (or fast arrive, in go's place) lie side by side: neither covers
+// the other, and a tap at the middle of each reaches that very button through the stage's hit test.
+TEST_F(PlayerPositionInfoTest, TheAllocateAndGoButtonsLieApartAndEachTakesItsTap) {
+    for (int32_t status : {HeroStatusEnum::IN_ARMY, HeroStatusEnum::WORLD_EXPEDITION_GOING}) {
+        SCOPED_TRACE(status);
+        army({7, 8}, status);
+        city(43, 48, 3001, "abc");
+        tap(43, 48);
+        auto panel = page->playerInfo();
+        ASSERT_TRUE(panel->stage());
+        const auto& go = status == HeroStatusEnum::IN_ARMY ? panel->pbGo : panel->pbFastArrive;
+        ASSERT_TRUE(go->parent());
+        ASSERT_TRUE(panel->pbAutoAllocateUnit->parent());
+        const rt::Rect a = panel->pbAutoAllocateUnit->getBounds(stage.get());
+        const rt::Rect g = go->getBounds(stage.get());
+        EXPECT_LE(a.x + a.width, g.x) << "auto-allocate ends at " << a.x + a.width << ", go starts at " << g.x;
+        for (const auto& [button, r] : {std::pair{panel->pbAutoAllocateUnit, a}, std::pair{go, g}}) {
+            auto hit = rt::InputManager::hitTest(*stage, r.x + r.width / 2, r.y + r.height / 2);
+            EXPECT_EQ(hit, button) << button->name() << " at its middle hits " << (hit ? hit->name() : "nothing");
+        }
+    }
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ int ceilHeld(double v) {
 }
 
 // Pixels a rectangle of the drawing space can touch, with one pixel to spare for rounding.
-IRect cover(double x0, double y0, double x1, double y1) {
+[[gnu::always_inline]] inline IRect cover(double x0, double y0, double x1, double y1) {
     if (!(x1 >= x0) || !(y1 >= y0)) return IRect{-int(kFar), -int(kFar), int(kFar), int(kFar)};  // NaN
     return IRect{floorHeld(x0) - 1, floorHeld(y0) - 1, ceilHeld(x1) + 1, ceilHeld(y1) + 1};
 }
@@ -109,7 +109,7 @@ IRect cover(double x0, double y0, double x1, double y1) {
 IRect coverRect(const Rect& r) { return cover(r.x, r.y, r.right(), r.bottom()); }
 
 // coverRect(m.transformRect(r)), with the two corners that decide it when `m` does not turn.
-IRect coverThrough(const Matrix& m, const Rect& r) {
+[[gnu::always_inline]] inline IRect coverThrough(const Matrix& m, const Rect& r) {
     if (m.b != 0 || m.c != 0) return coverRect(m.transformRect(r));
     double x0 = m.a * r.x + m.tx, x1 = m.a * r.right() + m.tx;
     double y0 = m.d * r.y + m.ty, y1 = m.d * r.bottom() + m.ty;

@@ -15,10 +15,12 @@
 
 #include "platform/Filters.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/ChangeTracker.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/DirtyRegion.h"
 #include "platform/render/SoftwareRenderer.h"
 #include "platform/text/TextField.h"
 #include "support/TestEnv.h"
@@ -633,6 +635,77 @@ TEST_F(PartialRedrawTest, AFrameWhereMostOfTheDrawingChangesIsDrawnWhole) {
             EXPECT_EQ(drawnWhole, c.whole) << c.name << ", frame " << frame << ", drawn " << tracked.drawnPixels();
         }
     }
+}
+
+// Runs of frames where everything moves (drawn whole) alternate with quiet ones: the tracked frames
+// are those of a full redraw, and after each run the renderer's tracking stands where a tracker
+// that looked at every frame on its own stands: a quiet frame draws only the areas that tracker
+// gives, and the first frame after a run where one sprite moves draws that sprite's areas alone.
+TEST_F(PartialRedrawTest, QuietFramesAfterEverythingMovedDrawWhatAPlainTrackerGives) {
+    constexpr int W = 320, H = 240, kSprites = 120;
+    const uint64_t seed = seedOfRun();
+    std::cout << "runs of moves seed " << seed << " (VELMARCH_REDRAW_SEED=" << seed << " replays it)\n";
+    std::mt19937_64 rng(seed);
+    auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto sprite = BitmapData::create(14, 10, true, 0);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 14; ++x) sprite->setPixel32(x, y, (x * y) % 3 ? 0xC0F0A040u : 0xFF2060E0u);
+    auto stage = Stage::create(W, H);
+    auto layer = std::make_shared<Sprite>();  // half of the sprites in a container of their own
+    stage->addChild(layer);
+    std::vector<BitmapPtr> sprites;
+    for (int i = 0; i < kSprites; ++i) {
+        auto b = std::make_shared<Bitmap>(sprite);
+        b->setX(real(0, W - 14)), b->setY(real(0, H - 10));
+        (i % 2 ? stage : std::static_pointer_cast<DisplayObjectContainer>(layer))->addChild(b);
+        sprites.push_back(b);
+    }
+    SoftwareRenderer tracked, full;
+    full.setFullRedraw(true);
+    ChangeTracker plain;  // the same frames, looked at by a tracker alone
+    std::vector<raster::IRect> plainRects;
+    const raster::IRect whole{0, 0, W, H};
+    int frame = 0, quietInParts = 0;
+    for (int run = 0; run < 8; ++run) {
+        const int moving = int(real(2, 7)), quiet = int(real(1, 5));
+        for (int f = 0; f < moving + quiet; ++f, ++frame) {
+            const bool moves = f < moving;
+            std::string what = moves ? "all move" : "quiet";
+            if (moves) {
+                for (auto& b : sprites) b->setX(b->x() + real(-4, 4)), b->setY(b->y() + real(-4, 4));
+                if (real(0, 1) < 0.3) layer->setAlpha(real(0.4, 1));
+            } else if (f == moving) {
+                const size_t i = size_t(real(0, kSprites - 1));
+                sprites[i]->setX(sprites[i]->x() + real(-6, 6));
+                what += ", one sprite moves";
+            } else if (real(0, 1) < 0.5) {
+                const auto& b = sprites[size_t(real(0, kSprites - 1))];
+                b->parent()->setChildIndex(b.get(), 0);
+                what += ", a sprite goes under the rest";
+            }
+            tracked.render(*stage);
+            full.render(*stage);
+            plainRects.clear();
+            plain.collect(*stage, plainRects);
+            ASSERT_EQ(firstDifference(tracked.framebuffer(), full.framebuffer()), "")
+                << "seed " << seed << ", frame " << frame << ": " << what;
+            if (moves) {
+                // Most of the drawing changed: drawn whole.
+                if (frame > 0) {
+                    EXPECT_EQ(tracked.drawnRects(), std::vector<raster::IRect>{whole}) << "frame " << frame;
+                }
+                continue;
+            }
+            const auto expected = DirtyRegion::simplify(plainRects, whole);
+            EXPECT_EQ(tracked.drawnRects(), expected) << "seed " << seed << ", frame " << frame << ": " << what;
+            if (f == moving) {
+                EXPECT_FALSE(tracked.drawnRects().empty()) << "seed " << seed << ", frame " << frame;
+                EXPECT_LT(tracked.drawnPixels(), int64_t(W) * H / 8) << "seed " << seed << ", frame " << frame;
+                ++quietInParts;
+            }
+        }
+    }
+    EXPECT_EQ(quietInParts, 8);
 }
 
 // A container of many pieces whose colour changes every frame (a glowing building) stands over a

@@ -229,12 +229,10 @@ void drawBitmap(const Surface& surface, const BitmapData& src, const Matrix& m, 
             uint32_t* d = tp + size_t(y - sy0) * tw - sx0;
             // The row's texels (none, a clear pixel, off the source), then blended at once.
             uint32_t* row = rowBuffer(area.x1 - area.x0) - area.x0;
-            if (plain) {
+            if (plain || (tables && tables->a[0] == 0)) {
                 for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? s[col[x]] : 0;
-            } else if (tables && tables->a[0] == 0) {
-                // Off the source and clear texels alike stay clear.
-                for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? s[col[x]] : 0;
-                tables->row(row + area.x0, row + area.x0, area.x1 - area.x0);
+                // Coloured afterwards: off the source and clear texels alike stay clear.
+                if (!plain) tables->row(row + area.x0, row + area.x0, area.x1 - area.x0);
             } else {
                 for (int x = area.x0; x < area.x1; ++x) row[x] = col[x] >= 0 ? coloured(s[col[x]]) : 0;
             }

@@ -29,8 +29,9 @@ std::shared_ptr<MapClip> takeOf(MapClip::Kind kind, std::index_sequence<I...>) {
     return out;
 }
 // Pictures stand on the plot's footprint (235 x 118 at the view's origin), centred and rising
-// above it; the upgrade's hammer stands on its origin, which its view places; the wall's upper piece rises from its origin along the city's upper edge, above the
-// plots next to it; its lower piece and the grounds are drawn from the origin.
+// above it; the upgrade's hammer stands on its origin, which its view places; the wall's upper
+// piece rises from its origin along the city's upper edge, above the plots next to it; its lower
+// piece and the grounds are drawn from the origin.
 rt::Point offsetOf(MapClip::Kind kind, const rt::BitmapData* bitmap) {
     if (!bitmap) return {};
     const double w = bitmap->width(), h = bitmap->height();

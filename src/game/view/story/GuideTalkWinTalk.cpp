@@ -225,16 +225,17 @@ void GuideTalkWin::keepTalkClearOf(const std::vector<rt::Rect>& targets) {
     const double rightX = GameConst::SCREEN_WIDTH - TALK_MARGIN - area.right();
     const rt::Point places[] = {{x0, y0}, {x0, top}, {leftX, y0}, {rightX, y0}, {leftX, top}, {rightX, top}};
     rt::Point best = places[0];
-    auto least = cost(best);
-    if (least.first > 0) {
-        // The first of the other places that covers least.
-        least = {std::numeric_limits<double>::infinity(), 0};
+    const auto home = cost(best);
+    if (home.first > 0) {
+        // The first of the other places that covers least; the usual place stays unless one
+        // covers less of the targets.
+        auto least = std::pair{std::numeric_limits<double>::infinity(), 0.0};
         for (size_t i = 1; i < std::size(places); ++i)
             if (const auto c = cost(places[i]); c < least) {
                 least = c;
                 best = places[i];
             }
-        if (cost(places[0]).first <= least.first) best = places[0];
+        if (home.first <= least.first) best = places[0];
     }
     bubble->setX(best.x);
     bubble->setY(best.y);

@@ -104,6 +104,13 @@ Matrix DisplayObject::contentToParent() const {
     return Matrix::translation(-scrollRect_->x, -scrollRect_->y).then(matrix_);
 }
 
+namespace {
+// Set while the bounds of a mask are worked out. A mask lets through what its shapes cover,
+// whatever masks they have themselves (the renderer draws a mask without them), so inside it no
+// mask cuts the bounds. This also ends the walk where masks mask each other.
+thread_local bool inMaskBounds = false;
+}  // namespace
+
 Rect DisplayObject::localBoundsIn(const Matrix& toTarget, bool withStrokes) const {
     // this object's content space -> target
     if (scrollRect_) {
@@ -111,9 +118,13 @@ Rect DisplayObject::localBoundsIn(const Matrix& toTarget, bool withStrokes) cons
         return r;
     }
     Rect r = boundsIn(toTarget, withStrokes);
-    if (mask_ && !r.isEmpty()) {
+    if (mask_ && !inMaskBounds && !r.isEmpty()) {
         // A mask cuts the bounds down to what it lets through.
         Matrix maskToTarget = maskWorld().then(concatenatedMatrix().inverted()).then(toTarget);
+        struct Within {
+            Within() { inMaskBounds = true; }
+            ~Within() { inMaskBounds = false; }
+        } within;
         r = r.intersection(mask_->localBoundsIn(maskToTarget, withStrokes));
     }
     return r;

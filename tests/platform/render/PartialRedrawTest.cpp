@@ -672,11 +672,16 @@ TEST_F(PartialRedrawTest, QuietFramesAfterEverythingMovedDrawWhatAPlainTrackerGi
             const bool moves = f < moving;
             std::string what = moves ? "all move" : "quiet";
             if (moves) {
-                for (auto& b : sprites) b->setX(b->x() + real(-4, 4)), b->setY(b->y() + real(-4, 4));
+                // They stay wholly on the picture, so that a move of any of them shows.
+                for (auto& b : sprites)
+                    b->setX(std::clamp(b->x() + real(-4, 4), 0.0, W - 14.0)),
+                        b->setY(std::clamp(b->y() + real(-4, 4), 0.0, H - 10.0));
                 if (real(0, 1) < 0.3) layer->setAlpha(real(0.4, 1));
             } else if (f == moving) {
                 const size_t i = size_t(real(0, kSprites - 1));
-                sprites[i]->setX(sprites[i]->x() + real(-6, 6));
+                // Two pixels at least, one way or the other, and still on the picture.
+                const double by = real(2, 6) * (sprites[i]->x() < W / 2 ? 1 : -1);
+                sprites[i]->setX(sprites[i]->x() + by);
                 what += ", one sprite moves";
             } else if (real(0, 1) < 0.5) {
                 const auto& b = sprites[size_t(real(0, kSprites - 1))];

@@ -104,6 +104,27 @@ TEST_F(SoftwareRendererTest, MaskObjectIsNotDrawn) {
     EXPECT_EQ(frame().getPixel32(4, 0), 0xFF000000u);  // outside the mask
 }
 
+// A mask lets through what its shapes cover, whatever mask it has itself: bounds and pixels agree
+// on that, and two shapes that mask each other are both masks, drawn nowhere, with no endless walk.
+TEST_F(SoftwareRendererTest, AMasksOwnMaskIsNotApplied) {
+    auto content = rect(0, 0, 6, 4, 0xFFFFFF);
+    auto m = rect(0, 0, 4, 4, 0), n = rect(0, 0, 1, 1, 0);
+    stage->addChild(m), stage->addChild(n), stage->addChild(content);
+    content->setMask(m);
+    m->setMask(n);
+    EXPECT_EQ(content->getBounds(nullptr), (Rect{0, 0, 4, 4}));
+    EXPECT_EQ(mapOf(0xFFFFFFFF), (std::vector<std::string>{"####..", "####..", "####..", "####.."}));
+
+    stage->removeChildren();
+    auto a = rect(0, 0, 4, 4, 0xFFFFFF), b = rect(2, 0, 4, 4, 0xFFFFFF);
+    stage->addChild(a), stage->addChild(b);
+    a->setMask(b);
+    b->setMask(a);
+    EXPECT_EQ(a->getBounds(nullptr), (Rect{2, 0, 2, 4}));
+    EXPECT_EQ(b->getBounds(nullptr), (Rect{2, 0, 2, 4}));
+    EXPECT_EQ(mapOf(0xFFFFFFFF), (std::vector<std::string>(4, "......")));
+}
+
 TEST_F(SoftwareRendererTest, MovieClipMaskFollowsItsFrame) {
     auto mc = std::make_shared<MovieClip>();
     auto f1 = rect(0, 0, 1, 4, 0), f2 = rect(5, 0, 1, 4, 0);

@@ -553,13 +553,18 @@ struct ChangeTracker::State {
         const Projection::View view = Projection::viewOf(o);
         const Homography h = Projection::of(o, world, view);
         const auto image = Projection::imageBounds(h, o.localBoundsIn(Matrix{}, true));
+        // The flat layer it is drawn into first: where that starts and how large it is changes
+        // where the projection samples it (by rounding), even when no drawn part of it changed,
+        // as when an unseen child moves and the bounds grow.
+        const Rect flat = o.localBoundsIn(world, true);
+        const IRect layer = flat.isEmpty() ? IRect{} : IRect::around(flat);
         Piece p;
         p.key = Key{o.serial(), context, Kind::Projected};
         p.group = group;
         p.world = world;
         p.ct = ct;
         p.clip = clip;
-        p.extra = std::make_shared<const Piece::Extra>(Piece::Extra{IRect{}, FilterList{}, h});
+        p.extra = std::make_shared<const Piece::Extra>(Piece::Extra{layer, FilterList{}, h});
         p.raw = image ? coverRect(*image) : clip;
         const IRect area = p.raw;
         push(std::move(p));

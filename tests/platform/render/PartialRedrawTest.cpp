@@ -414,33 +414,49 @@ std::string firstDifference(const BitmapData& a, const BitmapData& b) {
 
 class PartialRedrawTest : public testsupport::RuntimeTest {};
 
+// 250 frames of random changes to the scene made from `sceneSeed`: each tracked frame has the
+// pixels of a full redraw, and a frame without change draws nothing. Returns the pixels drawn
+// after the first frame.
+int64_t checkRandomChanges(uint64_t sceneSeed, const std::string& label) {
+    Scene s(sceneSeed);
+    s.build();
+    SoftwareRenderer tracked, full;
+    full.setFullRedraw(true);
+    int64_t drawn = 0;
+    for (int frame = 0; frame < 250; ++frame) {
+        s.log.str("");
+        int changes = frame % 25 == 24 ? 0 : s.integer(1, 6);
+        for (int i = 0; i < changes; ++i) s.change();
+        tracked.render(*s.stage);
+        full.render(*s.stage);
+        std::string diff = firstDifference(tracked.framebuffer(), full.framebuffer());
+        EXPECT_EQ(diff, "") << label << ", frame " << frame << ", changes: " << s.log.str();
+        if (!diff.empty()) break;
+        if (changes == 0 && frame > 0) {
+            EXPECT_TRUE(tracked.drawnRects().empty()) << "a frame without change drew; " << label;
+        }
+        if (frame > 0) drawn += tracked.drawnPixels();
+    }
+    return drawn;
+}
+
 TEST_F(PartialRedrawTest, RandomChangesGiveThePixelsOfAFullRedraw) {
     const uint64_t seed = seedOfRun();
     std::cout << "partial redraw seed " << seed << " (VELMARCH_REDRAW_SEED=" << seed << " replays it)\n";
     RecordProperty("seed", std::to_string(seed));
     for (int scene = 0; scene < 2; ++scene) {
-        Scene s(seed + uint64_t(scene));
-        s.build();
-        SoftwareRenderer tracked, full;
-        full.setFullRedraw(true);
-        int64_t drawn = 0;
-        for (int frame = 0; frame < 250; ++frame) {
-            s.log.str("");
-            int changes = frame % 25 == 24 ? 0 : s.integer(1, 6);
-            for (int i = 0; i < changes; ++i) s.change();
-            tracked.render(*s.stage);
-            full.render(*s.stage);
-            std::string diff = firstDifference(tracked.framebuffer(), full.framebuffer());
-            ASSERT_EQ(diff, "") << "seed " << seed << ", scene " << scene << ", frame " << frame
-                                << ", changes: " << s.log.str();
-            if (changes == 0 && frame > 0) {
-                EXPECT_TRUE(tracked.drawnRects().empty()) << "a frame without change drew; seed " << seed;
-            }
-            if (frame > 0) drawn += tracked.drawnPixels();
-        }
+        const int64_t drawn = checkRandomChanges(seed + uint64_t(scene), "seed " + std::to_string(seed) + ", scene " + std::to_string(scene));
         // Most frames change little of the picture: the tracked frames drew far less than all of it.
         EXPECT_LT(drawn, int64_t(249) * kWidth * kHeight) << "seed " << seed;
     }
+}
+
+// Scenes where random runs once found a frame that differed from a full redraw: an unseen child
+// moved inside a turned container, its layer grew, and the projection then sampled it a pixel
+// apart at places.
+TEST_F(PartialRedrawTest, ScenesThatOnceFailedGiveThePixelsOfAFullRedraw) {
+    for (uint64_t sceneSeed : {uint64_t(1086486514), uint64_t(905)})
+        checkRandomChanges(sceneSeed, "scene " + std::to_string(sceneSeed));
 }
 
 // Frames in which every object moves (most of them turning or scaling too), with random changes

@@ -205,7 +205,7 @@ struct Span {
 
 constexpr uint32_t kFresh = UINT32_MAX;
 // Share of the drawn area (the pieces' areas added up) past which a frame is drawn whole.
-constexpr double kMostlyChanged = 0.75;
+constexpr double kMostlyChanged = ChangeTracker::kMostlyChanged;
 
 struct ChangeTracker::State {
     bool primed = false;
@@ -219,6 +219,7 @@ struct ChangeTracker::State {
     std::unordered_map<uint64_t, uint32_t> prevSpanIndex;
     bool prevSpansIndexed = false;
     uint64_t seenUpTo = 0;  // the change epoch the last frame closed
+    bool mostly = false;    // the last frame was given whole as mostly changed
     // Scratch of one collect().
     std::vector<Level> levels;
     uint64_t context = 0, group = 0;
@@ -599,7 +600,8 @@ struct ChangeTracker::State {
             // Most of what is drawn changed: each changed piece lies wholly in what is drawn
             // again, so drawing only the changed areas would save little of a whole redraw and
             // cost the areas' bookkeeping.
-            if (changedArea > 0 && double(changedArea) >= kMostlyChanged * double(pieceArea))
+            mostly = changedArea > 0 && double(changedArea) >= kMostlyChanged * double(pieceArea);
+            if (mostly)
                 out.push_back(stageRect);
             else
                 out.insert(out.end(), pending.begin(), pending.end());
@@ -659,6 +661,7 @@ ChangeTracker::~ChangeTracker() = default;
 void ChangeTracker::reset() {
     State& s = *state_;
     s.primed = false;
+    s.mostly = false;
     s.prev.clear();
     s.prevIndex.clear();
     s.prevIndexed = false;
@@ -692,6 +695,10 @@ const std::vector<int>* ChangeTracker::watchedPath(size_t i) const {
     return i < s.watchedHolds.size() && s.watchedHolds[i] ? &s.watchedPaths[i] : nullptr;
 }
 
+bool ChangeTracker::mostlyChanged() const { return state_->mostly; }
+
+uint64_t ChangeTracker::closedEpoch() const { return state_->seenUpTo; }
+
 size_t ChangeTracker::pieceCount() const { return state_->prev.size(); }
 
 size_t ChangeTracker::walkedCount() const { return state_->walked; }
@@ -716,6 +723,7 @@ void ChangeTracker::collect(const Stage& stage, std::vector<IRect>& out) {
     s.pending.clear();
     s.impure = 0;
     s.pieceArea = s.changedArea = 0;
+    s.mostly = false;
     s.canSkip = !resized;
     s.largest.reset();
     s.largestArea = 0;

@@ -49,6 +49,12 @@ public:
     void collect(const Stage& stage, std::vector<raster::IRect>& out);
     // Forgets the last frame: the next collect() gives the whole stage.
     void reset();
+    // Share of the drawn area past which a frame counts as mostly changed.
+    static constexpr double kMostlyChanged = 0.75;
+    // Whether the last collect() gave the whole stage because most of the drawn area changed.
+    bool mostlyChanged() const;
+    // The change epoch the last collect() closed (see DisplayObject::closeChangeEpoch).
+    uint64_t closedEpoch() const;
     // Pieces seen by the last collect() (for tests and benchmarks).
     size_t pieceCount() const;
     // Objects the last collect() looked at; a subtree without change since the frame before is

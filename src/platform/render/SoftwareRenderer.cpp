@@ -21,13 +21,38 @@ using raster::IRect;
 // frame that redraws only what changed passes the changed areas; the rest of the picture is left
 // as it is). The parts do not overlap, so one walk of the tree draws each of them once; `limit`
 // is the box around them all.
+// What a whole frame's walk counts of the drawn objects that changed since the last frame (by
+// their change stamps alone), weighted by the area they can cover.
+struct Census {
+    uint64_t since = 0;  // the change epoch the last frame closed
+    int64_t all = 0, changed = 0;
+};
+
 struct Target {
     raster::Surface surf;
     size_t* draws;
     IRect limit;
     const IRect* parts = nullptr;  // null: `limit` is the one part
     size_t partCount = 0;
+    Census* census = nullptr;      // counted on the flat part of the tree only
 };
+
+// Counts one drawn object of weight `a`.
+void countDrawn(const DisplayObject& o, int64_t a, Census& c, bool ownOnly) {
+    if (a <= 0) return;
+    c.all += a;
+    bool changed = o.treeStamp() > c.since;
+    // A container's stamp also tells of changes among its children: its own drawing counts as
+    // changed only when none of them changed.
+    if (changed && ownOnly)
+        if (const DisplayObjectContainer* ct = o.asContainer())
+            for (const auto& child : ct->children())
+                if (child->treeStamp() > c.since) {
+                    changed = false;
+                    break;
+                }
+    if (changed) c.changed += a;
+}
 
 // Calls `f(part)` for each part drawn now that meets `reach()` (asked only when there are parts;
 // with one, the draw itself keeps to it).
@@ -132,6 +157,22 @@ void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTr
 
 // The object's own drawing, under its children.
 void renderOwn(const DisplayObject& o, const Matrix& world, const ColorTransform& ct, Target& t, const IRect& clip) {
+    if (t.census) {
+        // Weighted by the area the drawing has through its matrix, before clips: no bounds on
+        // the stage, just a size.
+        double size = 0;
+        if (const Graphics* g = o.contentGraphics(); g && !g->empty()) {
+            const Rect r = g->bounds(true);
+            size += r.width * r.height;
+        }
+        const double det = std::abs(world.a * world.d - world.b * world.c);
+        double bitmap = 0;
+        if (const BitmapData* b = o.contentBitmap()) {
+            const Matrix& bm = o.contentBitmapMatrix();
+            bitmap = double(b->width()) * b->height() * std::abs(bm.a * bm.d - bm.b * bm.c);
+        }
+        countDrawn(o, int64_t(std::min((size + bitmap) * det, 1e15)), *t.census, true);
+    }
     if (const Graphics* g = o.contentGraphics()) drawGraphics(*g, world, ct, t, clip);
     if (const BitmapData* b = o.contentBitmap()) {
         const Matrix m = o.contentBitmapMatrix().then(world);
@@ -263,6 +304,13 @@ void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTr
     }
     if (const auto& sr = o.scrollRect()) clip = clip.intersect(IRect::of(world.transformRect(*sr)));
     if (clip.intersect(t.limit).empty()) return;
+    const bool layer = mode == Mode::Normal ? o.isTurned() || !o.filters().empty() || o.mask()
+                                            : mode != Mode::Mask && (!o.filters().empty() || o.mask());
+    if (t.census && layer) {
+        // A layer counts as one object; what changes inside it stamps it.
+        const Rect bounds = o.localBoundsIn(world, true);
+        if (!bounds.isEmpty()) countDrawn(o, IRect::around(bounds).intersect(clip).intersect(t.limit).area(), *t.census, false);
+    }
     if (mode == Mode::Normal && o.isTurned())
         renderProjected(o, world, ct, t, clip);
     else if (mode != Mode::Mask && (!o.filters().empty() || o.mask()))
@@ -400,7 +448,17 @@ void SoftwareRenderer::render(const Stage& stage) {
     drawCount_ = 0;
     // The path to the first object drawn over the still picture, when there is one.
     const std::vector<int>* cut = nullptr;
+    Census census;
     if (fullRedraw_) {
+        drawn_.push_back(whole);
+    } else if (busy_) {
+        // A run of busy frames: drawn whole without the tracker's pieces, counting by the change
+        // stamps how much of the drawing changed. The still picture says nothing in this mode.
+        dropStill();
+        lowest_.reset();
+        stillFrames_ = 0;
+        census.since = busyEpoch_;
+        busyEpoch_ = DisplayObject::closeChangeEpoch();
         drawn_.push_back(whole);
     } else {
         changes_.clear();
@@ -425,11 +483,29 @@ void SoftwareRenderer::render(const Stage& stage) {
     }
     // One walk of the tree draws every part.
     Target t{raster::Surface{*fb_}, &drawCount_, box, drawn_.size() > 1 ? drawn_.data() : nullptr, drawn_.size()};
+    if (busy_) t.census = &census;
     if (cut)
         renderAlong(stage, Matrix{}, ColorTransform{}, t, whole, cut->data(), cut->size(), false);
     else
         renderNode(stage, Matrix{}, ColorTransform{}, t, whole, Mode::Normal, nullptr);
     fb_->touch();
+    if (fullRedraw_) return;
+    if (!busy_) {
+        // Most of the drawing changed: the next frame is drawn whole too, without the pieces.
+        if (tracker_.mostlyChanged()) {
+            busy_ = true;
+            busyEpoch_ = tracker_.closedEpoch();
+        }
+        return;
+    }
+    if (census.changed > 0 && double(census.changed) >= ChangeTracker::kMostlyChanged * double(census.all)) return;
+    // The run is over. The tracker's last frame is stale: it looks at this frame afresh (which was
+    // drawn whole, whatever it gives), and the next frame is tracked as usual.
+    busy_ = false;
+    tracker_.watch({});
+    tracker_.reset();
+    changes_.clear();
+    tracker_.collect(stage, changes_);
 }
 
 int64_t SoftwareRenderer::drawnPixels() const {
@@ -440,6 +516,7 @@ int64_t SoftwareRenderer::drawnPixels() const {
 
 void SoftwareRenderer::setFullRedraw(bool full) {
     fullRedraw_ = full;
+    busy_ = false;
     tracker_.reset();
     dropStill();
     lowest_.reset();

@@ -73,6 +73,10 @@ private:
     std::optional<ChangeTracker::Cut> stillCut_;  // what still_ holds: all drawn before this object
     std::optional<ChangeTracker::Cut> lowest_;    // the object holding the largest change lately
     int stillFrames_ = 0;                         // frames in a row it did
+    // In a run of frames where most of the drawing changes: drawn whole without tracking, the
+    // tracker's state left stale until the run ends.
+    bool busy_ = false;
+    uint64_t busyEpoch_ = 0;  // the change epoch the last frame closed
 };
 
 }  // namespace rt

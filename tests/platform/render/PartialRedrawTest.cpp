@@ -415,7 +415,8 @@ std::string firstDifference(const BitmapData& a, const BitmapData& b) {
 class PartialRedrawTest : public testsupport::RuntimeTest {};
 
 // 250 frames of random changes to the scene made from `sceneSeed`: each tracked frame has the
-// pixels of a full redraw, and a frame without change draws nothing. Returns the pixels drawn
+// pixels of a full redraw, and a frame without change draws nothing (but for one that ends a run
+// of busy frames). Returns the pixels drawn
 // after the first frame.
 int64_t checkRandomChanges(uint64_t sceneSeed, const std::string& label) {
     Scene s(sceneSeed);
@@ -423,6 +424,8 @@ int64_t checkRandomChanges(uint64_t sceneSeed, const std::string& label) {
     SoftwareRenderer tracked, full;
     full.setFullRedraw(true);
     int64_t drawn = 0;
+    const raster::IRect whole{0, 0, kWidth, kHeight};
+    bool lastWhole = false;
     for (int frame = 0; frame < 250; ++frame) {
         s.log.str("");
         int changes = frame % 25 == 24 ? 0 : s.integer(1, 6);
@@ -432,9 +435,12 @@ int64_t checkRandomChanges(uint64_t sceneSeed, const std::string& label) {
         std::string diff = firstDifference(tracked.framebuffer(), full.framebuffer());
         EXPECT_EQ(diff, "") << label << ", frame " << frame << ", changes: " << s.log.str();
         if (!diff.empty()) break;
-        if (changes == 0 && frame > 0) {
+        // A frame right after one drawn whole because most of it changed ends that run and is
+        // drawn whole itself; any other frame without change draws nothing.
+        if (changes == 0 && frame > 0 && !lastWhole) {
             EXPECT_TRUE(tracked.drawnRects().empty()) << "a frame without change drew; " << label;
         }
+        lastWhole = tracked.drawnRects() == std::vector<raster::IRect>{whole};
         if (frame > 0) drawn += tracked.drawnPixels();
     }
     return drawn;
@@ -653,10 +659,11 @@ TEST_F(PartialRedrawTest, AFrameWhereMostOfTheDrawingChangesIsDrawnWhole) {
     }
 }
 
-// Runs of frames where everything moves (drawn whole) alternate with quiet ones: the tracked frames
-// are those of a full redraw, and after each run the renderer's tracking stands where a tracker
-// that looked at every frame on its own stands: a quiet frame draws only the areas that tracker
-// gives, and the first frame after a run where one sprite moves draws that sprite's areas alone.
+// Runs of frames where everything moves (drawn whole, without the tracker's per-object work) alternate
+// with quiet ones: the tracked frames are those of a full redraw; the first quiet frame ends the run
+// (drawn whole), and from the next one on the renderer's tracking stands where a tracker that looked
+// at every frame on its own stands: a quiet frame draws only the areas that tracker gives, and a
+// frame where one sprite moves draws that sprite's areas alone.
 TEST_F(PartialRedrawTest, QuietFramesAfterEverythingMovedDrawWhatAPlainTrackerGives) {
     constexpr int W = 320, H = 240, kSprites = 120;
     const uint64_t seed = seedOfRun();
@@ -683,7 +690,7 @@ TEST_F(PartialRedrawTest, QuietFramesAfterEverythingMovedDrawWhatAPlainTrackerGi
     const raster::IRect whole{0, 0, W, H};
     int frame = 0, quietInParts = 0;
     for (int run = 0; run < 8; ++run) {
-        const int moving = int(real(2, 7)), quiet = int(real(1, 5));
+        const int moving = int(real(2, 7)), quiet = int(real(2, 6));
         for (int f = 0; f < moving + quiet; ++f, ++frame) {
             const bool moves = f < moving;
             std::string what = moves ? "all move" : "quiet";
@@ -694,8 +701,11 @@ TEST_F(PartialRedrawTest, QuietFramesAfterEverythingMovedDrawWhatAPlainTrackerGi
                         b->setY(std::clamp(b->y() + real(-4, 4), 0.0, H - 10.0));
                 if (real(0, 1) < 0.3) layer->setAlpha(real(0.4, 1));
             } else if (f == moving) {
+                what += ", nothing moves";
+            } else if (f == moving + 1) {
+                // Two pixels at least, one way or the other, and still on the picture, so that the
+                // sprite's covered pixels surely change.
                 const size_t i = size_t(real(0, kSprites - 1));
-                // Two pixels at least, one way or the other, and still on the picture.
                 const double by = real(2, 6) * (sprites[i]->x() < W / 2 ? 1 : -1);
                 sprites[i]->setX(sprites[i]->x() + by);
                 what += ", one sprite moves";
@@ -717,9 +727,12 @@ TEST_F(PartialRedrawTest, QuietFramesAfterEverythingMovedDrawWhatAPlainTrackerGi
                 }
                 continue;
             }
+            // The first quiet frame ends the run and may be drawn whole; from the next one on the
+            // renderer draws exactly what the plain tracker gives.
+            if (f == moving) continue;
             const auto expected = DirtyRegion::simplify(plainRects, whole);
             EXPECT_EQ(tracked.drawnRects(), expected) << "seed " << seed << ", frame " << frame << ": " << what;
-            if (f == moving) {
+            if (f == moving + 1) {
                 EXPECT_FALSE(tracked.drawnRects().empty()) << "seed " << seed << ", frame " << frame;
                 EXPECT_LT(tracked.drawnPixels(), int64_t(W) * H / 8) << "seed " << seed << ", frame " << frame;
                 ++quietInParts;

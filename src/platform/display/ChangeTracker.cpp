@@ -204,8 +204,6 @@ struct Span {
 };
 
 constexpr uint32_t kFresh = UINT32_MAX;
-// Share of the drawn area (the pieces' areas added up) past which a frame is drawn whole.
-constexpr double kMostlyChanged = ChangeTracker::kMostlyChanged;
 
 struct ChangeTracker::State {
     bool primed = false;

@@ -49,7 +49,8 @@ public:
     void collect(const Stage& stage, std::vector<raster::IRect>& out);
     // Forgets the last frame: the next collect() gives the whole stage.
     void reset();
-    // Share of the drawn area past which a frame counts as mostly changed.
+    // Share of the drawn area (the pieces' areas added up) past which a frame counts as mostly
+    // changed, and is drawn whole.
     static constexpr double kMostlyChanged = 0.75;
     // Whether the last collect() gave the whole stage because most of the drawn area changed.
     bool mostlyChanged() const;

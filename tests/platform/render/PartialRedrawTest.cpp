@@ -34,6 +34,10 @@ constexpr int kWidth = 256, kHeight = 192;
 class Scene {
 public:
     explicit Scene(uint64_t seed) : rng_(seed) {}
+    // Objects that came to mask each other hold each other: let go, so that all is freed.
+    ~Scene() {
+        for (const auto& o : all) o->setMask(nullptr);
+    }
 
     StagePtr stage = Stage::create(kWidth, kHeight);
     std::vector<DisplayObjectPtr> all;          // every object made, in the tree or not

@@ -123,6 +123,7 @@ TEST_F(SoftwareRendererTest, AMasksOwnMaskIsNotApplied) {
     EXPECT_EQ(a->getBounds(nullptr), (Rect{2, 0, 2, 4}));
     EXPECT_EQ(b->getBounds(nullptr), (Rect{2, 0, 2, 4}));
     EXPECT_EQ(mapOf(0xFFFFFFFF), (std::vector<std::string>(4, "......")));
+    a->setMask(nullptr);  // they hold each other
 }
 
 TEST_F(SoftwareRendererTest, MovieClipMaskFollowsItsFrame) {

@@ -4,7 +4,12 @@
 // A frame redraws only what changed since the renderer's last frame (see ChangeTracker): the
 // changed rectangles, merged into a few, each filled with the stage colour and drawn with every
 // object that meets it. The pixels are those of a full redraw; a frame without change draws
-// nothing and keeps the last picture.
+// nothing and keeps the last picture (but for one that ends a run of busy frames, below).
+//
+// When most of what is drawn changed, the frame is drawn whole, and so are the frames after it,
+// without the tracker: the draw itself weighs, by the objects' change stamps, how much changed.
+// The first frame where less changed ends the run (drawn whole too); the tracker starts afresh
+// from it, and the next frame is tracked as usual.
 //
 // When the frames keep changing one object the most (a glowing target), what is drawn before it
 // is kept in a still picture: a changed area then starts from the still picture's pixels

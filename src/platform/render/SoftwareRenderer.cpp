@@ -17,10 +17,6 @@ namespace {
 
 using raster::IRect;
 
-// Where a draw goes: a surface of the drawing space, and the parts of the space drawn now (a
-// frame that redraws only what changed passes the changed areas; the rest of the picture is left
-// as it is). The parts do not overlap, so one walk of the tree draws each of them once; `limit`
-// is the box around them all.
 // What a whole frame's walk counts of the drawn objects that changed since the last frame (by
 // their change stamps alone), weighted by the area they can cover.
 struct Census {
@@ -28,6 +24,10 @@ struct Census {
     int64_t all = 0, changed = 0;
 };
 
+// Where a draw goes: a surface of the drawing space, and the parts of the space drawn now (a
+// frame that redraws only what changed passes the changed areas; the rest of the picture is left
+// as it is). The parts do not overlap, so one walk of the tree draws each of them once; `limit`
+// is the box around them all.
 struct Target {
     raster::Surface surf;
     size_t* draws;
@@ -304,16 +304,16 @@ void renderNode(const DisplayObject& o, const Matrix& parentWorld, const ColorTr
     }
     if (const auto& sr = o.scrollRect()) clip = clip.intersect(IRect::of(world.transformRect(*sr)));
     if (clip.intersect(t.limit).empty()) return;
-    const bool layer = mode == Mode::Normal ? o.isTurned() || !o.filters().empty() || o.mask()
-                                            : mode != Mode::Mask && (!o.filters().empty() || o.mask());
-    if (t.census && layer) {
+    const bool turned = mode == Mode::Normal && o.isTurned();
+    const bool layered = !turned && mode != Mode::Mask && (!o.filters().empty() || o.mask());
+    if (t.census && (turned || layered)) {
         // A layer counts as one object; what changes inside it stamps it.
         const Rect bounds = o.localBoundsIn(world, true);
         if (!bounds.isEmpty()) countDrawn(o, IRect::around(bounds).intersect(clip).intersect(t.limit).area(), *t.census, false);
     }
-    if (mode == Mode::Normal && o.isTurned())
+    if (turned)
         renderProjected(o, world, ct, t, clip);
-    else if (mode != Mode::Mask && (!o.filters().empty() || o.mask()))
+    else if (layered)
         renderLayered(o, world, ct, t, clip);
     else
         renderPlain(o, world, ct, t, clip);

@@ -420,8 +420,7 @@ class PartialRedrawTest : public testsupport::RuntimeTest {};
 
 // 250 frames of random changes to the scene made from `sceneSeed`: each tracked frame has the
 // pixels of a full redraw, and a frame without change draws nothing (but for one that ends a run
-// of busy frames). Returns the pixels drawn
-// after the first frame.
+// of busy frames). Returns the pixels drawn after the first frame.
 int64_t checkRandomChanges(uint64_t sceneSeed, const std::string& label) {
     Scene s(sceneSeed);
     s.build();

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -91,9 +92,19 @@ void LocalServer::accept(Server& s) {
 }
 
 void LocalServer::sendTo(Client& c, const std::vector<uint8_t>& bytes) {
+    if (c.cut) return;
+    size_t end = bytes.size();
+    for (Server* s : {&login_, &game_}) {
+        const bool mine = !s->clients.empty() && &c >= s->clients.data() && &c < s->clients.data() + s->clients.size();
+        if (!mine || s->cut.command < 0 || bytes.empty() || bytes[0] != s->cut.command) continue;
+        end = std::min(end, s->cut.bytes);
+        c.cut = true;
+        say("cut " + s->name + " " + std::to_string(s->cut.command) + " " + std::to_string(end));
+        s->cut = Cut{};
+    }
     size_t off = 0;
-    while (off < bytes.size()) {
-        ssize_t n = ::send(c.fd, bytes.data() + off, bytes.size() - off, MSG_NOSIGNAL);
+    while (off < end) {
+        ssize_t n = ::send(c.fd, bytes.data() + off, end - off, MSG_NOSIGNAL);
         if (n <= 0) {
             if (n < 0 && errno == EINTR) continue;
             return;
@@ -103,8 +114,32 @@ void LocalServer::sendTo(Client& c, const std::vector<uint8_t>& bytes) {
 }
 
 void LocalServer::closeClients(Server& s) {
-    for (Client& c : s.clients) ::close(c.fd);
+    std::vector<Client> going = std::move(s.clients);
     s.clients.clear();
+    for (Client& c : going) dropClient(s, c);
+}
+
+void LocalServer::dropClient(Server& s, Client& c) {
+    ::close(c.fd);
+    c.fd = -1;
+    say("closed " + s.name);
+    const int64_t role = c.session.roleID;
+    if (s.login || role == 0) return;
+    for (const Client& other : s.clients)
+        if (other.fd >= 0 && other.session.roleID == role) return;  // the role still plays on another line
+    const auto& leaves = Registry::instance().leaves();
+    if (leaves.empty()) return;
+    Pusher p = pusher();
+    for (const LeaveHook& leave : leaves) leave(p, role);
+}
+
+void LocalServer::sweepCutClients() {
+    for (Server* s : {&login_, &game_}) {
+        std::vector<Client> kept, going;
+        for (Client& c : s->clients) (c.cut ? going : kept).push_back(std::move(c));
+        s->clients = std::move(kept);
+        for (Client& c : going) dropClient(*s, c);
+    }
 }
 
 bool LocalServer::readClient(Server& s, Client& c) {
@@ -122,7 +157,7 @@ bool LocalServer::readClient(Server& s, Client& c) {
         if (c.in.size() - pos < size) break;
         handlePacket(s, c, p[0], p + head, size - head);
         pos += size;
-        if (c.closing) return false;
+        if (c.closing || c.cut) return false;
     }
     c.in.erase(c.in.begin(), c.in.begin() + static_cast<std::ptrdiff_t>(pos));
     return true;
@@ -231,6 +266,13 @@ bool LocalServer::control(const std::string& line) {
         closeClients(*s);
         return true;
     }
+    if (verb == "cut") {
+        int command = -1;
+        long bytes = -1;
+        if (!(in >> command >> bytes) || command < 0 || command > 255 || bytes < 0) return false;
+        s->cut = Cut{command, static_cast<size_t>(bytes)};
+        return true;
+    }
     if (verb == "silent") {
         std::string v;
         in >> v;
@@ -287,12 +329,11 @@ int LocalServer::run() {
                 if (fds[i].revents & POLLIN) accept(*s);
                 ++i;
             }
-            std::vector<Client> kept;
+            std::vector<Client> kept, gone;
             for (size_t k = 0; k < count; ++k, ++i) {
                 Client& c = s->clients[k];
                 if ((fds[i].revents & (POLLIN | POLLHUP | POLLERR)) && !readClient(*s, c)) {
-                    ::close(c.fd);
-                    say("closed " + s->name);
+                    gone.push_back(std::move(c));
                     continue;
                 }
                 kept.push_back(std::move(c));
@@ -300,6 +341,8 @@ int LocalServer::run() {
             // Clients accepted above were appended after `count`.
             for (size_t k = count; k < s->clients.size(); ++k) kept.push_back(std::move(s->clients[k]));
             s->clients = std::move(kept);
+            for (Client& c : gone) dropClient(*s, c);
+            gone.clear();
         }
         if (fds[0].revents & (POLLIN | POLLHUP)) {
             char buf[4096];
@@ -316,6 +359,7 @@ int LocalServer::run() {
             }
         }
         runTicks();
+        sweepCutClients();
     }
     return 0;
 }

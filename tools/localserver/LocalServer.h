@@ -6,6 +6,10 @@
 // Control lines on standard input (each answered with "ok <line>" on standard output, errors with
 // "error <reason>"):
 //   send <login|game> <hex bytes>   raw bytes to every client of that server
+//   cut <login|game> <command> <n>  the next reply of that command to a client of that server
+//                                   is cut after its first n bytes (0: not sent at all) and that
+//                                   client's connection closed, as a line lost mid-reply; what
+//                                   the server would send it after that is dropped
 //   close <login|game>              closes the clients of that server now
 //   silent <login|game> <on|off>    stops or resumes answering keep-alives
 //   stop <login|game>               stops listening (new connections are refused)
@@ -17,6 +21,7 @@
 //   <verb> <args...>                a feature's own control line (Registry.h: ControlRegistrar)
 // Reports on standard output: "login <port>" and "game <port>" at start, then "ready";
 // "accept <server>", "recv <server> <command> <size>", "closed <server>" (a client went away),
+// "cut <server> <command> <n>" (a cut happened),
 // and what the handlers report ("logged in <user id>", "entered game <role id>" ...; never a
 // password or a session id).
 //
@@ -45,6 +50,12 @@ private:
         std::vector<uint8_t> in;
         Session session;
         bool closing = false;
+        // Cut by a "cut" line: nothing more is sent, and the connection goes at the next sweep.
+        bool cut = false;
+    };
+    struct Cut {
+        int command = -1;  // -1: none armed
+        size_t bytes = 0;
     };
     struct Server {
         std::string name;
@@ -52,6 +63,7 @@ private:
         int port = 0;
         int listenFd = -1;
         bool silent = false;
+        Cut cut;
         std::vector<Client> clients;
     };
 
@@ -62,6 +74,10 @@ private:
     void handlePacket(Server& s, Client& c, int command, const uint8_t* body, size_t size);
     void sendTo(Client& c, const std::vector<uint8_t>& bytes);
     void closeClients(Server& s);
+    // Closes a client that is going away; a game client that entered ends its role's session.
+    void dropClient(Server& s, Client& c);
+    // Closes the clients that a "cut" line cut.
+    void sweepCutClients();
     bool control(const std::string& line);
     // Waits up to a second until the bytes written to the clients have all been taken in.
     void drainClients();

@@ -14,11 +14,13 @@
 #include "controller/ShopController.h"
 #include "enum/BuildingEnum.h"
 #include "enum/BuildingStatusEnum.h"
+#include "events/CityEvent.h"
 #include "managers/HeartbeatManager.h"
 #include "managers/StageManager.h"
 #include "model/city/CityDataCache.h"
 #include "model/global/ServerTimeData.h"
 #include "model/role/RoleDataCache.h"
+#include "model/unit/UnitVo.h"
 #include "protocol/city/BuildingMessage.h"
 #include "com/mirastel/components/progressBar/MaskHProgressBar.h"
 #include "com/mirastel/window/StandardTipWin.h"
@@ -38,6 +40,7 @@
 #include "view/build/TavernDetailInfo.h"
 #include "view/build/UpgradeDetailWin.h"
 #include "view/build/WallDetailInfo.h"
+#include "view/unit/UnitDetailCard.h"
 #include "view/city/CityMap.h"
 #include "view/city/LeftPushButton.h"
 #include "view/city/MainUI.h"
@@ -521,6 +524,43 @@ TEST_F(BuildWinGoldenTest, TheBarracksPanel) {
     openFromMenu(5);
     ASSERT_TRUE(std::dynamic_pointer_cast<view::build::BarrackDetailInfo>(page()->detailInfo()));
     expectGolden("buildwin_barracks");
+}
+
+// Training through the barracks panel as a player does it: the first card, five steps of the
+// slider and OK. The server's record of the barrack then carries the training, and the panel's
+// cards are built again on the cache's "barrack_update" (the highlight goes); at its end the
+// record is empty again and the card counts the new soldiers.
+TEST_F(BuildWinGoldenTest, TrainingThroughThePanelComesBackInTheBarracksRecord) {
+    openFromMenu(5);
+    auto panel = std::dynamic_pointer_cast<view::build::BarrackDetailInfo>(page()->detailInfo());
+    ASSERT_TRUE(panel);
+    int updates = 0;
+    city().addEventListener(events::CityEvent::BARRACK_UPDATE, this, "test.barrack", [&](rt::Event&) { ++updates; });
+    ASSERT_GE(panel->cards().size(), 1u);
+    click(panel->cards()[0]);
+    ASSERT_EQ(panel->selectedCard(), panel->cards()[0]);
+    ASSERT_EQ(panel->chosenUnit()->id, 101);
+    for (int i = 0; i < 5; ++i) click(panel->rightBar());
+    ASSERT_EQ(panel->txSliderCount()->text(), "5/40");
+    click(panel->pbOK());
+
+    auto training = [this] { return city().getBarrackInfoByPosition(5); };
+    ASSERT_TRUE(until([&] { return training() && training()->trainingCount == 5; })) << "the record after the start";
+    EXPECT_EQ(training()->trainingUnit, 101);
+    EXPECT_EQ(training()->startTrainTime, static_cast<int32_t>(T0));
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(panel->selectedCard()) << "the cards were built again";
+    for (const auto& card : panel->cards()) EXPECT_FALSE(card->selected());
+    EXPECT_EQ(panel->cards()[0]->txCount->text(), "120");
+
+    // Five soldiers of 10 s each.
+    ASSERT_TRUE(server->command("time " + std::to_string(T0 + 50)));
+    ASSERT_TRUE(until([&] { return training()->trainingCount == 0; })) << "the record after the end";
+    EXPECT_EQ(training()->trainingUnit, 0);
+    EXPECT_EQ(training()->startTrainTime, 0);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(panel->cards()[0]->txCount->text(), "125");
+    city().removeEventListener(events::CityEvent::BARRACK_UPDATE, this, "test.barrack");
 }
 
 TEST_F(BuildWinGoldenTest, TheGoldMinePanelByTheResourceTab) {

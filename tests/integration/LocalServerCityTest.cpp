@@ -1,6 +1,7 @@
 // The local server's city, byte by byte on a bare connection: the records and plot states at the
-// game entry, the replies to the city's requests, refusals as result notices, and an upgrade that
-// ends when a "time" line moves the server's clock. Vectors written from the layout tables.
+// game entry, the replies to the city's requests, refusals as result notices, an upgrade that
+// ends when a "time" line moves the server's clock, and the barrack's record through a training.
+// Vectors written from the layout tables.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -173,6 +174,44 @@ TEST_F(LocalServerCityTest, SpeedUpCancelDemolishCollectWorkerAndPlot) {
     for (int p = 1; p <= 20; ++p) plots.push_back(2);
     EXPECT_EQ(until(87).back(), plots);
     EXPECT_EQ(until(12).back()[4], 0x0F) << "diamond, food, stone and gold";
+}
+
+TEST_F(LocalServerCityTest, TheBarracksRecordCarriesItsTrainingFromStartToEndOrCancel) {
+    until(87);
+    until(10);
+    // Five soldiers of unit 101 (10 s each) at the barrack on plot 5: the cost first (12), then
+    // the record with position, unit, count and start time.
+    game->send({0x16, 0x00, 0x0E, 0x00, 5, 101, 0, 0, 0, 5, 0, 0, 0, 0});
+    auto packets = until(11);
+    ASSERT_GE(packets.size(), 2u);
+    EXPECT_EQ(packets[packets.size() - 2][0], 12);
+    EXPECT_EQ(packets.back(), (Bytes{0x0B, 0x00, 0x16, 0x00, 5, 6, 1, 1, 2,  // idle, level 1
+                                     5, 101, 0, 0, 0, 5, 0, 0, 0, T0_BYTES}));
+
+    // Its upgrade to level 2 (240 s) keeps the training in the 30-byte record.
+    game->send({0x0C, 0x00, 0x06, 0x00, 5, 0});
+    EXPECT_EQ(until(11).back(), (Bytes{0x0B, 0x00, 0x22, 0x00, 5, 6, 2, 1, 2, 0xF0, 0x00, 0x00, 0x00, 0xF0, 0x00, 0x00,
+                                       0x00, T0_BYTES, 5, 101, 0, 0, 0, 5, 0, 0, 0, T0_BYTES}));
+    until(10);
+
+    // At 50 s the soldiers join the stock (15) and the record says nothing is in training.
+    ASSERT_TRUE(server.command("time " + std::to_string(T0 + 50)));
+    packets = until(11);
+    ASSERT_GE(packets.size(), 2u);
+    EXPECT_EQ(packets[packets.size() - 2][0], 15);
+    EXPECT_EQ(packets.back(), (Bytes{0x0B, 0x00, 0x22, 0x00, 5, 6, 2, 1, 2, 0xF0, 0x00, 0x00, 0x00, 0xF0, 0x00, 0x00,
+                                     0x00, T0_BYTES, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    // Two more at T0 + 50 (0x54A48E32), then cancelled: the cost back (12), then the empty record.
+    game->send({0x16, 0x00, 0x0E, 0x00, 5, 101, 0, 0, 0, 2, 0, 0, 0, 0});
+    EXPECT_EQ(until(11).back(), (Bytes{0x0B, 0x00, 0x22, 0x00, 5, 6, 2, 1, 2, 0xF0, 0x00, 0x00, 0x00, 0xF0, 0x00, 0x00,
+                                       0x00, T0_BYTES, 5, 101, 0, 0, 0, 2, 0, 0, 0, 0x32, 0x8E, 0xA4, 0x54}));
+    game->send({0x17, 0x00, 0x05, 0x00, 5});
+    packets = until(11);
+    ASSERT_GE(packets.size(), 2u);
+    EXPECT_EQ(packets[packets.size() - 2][0], 12);
+    EXPECT_EQ(packets.back(), (Bytes{0x0B, 0x00, 0x22, 0x00, 5, 6, 2, 1, 2, 0xF0, 0x00, 0x00, 0x00, 0xF0, 0x00, 0x00,
+                                     0x00, T0_BYTES, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(LocalServerCityWorld, ACitiesSectionOfTheWrongShapeKeepsTheServersFromStarting) {

@@ -48,7 +48,7 @@ void startUpgrade(Context& ctx, world::Role& role, const City& city, Building& b
     b.total = b.left = row.seconds;
     b.lastUpdate = ctx.now;
     b.collectable = false;
-    sendBuilding(sendOf(ctx), city, b);
+    sendBuilding(sendOf(ctx), ctx.session.roleID, city, b);
     sendResources(ctx, role, GOLD_BIT | STONE_BIT);
     sendOtherData(ctx, role);
 }
@@ -76,7 +76,7 @@ void finishUpgrade(Context& ctx, world::Role& role, const City& city, Building& 
     b.idleSince = ctx.now;
     b.collectable = false;
     role.busyWorkers = std::max<int64_t>(0, role.busyWorkers - 1);
-    sendBuilding(sendOf(ctx), city, b);
+    sendBuilding(sendOf(ctx), ctx.session.roleID, city, b);
     sendOtherData(ctx, role);
     sendKingData(ctx, role);
     offerTavernHero(ctx, b);
@@ -169,7 +169,7 @@ void cancel(Context& ctx, codec::Reader& in) {
     b->lastUpdate = 0;
     b->idleSince = ctx.now;
     if (b->level == 0) b->id = 0;
-    sendBuilding(sendOf(ctx), *r->city, *b);
+    sendBuilding(sendOf(ctx), ctx.session.roleID, *r->city, *b);
     sendResources(ctx, *r->role, GOLD_BIT | STONE_BIT);
     sendOtherData(ctx, *r->role);
 }
@@ -183,7 +183,7 @@ void demolish(Context& ctx, codec::Reader& in) {
     b->id = 0;
     b->level = 0;
     b->collectable = false;
-    sendBuilding(sendOf(ctx), *r->city, *b);
+    sendBuilding(sendOf(ctx), ctx.session.roleID, *r->city, *b);
 }
 
 // Every upgrade whose time is up ends, on its role's connection.

@@ -17,9 +17,9 @@ void sendCity(Context& ctx) {
     if (!city) return;
     const Send send = sendOf(ctx);
     for (auto it = city->buildings.rbegin(); it != city->buildings.rend() && it->first > world::MAX_PLOT; ++it)
-        sendBuilding(send, *city, it->second);
+        sendBuilding(send, ctx.session.roleID, *city, it->second);
     for (const auto& [position, b] : city->buildings)
-        if (position <= world::MAX_PLOT) sendBuilding(send, *city, b);
+        if (position <= world::MAX_PLOT) sendBuilding(send, ctx.session.roleID, *city, b);
     sendPlots(send, *city);
     for (const auto& [position, b] : city->buildings)
         if (b.collectable)

@@ -20,6 +20,18 @@ Loaded& loadedState() {
     return loaded;
 }
 
+// The training under way in the barrack `b` of `roleID`'s city, or none. Only roles whose forces
+// were made can have one.
+const world::Training* trainingAt(int64_t roleID, const world::Building& b) {
+    if (b.id != BARRACK) return nullptr;
+    const auto& all = world::ForceWorld::all();
+    const auto f = all.find(roleID);
+    if (f == all.end()) return nullptr;
+    for (const auto& t : f->second.training)
+        if (t.position == b.position) return &t;
+    return nullptr;
+}
+
 }  // namespace
 
 CityState& cityState(world::World& w, uint32_t now) {
@@ -71,7 +83,7 @@ int64_t remaining(const world::Building& b, uint32_t now, int64_t speed) {
     return b.left - passed * speed / 100;
 }
 
-codec::Writer buildingBody(const world::City& city, const world::Building& b) {
+codec::Writer buildingBody(const world::City& city, const world::Building& b, const world::Training* training) {
     codec::Writer w;
     const int64_t land = b.position <= world::MAX_PLOT ? city.plotState(b.position) : world::PLOT_BOUGHT;
     w.u8(static_cast<uint32_t>(b.position))
@@ -81,8 +93,14 @@ codec::Writer buildingBody(const world::City& city, const world::Building& b) {
         .u8(static_cast<uint32_t>(land));
     if (b.status == world::STATUS_UPGRADE)
         w.u32(static_cast<uint32_t>(b.total)).u32(static_cast<uint32_t>(b.left)).u32(b.lastUpdate);
-    // A barrack's training state: nothing in training.
-    if (b.id == BARRACK) w.u8(static_cast<uint32_t>(b.position)).u32(0).u32(0).u32(0);
+    // A barrack's training state: the soldier type, how many and since when; zeros when idle.
+    if (b.id == BARRACK) {
+        w.u8(static_cast<uint32_t>(b.position));
+        if (training)
+            w.u32(static_cast<uint32_t>(training->unitID)).u32(static_cast<uint32_t>(training->count)).u32(training->start);
+        else
+            w.u32(0).u32(0).u32(0);
+    }
     return w;
 }
 
@@ -93,8 +111,18 @@ codec::Writer plotsBody(const world::City& city) {
     return w;
 }
 
-void sendBuilding(const Send& send, const world::City& city, const world::Building& b) {
-    send(protocol::ReplyCommand::CMD_S2C_RET_BUILDDATA, buildingBody(city, b));
+void sendBuilding(const Send& send, int64_t roleID, const world::City& city, const world::Building& b) {
+    send(protocol::ReplyCommand::CMD_S2C_RET_BUILDDATA, buildingBody(city, b, trainingAt(roleID, b)));
+}
+
+void sendBarrack(const Send& send, world::World& world, int64_t roleID, int64_t position) {
+    CityState* s = loadedCityState(world);
+    if (!s) return;
+    const auto city = s->cities.roles.find(roleID);
+    if (city == s->cities.roles.end()) return;
+    const auto b = city->second.buildings.find(position);
+    if (b == city->second.buildings.end() || b->second.id != BARRACK) return;
+    sendBuilding(send, roleID, city->second, b->second);
 }
 
 void sendPlots(const Send& send, const world::City& city) {

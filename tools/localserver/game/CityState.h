@@ -1,7 +1,8 @@
 #pragma once
 // The city feature's state for the run: the world file's cities (world/City.h) and the building
 // tables (world/BuildTable.h), read at first use, and the city replies encoded from the layout
-// tables: 11 (a building record), 87 (the plot states), 39 and 40 (collect notices).
+// tables: 11 (a building record, a barrack's with its training from world/Forces.h), 87 (the plot
+// states), 39 and 40 (collect notices).
 #include <cstdint>
 #include <functional>
 
@@ -9,6 +10,7 @@
 #include "codec/Bytes.h"
 #include "world/BuildTable.h"
 #include "world/City.h"
+#include "world/Forces.h"
 
 namespace localserver::game {
 
@@ -33,9 +35,15 @@ world::City* cityOf(world::World& world, int64_t roleID, uint32_t now);
 // Seconds of work left on an upgrading building at `now`, at `speed` percent.
 int64_t remaining(const world::Building& b, uint32_t now, int64_t speed);
 
-codec::Writer buildingBody(const world::City& city, const world::Building& b);
+// A building's record; a barrack's ends with `training`, the one under way in it (none: nothing
+// in training).
+codec::Writer buildingBody(const world::City& city, const world::Building& b, const world::Training* training);
 codec::Writer plotsBody(const world::City& city);
-void sendBuilding(const Send& send, const world::City& city, const world::Building& b);
+// The record of a building of `roleID`'s city, a barrack's with the training under way in it.
+void sendBuilding(const Send& send, int64_t roleID, const world::City& city, const world::Building& b);
+// The record of the barrack at `position` of `roleID`'s city again, as its training starts, ends or
+// is cancelled (nothing when the city was not read yet or no barrack stands there).
+void sendBarrack(const Send& send, world::World& world, int64_t roleID, int64_t position);
 void sendPlots(const Send& send, const world::City& city);
 
 Send sendOf(Context& ctx);

@@ -1,8 +1,10 @@
 // Training and research:
 //   22 training (u8 barracks position, u32 unit id, u32 count, bool buy): the owned level of a
 //      troop, paid in gold and food (12); the soldiers join the stock after count x the row's
-//      training time of server clock (15). One training per barracks.
-//   23 cancel training (u8 position): the cost comes back (12)
+//      training time of server clock (15). One training per barracks. The barrack's record (11)
+//      carries it from its start (unit, count, start time) and is sent again at the start, at the
+//      end (after 15) and on a cancel (nothing in training).
+//   23 cancel training (u8 position): the cost comes back (12), then the record (11)
 //   28 research (u32 owned unit id, bool buy): the next level's costs (short of them with buy
 //      set: bought with diamonds at the shop's price); 14 with both bits; after the next level's
 //      research time the troop becomes that level: 15 with id + 1, then 14 with id 0
@@ -12,6 +14,7 @@
 #include <algorithm>
 
 #include "Registry.h"
+#include "game/CityState.h"
 #include "game/ForceReplies.h"
 #include "game/RoleReplies.h"
 #include "protocol/RequestCommand.h"
@@ -52,9 +55,10 @@ void train(Context& ctx, codec::Reader& in) {
     // Never past the clock's last second, so that a long training cannot wrap round to done.
     const int64_t seconds = std::clamp<int64_t>(col(*row, "trainCostTime") * count, 0, int64_t{UINT32_MAX} - ctx.now);
     const uint32_t due = ctx.now + static_cast<uint32_t>(seconds);
-    f->training.push_back({position, unitID, count, due, cost.gold, cost.food});
+    f->training.push_back({position, unitID, count, ctx.now, due, cost.gold, cost.food});
     ctx.report("training " + std::to_string(unitID) + " x" + std::to_string(count) + " until " + std::to_string(due));
     sendResources(ctx, *role, GOLD_BIT | FOOD_BIT);
+    sendBarrack(replyTo(ctx), ctx.world, ctx.session.roleID, position);
 }
 
 void cancelTraining(Context& ctx, codec::Reader& in) {
@@ -68,6 +72,7 @@ void cancelTraining(Context& ctx, codec::Reader& in) {
     role->food += it->food;
     f->training.erase(it);
     sendResources(ctx, *role, GOLD_BIT | FOOD_BIT);
+    sendBarrack(replyTo(ctx), ctx.world, ctx.session.roleID, position);
 }
 
 void research(Context& ctx, codec::Reader& in) {
@@ -142,7 +147,7 @@ void tick(Pusher& p) {
     for (auto& [roleID, f] : ForceWorld::all()) {
         const int64_t id = roleID;
         const Send send = [&p, id](int command, const codec::Writer& body) { p.toRole(id, command, body); };
-        std::vector<int64_t> trained;
+        std::vector<int64_t> trained, barracks;
         for (auto it = f.training.begin(); it != f.training.end();) {
             if (p.now < it->due) {
                 ++it;
@@ -155,9 +160,11 @@ void tick(Pusher& p) {
             f.troops[troop] += it->count;
             if (std::find(trained.begin(), trained.end(), troop) == trained.end()) trained.push_back(troop);
             p.report("trained " + std::to_string(troop) + " x" + std::to_string(it->count));
+            barracks.push_back(it->position);
             it = f.training.erase(it);
         }
         if (!trained.empty()) sendTroops(send, f, trained);
+        for (int64_t position : barracks) sendBarrack(send, p.world, id, position);
         if (f.upgradeID) {
             const auto* target = unitRow(f.upgradeID + 1);
             if (target && int64_t{p.now} >= int64_t{f.upgradeTime} + col(*target, "upgradeCostTime")) {

@@ -48,7 +48,7 @@ struct Army {
 
 struct Training {
     int64_t position = 0, unitID = 0, count = 0;
-    uint32_t due = 0;
+    uint32_t start = 0, due = 0;  // server seconds
     int64_t gold = 0, food = 0;  // what it cost, given back on a cancel
 };
 

@@ -134,7 +134,8 @@ TEST_F(LostLineCachesTest, AnArmyDisbandedWhileItsReplyWasLostIsGoneAfterReconne
     settledFrames(5);
     const auto& slots = book->armyPage()->slots();
     for (const auto& s : slots) {
-        if (s->army()) EXPECT_NE(s->army()->index(), 0) << "the tab lists army 0 no more";
+        if (!s->army()) continue;
+        EXPECT_NE(s->army()->index(), 0) << "the tab lists army 0 no more";
     }
 }
 

@@ -73,8 +73,18 @@ bool ArmyController::stayIntoWall(int32_t armyIndex) {
 
 bool ArmyController::leaveWall() { return send(protocol::EmptyMessage(RequestCommand::CMD_C2S_LEAVE_WALL)); }
 
+void ArmyController::beginEntry() {
+    // The entry's notice supersedes what still waits for names from the earlier line.
+    playerRequests_.dropHeld();
+    model::army::ArmyDataCache::getInstance()->beginEntry();
+}
+
 void ArmyController::onArmyNotify(protocol::army::ArmyMessage& message) {
     auto* cache = model::army::ArmyDataCache::getInstance();
+    if (cache->takeArmyEntry()) {
+        // An army held here that the entry does not list is gone: an empty record for its index.
+        for (const auto& army : cache->armyList()) message.armyList.try_emplace(army->index());
+    }
     auto targeted = std::make_shared<Batch>();
     Batch untargeted;
     std::vector<int32_t> targets;

@@ -2,6 +2,8 @@
 // The army requests (create, change, disband, soldiers, wall) and the army, copy-progress and wall
 // replies. An army notice whose records name target players is held until their names are known:
 // one counter per waiting notice, in a list whose free (0) counters are reused.
+// The first army notice of an entry into the game lists every army: the armies it leaves out are
+// removed with its untargeted batch, and notices still held from before the entry are dropped.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -39,6 +41,9 @@ public:
     void onCopyProgressNotify(protocol::army::CopyInfoMessage& message);
     void onStayInWall(protocol::EmptyMessage& message);
     void onLeaveWall(protocol::EmptyMessage& message);
+
+    // A new entry into the game begins (the enter-game request went out).
+    void beginEntry();
 
     // Counters of the notices waiting for names; 0 is free.
     const std::vector<int32_t>& numPlayerRequests() const { return playerRequests_.numPlayerRequests(); }

@@ -3,6 +3,7 @@
 #include "controller/SocialController.h"
 
 #include "controller/AZPlatformController.h"
+#include "controller/EntryLists.h"
 #include "controller/ResultController.h"
 #include "controller/StatisticsController.h"
 #include "controller/UCPlatformController.h"
@@ -102,6 +103,7 @@ bool LoginController::requestEnterGame(int32_t roleID) {
     message.roleID = static_cast<uint32_t>(roleID);
     message.sessionID = LoginDataCache::getInstance()->sessionID;
     if (!send(message)) return false;
+    beginEntryLists();
     // Look-ups still waiting were perhaps lost with an earlier connection: ask again.
     if (SocialController::hasInstance()) SocialController::getInstance()->resendPlayerRequests();
     return true;

@@ -12,6 +12,7 @@ struct PlayerRequestHolder::Held {
     Apply apply;
     size_t slot = 0;
     uint64_t roleGeneration = 0;
+    uint64_t dropped = 0;
 };
 
 void PlayerRequestHolder::hold(const std::vector<int32_t>& ids, Apply apply) {
@@ -33,7 +34,7 @@ void PlayerRequestHolder::hold(const std::vector<int32_t>& ids, Apply apply) {
     const size_t slot = static_cast<size_t>(free - numPlayerRequests_.begin());
     if (free == numPlayerRequests_.end()) numPlayerRequests_.push_back(0);
     numPlayerRequests_[slot] = static_cast<int32_t>(distinct.size());
-    auto held = std::make_shared<Held>(Held{std::move(apply), slot, social->roleGeneration()});
+    auto held = std::make_shared<Held>(Held{std::move(apply), slot, social->roleGeneration(), dropped_});
     for (int32_t id : distinct) {
         social->getPlayerDataByID(id, enums::PlayerDataFlagEnum::PALAY_INFO_FLAG_NOT_CHANGE,
                                   rt::Callback::of(this, "PlayerRequestHolder.countDown",
@@ -44,8 +45,14 @@ void PlayerRequestHolder::hold(const std::vector<int32_t>& ids, Apply apply) {
     }
 }
 
+void PlayerRequestHolder::dropHeld() {
+    ++dropped_;
+    std::fill(numPlayerRequests_.begin(), numPlayerRequests_.end(), 0);
+}
+
 void PlayerRequestHolder::countDown(const std::shared_ptr<Held>& held) {
-    if (!held || held->slot >= numPlayerRequests_.size() || numPlayerRequests_[held->slot] <= 0) return;
+    if (!held || held->dropped != dropped_ || held->slot >= numPlayerRequests_.size() || numPlayerRequests_[held->slot] <= 0)
+        return;
     auto* social = SocialController::getInstance();
     social->ensureRole();
     if (held->roleGeneration != social->roleGeneration()) return;

@@ -17,6 +17,8 @@ public:
 
     // Applies at once when `ids` is empty or every player is cached; ids may repeat.
     void hold(const std::vector<int32_t>& ids, Apply apply);
+    // Drops every reply still waiting: their look-ups' answers are ignored and the slots are free.
+    void dropHeld();
     // Counters of the replies waiting; 0 is free.
     const std::vector<int32_t>& numPlayerRequests() const { return numPlayerRequests_; }
 
@@ -26,6 +28,7 @@ private:
 
     std::vector<int32_t> numPlayerRequests_;
     uint64_t generation_ = 0;
+    uint64_t dropped_ = 0;
 };
 
 }  // namespace controller

@@ -1,5 +1,6 @@
 // The army notice waits for the names of its target players: at once when they are known, else
-// until the last answer; one reusable counter per waiting notice.
+// until the last answer; one reusable counter per waiting notice. The first notice of a new entry
+// into the game lists every army and replaces those held, also those still waiting for names.
 #include <gtest/gtest.h>
 
 #include "controller/ArmyController.h"
@@ -97,6 +98,35 @@ TEST_F(ArmyNoticeTest, WallConfirmations) {
     fake().receive(gamePacket(56));
     fake().receive(gamePacket(57));
     EXPECT_EQ(garrison, 2);
+}
+
+TEST_F(ArmyNoticeTest, TheEntrysNoticeReplacesTheHeldArmies) {
+    auto indexes = [this] {
+        std::vector<int32_t> all;
+        for (const auto& a : cache->armyList()) all.push_back(a->index());
+        return all;
+    };
+    fake().receive(notice({home(0, 7), home(3, 7)}));
+    fake().receive(notice({marching(5, 7, 70)}));
+    ASSERT_EQ(indexes(), (std::vector<int32_t>{0, 3}));
+    const auto three = cache->getArmyByIndex(3);
+    fake().takeWritten();
+
+    // The line was lost; the new entry's notice lists army 3 and a march to a player not yet known.
+    armies->beginEntry();
+    EXPECT_EQ(armies->numPlayerRequests(), std::vector<int32_t>{0}) << "what waited from before is dropped";
+    EXPECT_EQ(indexes(), (std::vector<int32_t>{0, 3})) << "the armies stay shown until the entry's notice";
+    fake().receive(notice({home(3, 7), marching(6, 7, 71)}));
+    EXPECT_EQ(indexes(), std::vector<int32_t>{3}) << "army 0 is gone";
+    EXPECT_EQ(cache->getArmyByIndex(3), three);
+    // The answers come: the old notice's march (army 5) is not applied, the entry's is.
+    fake().receive(player(70, "Old"));
+    fake().receive(player(71, "New"));
+    EXPECT_EQ(indexes(), (std::vector<int32_t>{3, 6}));
+    EXPECT_EQ(cache->getArmyByIndex(6)->targetName, "New");
+
+    fake().receive(notice({home(1, 7)}));
+    EXPECT_EQ(indexes(), (std::vector<int32_t>{1, 3, 6})) << "a notice in play merges";
 }
 
 }  // namespace

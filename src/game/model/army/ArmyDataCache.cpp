@@ -1,5 +1,7 @@
 #include "model/army/ArmyDataCache.h"
 
+#include <utility>
+
 #include "enum/HeroStatusEnum.h"
 #include "model/army/ArmyEvent.h"
 
@@ -37,6 +39,10 @@ void ArmyDataCache::updateArmyList(const std::map<int32_t, protocol::army::ArmyD
 }
 
 void ArmyDataCache::updateCopyProgress(const std::vector<protocol::army::CopyProgressMessage>& list) {
+    if (copyEntryPending_) {
+        copyEntryPending_ = false;
+        copyProgress_.clear();
+    }
     for (const auto& record : list) copyProgress_[record.id] = record;
     dispatchEvent(ArmyEvent(ArmyEvent::COPY_PROGRESS_UPDATE));
 }
@@ -65,6 +71,10 @@ bool ArmyDataCache::copyIsFinished(int32_t copyID) const {
     auto it = copyProgress_.find(copyID);
     return it != copyProgress_.end() && it->second.hasFinished;
 }
+
+void ArmyDataCache::beginEntry() { armyEntryPending_ = copyEntryPending_ = true; }
+
+bool ArmyDataCache::takeArmyEntry() { return std::exchange(armyEntryPending_, false); }
 
 void ArmyDataCache::CleanUp() {
     armies_ = {};

@@ -1,6 +1,11 @@
 #pragma once
 // The player's armies by index (0 to 14) and the story copies' progress. Army batches are applied
 // whole, then announced: added, removed, updated, and the list event after every batch.
+//
+// At an entry into the game the server lists every army and all copy progress. After beginEntry
+// the entry's first copy-progress reply replaces the progress held; the army notice is split into
+// batches by ArmyController, which asks takeArmyEntry once per notice and then marks the armies
+// the notice leaves out as removed. What is held stays shown until those lists come.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -33,6 +38,11 @@ public:
     ArmyPtr arenaArmy() const;
     bool copyIsFinished(int32_t copyID) const;
 
+    // A new entry into the game begins: its army notice and copy progress are whole lists.
+    void beginEntry();
+    // True for the first army notice after beginEntry (once).
+    bool takeArmyEntry();
+
     // Logout: no armies, no copy progress.
     void CleanUp();
 
@@ -41,6 +51,8 @@ private:
 
     std::array<ArmyPtr, MAX_ARMY_COUNT> armies_{};
     std::map<int32_t, protocol::army::CopyProgressMessage> copyProgress_;
+    bool armyEntryPending_ = false;
+    bool copyEntryPending_ = false;
 };
 
 }  // namespace model::army

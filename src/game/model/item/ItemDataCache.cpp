@@ -19,8 +19,17 @@ bool ItemDataCache::ensureRole() {
     return dropped;
 }
 
-void ItemDataCache::updateItemList(const std::map<int32_t, protocol::item::EquipMessage>& list) {
+void ItemDataCache::updateItemList(const std::map<int32_t, protocol::item::EquipMessage>& reply) {
     bool listChanged = ensureRole();
+    // The entry's bag names every occupied slot: the held slots it leaves out are emptied.
+    std::map<int32_t, protocol::item::EquipMessage> whole;
+    if (entryPending_) {
+        entryPending_ = false;
+        whole = reply;
+        for (size_t at = 0; at < bag_.size(); ++at)
+            if (bag_[at]) whole.try_emplace(static_cast<int32_t>(at));
+    }
+    const auto& list = whole.empty() ? reply : whole;
     std::vector<EquipPtr> added, updated, removed;
     for (const auto& [slot, record] : list) {
         if (slot < 0) continue;

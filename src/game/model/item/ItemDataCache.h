@@ -6,6 +6,10 @@
 //
 // The bag belongs to the role that entered the game: when another role comes in, the bag is
 // emptied before anything of it is read or changed; the same role keeps it.
+//
+// At an entry into the game the server lists the whole bag (the occupied slots only). So after
+// beginEntry the next bag reply replaces the bag: a slot it does not name is emptied, as if it had
+// come with id 0. The bag stays shown until that list comes; later replies change slot by slot.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,6 +28,8 @@ class ItemDataCache : public utils::Singleton<ItemDataCache>, public rt::EventDi
 public:
     using EquipPtr = std::shared_ptr<EquipVo>;
 
+    // A new entry into the game begins: the next bag reply is the whole bag.
+    void beginEntry() { entryPending_ = true; }
     // Applies one bag reply: records by bag slot.
     void updateItemList(const std::map<int32_t, protocol::item::EquipMessage>& list);
     // The occupied slots' items in slot order (a new list).
@@ -47,6 +53,7 @@ private:
     std::map<int32_t, int32_t> stoneList_;
     std::map<int32_t, int32_t> progressList_;
     int32_t roleID_ = 0;
+    bool entryPending_ = false;
 };
 
 }  // namespace model::item

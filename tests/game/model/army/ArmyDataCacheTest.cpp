@@ -1,4 +1,5 @@
-// The army cache: batches by index, the heroes' army index, event order and copy progress.
+// The army cache: batches by index, the heroes' army index, event order, copy progress and the
+// copy progress a new entry into the game lists replacing the held one.
 #include <gtest/gtest.h>
 
 #include "model/army/ArmyDataCache.h"
@@ -109,6 +110,25 @@ TEST_F(ArmyDataCacheTest, ArenaCopyProgressWallAndCleanUp) {
     EXPECT_TRUE(cache->armyList().empty());
     EXPECT_FALSE(cache->arenaArmy());
     EXPECT_FALSE(cache->copyIsFinished(2));
+}
+
+// The entry's first copy-progress list is the whole progress: a copy it leaves out counts as not
+// finished; the lists after it are merged again.
+TEST_F(ArmyDataCacheTest, TheEntrysCopyProgressReplacesTheHeldProgress) {
+    protocol::army::CopyProgressMessage one, two, three;
+    one.id = 1;
+    two.id = 2;
+    three.id = 3;
+    one.hasFinished = two.hasFinished = three.hasFinished = true;
+    cache->updateCopyProgress({one, two});
+    cache->beginEntry();
+    EXPECT_TRUE(cache->copyIsFinished(1)) << "held until the entry's list comes";
+    cache->updateCopyProgress({two});
+    EXPECT_FALSE(cache->copyIsFinished(1));
+    EXPECT_TRUE(cache->copyIsFinished(2));
+    cache->updateCopyProgress({three});
+    EXPECT_TRUE(cache->copyIsFinished(2)) << "a notice in play merges";
+    EXPECT_TRUE(cache->copyIsFinished(3));
 }
 
 }  // namespace

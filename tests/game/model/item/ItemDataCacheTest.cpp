@@ -1,5 +1,5 @@
-// The bag: which events a reply sends and in which order, objects kept per slot, and the bag of
-// one role never shown to another.
+// The bag: which events a reply sends and in which order, objects kept per slot, the bag of one
+// role never shown to another, and the bag a new entry into the game lists replacing the held one.
 #include <gtest/gtest.h>
 
 #include "model/item/ItemDataCache.h"
@@ -94,6 +94,28 @@ TEST_F(ItemDataCacheTest, AnotherRoleFindsTheBagEmpty) {
     EXPECT_EQ(apply({{1, item(3)}}), (Lines{"item_added 1", "bag_list_change"}));
     login->roleID = 7;
     EXPECT_EQ(apply({}), Lines{"bag_list_change"}) << "views holding the old role's items hear that they are gone";
+    EXPECT_TRUE(cache->allEquips().empty());
+}
+
+// After a new entry begins, its bag list (occupied slots only) replaces the bag: a slot it leaves
+// out is emptied, a slot it names keeps its object; the replies after it change slot by slot again.
+TEST_F(ItemDataCacheTest, TheEntrysBagListReplacesTheHeldBag) {
+    apply({{0, item(1)}, {2, item(1001)}, {5, item(3)}});
+    const auto slot0 = cache->allEquips()[0];
+    cache->beginEntry();
+    EXPECT_EQ(cache->allEquips().size(), 3u) << "the bag stays shown until the entry's list comes";
+    EXPECT_EQ(apply({{0, item(4)}, {5, item(3)}}), (Lines{"item_update 0", "item_update 5", "item_removed 2", "bag_list_change"}));
+    std::vector<int32_t> slots;
+    for (const auto& e : cache->allEquips()) slots.push_back(e->index);
+    EXPECT_EQ(slots, (std::vector<int32_t>{0, 5}));
+    EXPECT_EQ(cache->allEquips()[0], slot0);
+    EXPECT_EQ(slot0->id, 4);
+    EXPECT_EQ(apply({{7, item(2)}}), (Lines{"item_added 7", "bag_list_change"})) << "a notice in play merges";
+    EXPECT_EQ(cache->allEquips().size(), 3u);
+
+    cache->beginEntry();
+    EXPECT_EQ(apply({}), (Lines{"item_removed 0", "item_removed 5", "item_removed 7", "bag_list_change"}))
+        << "an entry that lists no item leaves the bag empty";
     EXPECT_TRUE(cache->allEquips().empty());
 }
 

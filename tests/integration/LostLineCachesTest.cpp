@@ -1,0 +1,142 @@
+// After a new entry into the game the role's lists show what a fresh start would show, for the
+// whole client against tools/localserver: a reply lost with the line (cut before a byte of it
+// came) leaves nothing stale behind once Reconnect has entered the game again. A lucky stone used
+// by a strengthening is gone from the bag, and a disbanded army from the hero book's army tab.
+#include <gtest/gtest.h>
+
+#include "enum/HeroStatusEnum.h"
+#include "managers/StageManager.h"
+#include "model/army/ArmyDataCache.h"
+#include "model/hero/HeroDataCache.h"
+#include "model/item/ItemDataCache.h"
+#include "protocol/ReplyCommand.h"
+#include "support/LostLine.h"
+#include "view/army/ArmyWin.h"
+#include "view/army/ExpeditionArmyItem.h"
+#include "view/city/CityMap.h"
+#include "view/city/LeftPushButton.h"
+#include "view/city/MainUI.h"
+#include "view/hero/HeroBook.h"
+#include "view/item/EquipBagPage.h"
+#include "view/item/EquipItem.h"
+#include "view/item/EquipStrengthenWin.h"
+#include "view/layers/UILayer.h"
+
+namespace {
+
+using enums::HeroStatusEnum;
+using managers::StageManager;
+using model::army::ArmyDataCache;
+using protocol::ReplyCommand;
+
+// The sample world's "ann": 28 items in a bag of 40, lucky stones in slots 12 to 14; army 0 (heroes
+// 1 and 2) at home, army 1 marching at another player.
+constexpr int32_t LUCKY_STONE = 1001;
+
+class LostLineCachesTest : public testsupport::LostLineTest {
+protected:
+    // The hero book from the city's main menu (closed first when it is open), on its hero page.
+    std::shared_ptr<view::hero::HeroBook> openBook() {
+        auto book = StageManager::uiLayer()->heroBook();
+        if (book && book->stage()) {
+            click(book->pbClose);
+            settledFrames(20);
+        }
+        settledFrames(5);
+        if (!StageManager::uiLayer()->mainUI()->stage()) {
+            click(StageManager::uiLayer()->cityMap()->drawerButton->button());
+            settledFrames(20);
+        }
+        click(StageManager::uiLayer()->mainUI()->button("pbHero"));
+        settledFrames(30);
+        book = StageManager::uiLayer()->heroBook();
+        EXPECT_TRUE(book && book->stage());
+        return book;
+    }
+    std::shared_ptr<view::item::EquipStrengthenWin> openStrengthening() {
+        auto book = openBook();
+        click(book->tabEquip);
+        settledFrames(10);
+        click(book->StrTab);
+        settledFrames(10);
+        EXPECT_EQ(book->selectedPage(), book->strengthPage());
+        return book->strengthPage();
+    }
+    static size_t luckyStones() {
+        size_t n = 0;
+        for (const auto& e : model::item::ItemDataCache::getInstance()->allEquips()) n += e->id == LUCKY_STONE;
+        return n;
+    }
+};
+
+// The bag weapon strengthened with one lucky stone; the bag's reply is lost with the line, so the
+// client never hears that the stone left slot 12. The entry's bag, which lists the occupied slots
+// only, leaves the stone out: after Reconnect the page counts 27 of 40, as a second client would.
+TEST_F(LostLineCachesTest, ALuckyStoneUsedWhileTheBagReplyWasLostIsGoneAfterReconnect) {
+    auto page = openStrengthening();
+    click(page->pages()[0]->equipItemList()[0]);
+    settledFrames(2);
+    ASSERT_TRUE(page->equip());
+    ASSERT_EQ(page->equip()->id, 401);
+    click(page->stoneSlots[0]);
+    ASSERT_EQ(page->luckyStones(), 1);
+    ASSERT_EQ(page->pageIndex->text(), "28/40");
+    ASSERT_EQ(luckyStones(), 3u);
+
+    ASSERT_TRUE(server->command("roll 0", [this] { frameAfter(33); }));
+    ASSERT_NO_FATAL_FAILURE(armCut(ReplyCommand::CMD_S2C_REFESHATTRIB_BAG, 0));
+    click(page->pbGold);
+    ASSERT_TRUE(server->waitFor("strengthen 401 up to 3", [this] { frameAfter(33); }));
+    ASSERT_TRUE(reconnect());
+    auto* bag = model::item::ItemDataCache::getInstance();
+    ASSERT_TRUE(until([&] { return bag->allEquips().size() != SAMPLE_BAG_ITEMS; })) << "the entry's bag lists 27 items";
+    EXPECT_EQ(bag->allEquips().size(), SAMPLE_BAG_ITEMS - 1);
+    EXPECT_EQ(luckyStones(), 2u);
+    for (const auto& e : bag->allEquips()) EXPECT_NE(e->index, 12) << "slot 12 is empty";
+
+    page = openStrengthening();
+    EXPECT_EQ(page->pageIndex->text(), "27/40");
+    click(page->pages()[0]->equipItemList()[0]);
+    settledFrames(2);
+    ASSERT_TRUE(page->equip());
+    EXPECT_EQ(page->equip()->strengthLevel, 3) << "the strengthening came with the entry";
+}
+
+// Army 0 disbanded from its slot in the army tab; the army reply is lost with the line (the heroes'
+// reply came before it). After Reconnect the tab no longer lists the army and its heroes are idle.
+TEST_F(LostLineCachesTest, AnArmyDisbandedWhileItsReplyWasLostIsGoneAfterReconnect) {
+    auto* armies = ArmyDataCache::getInstance();
+    ASSERT_TRUE(until([&] { return armies->getArmyByIndex(0) && armies->getArmyByIndex(1); }));
+    auto book = openBook();
+    click(book->ArmyTab);
+    settledFrames(5);
+    auto slot = book->armyPage()->slots()[0];
+    ASSERT_TRUE(slot->army());
+    ASSERT_EQ(slot->army()->index(), 0);
+    ASSERT_EQ(slot->army()->status, HeroStatusEnum::IN_ARMY);
+
+    ASSERT_NO_FATAL_FAILURE(armCut(ReplyCommand::CMD_S2C_REFESHATTRIB_JUNTUAN, 0));
+    click(slot->pbClose);
+    ASSERT_TRUE(server->waitFor("cut game 24 0", [this] { frameAfter(33); }));
+    ASSERT_TRUE(reconnect());
+    auto* heroes = model::hero::HeroDataCache::getInstance();
+    ASSERT_TRUE(until([&] { return !armies->getArmyByIndex(0); })) << "the entry lists no army 0";
+    EXPECT_TRUE(until([&] { return armies->getArmyByIndex(1) != nullptr; })) << "the marching army stays";
+    EXPECT_EQ(armies->armyList().size(), 1u);
+    for (int32_t id : {1, 2}) {
+        ASSERT_TRUE(heroes->getHeroByID(id)) << id;
+        EXPECT_EQ(heroes->getHeroByID(id)->status, HeroStatusEnum::IDLE) << id;
+        EXPECT_EQ(heroes->getHeroByID(id)->armyIndex, -1) << id;
+    }
+
+    book = openBook();
+    click(book->ArmyTab);
+    settledFrames(5);
+    const auto& slots = book->armyPage()->slots();
+    for (const auto& s : slots) {
+        if (!s->army()) continue;
+        EXPECT_NE(s->army()->index(), 0) << "the tab lists army 0 no more";
+    }
+}
+
+}  // namespace

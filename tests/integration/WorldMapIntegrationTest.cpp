@@ -263,8 +263,10 @@ TEST_F(WorldMapIntegrationTest, AnAttackSentAndHurriedFromThePanelEndsInTheWatch
     click(panel->pbGo);
     ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_EXPEDITION_GOING; }));
     ASSERT_TRUE(until([&] { return page->expeditionPaths().size() == 2u; }));
-    EXPECT_FALSE(panel->stage()) << "Go closes the panel";
-    // On the panel again, the marching army offers fast arrival in Go's place.
+    EXPECT_TRUE(panel->stage()) << "Go leaves the panel up";
+    // Closed, and on the panel again: the marching army offers fast arrival in Go's place.
+    click(panel->pbClose);
+    ASSERT_FALSE(panel->stage());
     click(gridAt(*page, 41, 50));
     ASSERT_TRUE(until([&] { return panel->stage() != nullptr; }));
     ASSERT_TRUE(panel->pbFastArrive->parent());
@@ -296,6 +298,10 @@ TEST_F(WorldMapIntegrationTest, GatheringHurryingAndRelocationFromTheMapAndTheCo
     ASSERT_TRUE(until([&] { return panel->stage() && cell->remainResource == 8000; }));
     click(panel->pbGo);
     ASSERT_TRUE(until([] { return armyStatus(0) == enums::HeroStatusEnum::WORLD_RESOURCE_GOING; }));
+    // Go has left the panel up over the map: closed before the next cell.
+    EXPECT_TRUE(panel->stage());
+    click(panel->pbClose);
+    ASSERT_FALSE(panel->stage());
     // The sample's army 1 marches on Brand: chosen with the right arrow and hurried there, its
     // battle left to the server (the result tip), then hurried home.
     for (int status : {enums::HeroStatusEnum::WORLD_EXPEDITION_RETURNING, enums::HeroStatusEnum::IN_ARMY}) {

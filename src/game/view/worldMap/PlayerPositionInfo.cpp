@@ -30,8 +30,8 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/skin/SkinLibrary.h"
 #include "utils/GameResource.h"
+#include "view/cardBattle/PrizeEquipItem.h"
 #include "view/hero/HeroCard.h"
-#include "view/item/EquipIcon.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 
@@ -223,9 +223,9 @@ void PlayerPositionInfo::showCopy() {
     }
     auto items = std::make_shared<view::utils::ItemList>();
     for (int32_t id : drops) {
-        auto icon = std::make_shared<view::item::EquipIcon>();
-        icon->setEquip(config->getEquipByID(id));
-        items->push_back(icon);
+        auto prize = std::make_shared<view::cardBattle::PrizeEquipItem>();
+        prize->setEquip(config->getEquipByID(id));
+        items->push_back(prize);
     }
     EquipSwipePane->setItemList(items);
 }
@@ -254,6 +254,12 @@ void PlayerPositionInfo::chooseArmy() {
     selectedArmy_->setArmy(chosen);
 }
 
+void PlayerPositionInfo::showGo() {
+    // Go and fast arrive share their place: one of them at a time.
+    setViewVisible(pbGo, true);
+    setViewVisible(pbFastArrive, false);
+}
+
 void PlayerPositionInfo::matchGoToArmy() {
     const auto& army = selectedArmy_->army();
     if (!army) return;
@@ -276,6 +282,7 @@ void PlayerPositionInfo::updateView() {
     if (node_->isResource) {
         setViewVisible(mcResource, true);
         for (const auto& s : {mcPlayerInfo, mcPillage, mcReinforce}) setViewVisible(s, false);
+        showGo();
         icoResourceMineral->setBitmapData(enums::ResourceEnum::getResourceIcon(node_->resourceType));
         number(*txResource, node_->remainResource);
         number(*txResourceUnit, node_->defenseUnitCount);
@@ -304,12 +311,12 @@ void PlayerPositionInfo::updateView() {
         } else if (node_->allianceID != 0 && node_->allianceID == myAlliance) {
             setViewVisible(mcPillage, false);
             setViewVisible(mcReinforce, true);
-            setViewVisible(pbGo, true);
+            showGo();
             headsContainer->setY(112);
         } else {
             setViewVisible(mcReinforce, false);
             setViewVisible(mcPillage, true);
-            setViewVisible(pbGo, true);
+            showGo();
             number(*txFood, node_->food);
             number(*txStone, node_->stone);
             number(*txGold, node_->gold);

@@ -82,6 +82,9 @@ private:
     void chooseArmy();
     void updateView();
     void showCopy();
+    // Go in its place, fast arrive off: what a target that takes a march shows until the chosen
+    // army says otherwise.
+    void showGo();
     void matchGoToArmy();
     void updateTimeText();
     void onButton(rt::DisplayObject* target);

@@ -216,7 +216,6 @@ void WorldMap::select(const NodePtr& node) { selectedNode_ = node; }
 void WorldMap::goExpedition(int armyIndex) {
     const NodePtr node = selectedNode_;
     if (!node) return;
-    closePanel();
     const auto& mine = model::alliance::AllianceDataCache::getInstance()->myAlliance();
     if (node->isResource) {
         wm()->attackResourceMineral(node, armyIndex);

@@ -47,8 +47,9 @@ public:
     const NodePtr& selectedNode() const { return selectedNode_; }
     void updateScrollPosition(double x, double y);
     void locateToPosition(int x, int y);
-    // Sends the army to the selection: an attack on another player's city, a march to a resource
-    // cell; the target panel closes.
+    // Sends the army to the selection: an attack on another player's city, reinforcements for a
+    // city of the own alliance, a march to a resource cell. The target panel stays where it is, so
+    // a refusal's tip shows over it; the window empties its hero row afterwards.
     void goExpedition(int armyIndex);
 
     double scrollX() const { return scrollX_; }

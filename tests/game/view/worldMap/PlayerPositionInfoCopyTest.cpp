@@ -13,6 +13,7 @@
 #include "protocol/role/BigmapOtherDataMessage.h"
 #include "support/ExpeditionFixture.h"
 #include "support/RoleState.h"
+#include "view/cardBattle/PrizeEquipItem.h"
 #include "view/hero/HeroCard.h"
 #include "view/item/EquipIcon.h"
 #include "view/layers/UILayer.h"
@@ -39,11 +40,22 @@ protected:
         row->dropMaybe = maybe;
         config->monsterData.put("7", row);
     }
+    // The ids in the strip, each drawn as a prize: its icon over the 49 x 49 translucent square.
     std::vector<int32_t> drops() {
         std::vector<int32_t> out;
         if (!panel()->EquipSwipePane) return out;
-        for (const auto& item : *panel()->EquipSwipePane->itemList())
-            out.push_back(std::static_pointer_cast<view::item::EquipIcon>(item)->equip()->id);
+        for (const auto& item : *panel()->EquipSwipePane->itemList()) {
+            auto prize = std::dynamic_pointer_cast<view::cardBattle::PrizeEquipItem>(item);
+            EXPECT_TRUE(prize) << "a drop is a PrizeEquipItem, not " << (item ? item->name() : "nothing");
+            if (!prize) continue;
+            auto square = std::dynamic_pointer_cast<rt::Bitmap>(prize->getChildAt(0));
+            EXPECT_TRUE(square && square->bitmapData() && square->bitmapData()->width() == 49 &&
+                        square->bitmapData()->height() == 49)
+                << "the square under the icon";
+            EXPECT_GT(prize->getChildIndex(prize->icon().get()), 0) << "the icon over the square";
+            out.push_back(prize->equip()->id);
+            EXPECT_EQ(prize->icon()->equip(), prize->equip());
+        }
         return out;
     }
     void stamina(int32_t value) {

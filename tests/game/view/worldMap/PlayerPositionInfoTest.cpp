@@ -194,6 +194,31 @@ TEST_F(PlayerPositionInfoTest, GoOnACityOfTheOwnAllianceSendsReinforcements) {
     EXPECT_EQ(sent(), (Bytes{0x59, 0x00, 0x0D, 0x00, 0x2B, 0x00, 0x30, 0x00, 0xB9, 0x0B, 0x00, 0x00, 0x00}));
 }
 
+// Without any army the own city hides go; a resource cell tapped next still offers it, as every
+// target that takes a march does.
+TEST_F(PlayerPositionInfoTest, AResourceCellAfterTheOwnCityShowsGoWithNoArmy) {
+    ASSERT_TRUE(model::army::ArmyDataCache::getInstance()->armyList().empty());
+    city(40, 52, 1001, "me");
+    tap(40, 52);
+    auto panel = page->playerInfo();
+    ASSERT_TRUE(panel->stage());
+    EXPECT_FALSE(panel->pbGo->parent()) << "the own city with no army";
+    protocol::worldMap::WorldMapNodeMessage cell;
+    cell.x = 42;
+    cell.y = 50;
+    cell.isResource = true;
+    cell.remainResource = 900;
+    WorldMapDataCache::getInstance()->updateSingleNode(cell);
+    // The panel covers the middle of the map: closed first, as a player would.
+    click(panel->pbClose);
+    ASSERT_FALSE(panel->stage());
+    tap(42, 50);
+    ASSERT_TRUE(panel->stage());
+    ASSERT_TRUE(panel->mcResource->parent());
+    EXPECT_TRUE(panel->pbGo->parent()) << "go on the resource cell";
+    EXPECT_FALSE(panel->pbFastArrive->parent());
+}
+
 TEST_F(PlayerPositionInfoTest, AMarchingArmyGetsFastArrive) {
     army({7, 8}, HeroStatusEnum::WORLD_EXPEDITION_GOING);
     city(43, 48, 3001, "abc");

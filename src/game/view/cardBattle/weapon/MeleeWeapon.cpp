@@ -72,6 +72,9 @@ void MeleeWeapon::updateType() {
             skillFireBall = newEffect(effect::EffectPlayer::DEFAULT_MAX_LOOP);
             skillFireBall->setEffectFile(FIREBALL_EFFECT);
             skillFireBall->setFrameRate(FRAME_RATE);
+            // On the enemy side the ball is flipped about the weapon's axis, like the swing.
+            skillFireBall->setMirrorX(mirrorX());
+            skillFireBall->setIsMirror(isMirror());
             skillFireBall->setX(isMirror() ? FIREBALL_MIRROR_X : FIREBALL_X);
             skillFireBall->setY(FIREBALL_Y);
             skillFireBall->play();

@@ -109,6 +109,10 @@ TEST_F(MeleeChargeWeaponTest, FireHammerHidesItsFireballDuringTheSwingOnItsSide)
         EXPECT_EQ(w->skillFireBall->x(), mirror ? -80 : 65);
         EXPECT_EQ(w->skillFireBall->y(), -85);
         EXPECT_TRUE(w->skillFireBall->playing());
+        // The ball turns with its side: flipped about the card's middle on the enemy side.
+        EXPECT_EQ(w->skillFireBall->isMirror(), mirror);
+        EXPECT_EQ(w->skillFireBall->mirrorX(), 52);
+        EXPECT_EQ(w->skillFireBall->scaleX() < 0, mirror);
         start();
         w->playAttack();
         run(45);
@@ -118,6 +122,26 @@ TEST_F(MeleeChargeWeaponTest, FireHammerHidesItsFireballDuringTheSwingOnItsSide)
         EXPECT_EQ(w->effectPlayer()->currentFrame(), 1);
         owner->removeChildren();
     }
+}
+
+// The same frame of the fireball on both sides: on the enemy side it is the own side's picture
+// flipped about x 52 of its place, so its left edge lies as far left of 104 as the own side's right
+// edge lies right of 0, each measured from the ball's x.
+TEST_F(MeleeChargeWeaponTest, FireHammerFireballIsTheMirrorImageOnTheEnemySide) {
+    rt::Rect drawn[2];
+    for (bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror ? "enemy side" : "own side");
+        auto w = arm<MeleeWeapon>(AttackEffectTypeEnum::MELEE_SKILL_FIREHAMMER, {card(600, 200)}, {}, {{10}}, {}, mirror);
+        preload({MeleeWeapon::FIREBALL_EFFECT});
+        ASSERT_TRUE(w->skillFireBall && w->skillFireBall->bitmapData());
+        ASSERT_EQ(w->skillFireBall->currentFrame(), 1);
+        drawn[mirror] = w->skillFireBall->getBounds(w.get());
+        owner->removeChildren();
+    }
+    ASSERT_GT(drawn[0].width, 0);
+    EXPECT_DOUBLE_EQ(drawn[1].width, drawn[0].width);
+    EXPECT_DOUBLE_EQ(drawn[1].y, drawn[0].y);
+    EXPECT_DOUBLE_EQ(drawn[1].x - -80, 104 - (drawn[0].x + drawn[0].width - 65));
 }
 
 // Wind-up, then the strike file from frame 1 at the wind-up's rate; the strike's end brings the

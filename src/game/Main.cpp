@@ -273,27 +273,37 @@ void Main::onConnectionOpened(bool sdkPath) {
 }
 
 void Main::requestLogin() {
+    const bool whole = controller::LoginController::getInstance()->takeWholeEntry();
     if (loadedCount < progressTotal && !enterGameCounted_) {
         // The first entry: the request counts once, and each role-data reply once, however often
         // the connection is made again before they have all come.
         enterGameCounted_ = true;
         loadedCount += 1;
-        auto* role = model::role::RoleDataCache::getInstance();
-        for (const char* type : kRoleEvents) {
-            pendingData_.insert(type);
-            std::string t = type;
-            role->addEventListener(type, this, "onDataProgress", [this, t](rt::Event&) { onDataProgress(t); });
-        }
+        awaitRoleData();
+    } else if (whole && inGame_) {
+        // The account window brought the player back after a refused login: entered again as on
+        // the first entry, main game layer and tutorial included.
+        inGame_ = false;
+        awaitRoleData();
     }
     controller::LoginController::getInstance()->requestEnterGame(model::login::LoginDataCache::getInstance()->roleID);
     SocketManager::getInstance()->onDisconnected = [this] { onDisconnect(); };
 }
 
+void Main::awaitRoleData() {
+    auto* role = model::role::RoleDataCache::getInstance();
+    for (const char* type : kRoleEvents) {
+        pendingData_.insert(type);
+        std::string t = type;
+        role->addEventListener(type, this, "onDataProgress", [this, t](rt::Event&) { onDataProgress(t); });
+    }
+}
+
 void Main::onDataProgress(const std::string& type) {
     model::role::RoleDataCache::getInstance()->removeEventListener(type, this, "onDataProgress");
     if (pendingData_.erase(type) == 0) return;
-    loadedCount += 1;
-    if (loadedCount != progressTotal || inGame_) return;
+    if (loadedCount < progressTotal) loadedCount += 1;
+    if (!pendingData_.empty() || loadedCount != progressTotal || inGame_) return;
     inGame_ = true;
     StageManager::showUILayer();
     StageManager::loadingLayer()->hideSwitch(rt::Callback::of(this, "startGuide", [this] { startGuide(); }));

@@ -68,6 +68,8 @@ private:
     void onSDKNetworkInit();
     void onConnectionOpened(bool sdkPath);
     void requestLogin();
+    // Listens for the three role-data replies of the entry.
+    void awaitRoleData();
     void onDataProgress(const std::string& type);
     void startGuide();
     void onDisconnect();

@@ -1,9 +1,12 @@
 #include "controller/LoginController.h"
 
+#include <utility>
+
 #include "controller/SocialController.h"
 
 #include "controller/AZPlatformController.h"
 #include "controller/EntryLists.h"
+#include "controller/GuideController.h"
 #include "controller/ResultController.h"
 #include "controller/StatisticsController.h"
 #include "controller/UCPlatformController.h"
@@ -23,6 +26,8 @@
 #include "protocol/RequestCommand.h"
 #include "protocol/login/LoginMessage.h"
 #include "view/layers/TipLayer.h"
+#include "view/layers/UILayer.h"
+#include "view/loading/LoadingLayer.h"
 #include "view/login/LoginWin.h"
 #include "view/login/RegisterWin.h"
 #include "view/story/StoryStartWin.h"
@@ -206,13 +211,29 @@ void LoginController::onAccountError() {
         case GameConst::PLATFORM_UC: UCPlatformController::getInstance()->login(); break;
         case GameConst::PLATFORM_ANZHI: AZPlatformController::getInstance()->login(); break;
         case GameConst::PLATFORM_360: break;
-        default: {
-            auto win = managers::StageManager::loginWin();
-            win->setType(view::login::LoginWin::TYPE_LOGIN);
-            managers::StageManager::showLayer(win, false);
-            break;
-        }
+        default: showAccountWindow(false); break;
     }
+}
+
+bool LoginController::takeWholeEntry() { return std::exchange(wholeEntry_, false); }
+
+void LoginController::showAccountWindow(bool withSavedName) {
+    using managers::StageManager;
+    // Nothing armed for the refused account may act, and its talk would lie over the window.
+    if (GuideController::hasInstance()) GuideController::getInstance()->onLogout();
+    // A talk step may have left the stage's input off.
+    StageManager::setStageInput(true);
+    if (const auto& ui = StageManager::builtUILayer()) ui->closeAll();
+    // The page that the story's Skip put up waits for an entry that does not come now.
+    if (auto loading = StageManager::loadingLayer(); loading->stage()) loading->hideSwitch();
+    StageManager::tipLayer()->removeDisconnectWin();
+    // Its role too: the login that follows may be another account's or a new one without a role.
+    LoginDataCache::getInstance()->CleanUp();
+    wholeEntry_ = true;
+    auto win = StageManager::loginWin();
+    win->setType(view::login::LoginWin::TYPE_LOGIN);
+    if (withSavedName) win->showSavedName();
+    StageManager::showLayer(win, false);
 }
 
 void LoginController::onSessionRefused() {
@@ -250,12 +271,8 @@ void LoginController::loginAgain() {
     auto* cache = LoginDataCache::getInstance();
     if (!cache->password.empty() && requestLogin(cache->password, cache->userName, cache->userID)) return;
     if (autoLogin()) return;
-    // Nothing to log in with: the player types it, which the disconnect window would cover.
-    managers::StageManager::tipLayer()->removeDisconnectWin();
-    auto win = managers::StageManager::loginWin();
-    win->setType(view::login::LoginWin::TYPE_LOGIN);
-    win->showSavedName();
-    managers::StageManager::showLayer(win, false);
+    // Nothing to log in with: the player types it.
+    showAccountWindow(true);
 }
 
 }  // namespace controller

@@ -59,6 +59,10 @@ public:
     void startHeartbeat();
 
     void onAccountError();
+    // Whether a refused login opened the account window since the last call: the entry into the
+    // game that follows is then a whole one (the main game layer shown again, the tutorial resumed
+    // at the server's step), as after a logout. Asked once by each entry.
+    bool takeWholeEntry();
     // The game server refused the session: back to the login server in login mode and, once it is
     // connected, a login with the account in use (the saved one when the cache has no password),
     // else the account window. The login reply then switches to the game server, where the
@@ -73,8 +77,13 @@ private:
     void onCreateHandler(const protocol::login::LoginMessage& msg);
     void onModifySuccess();
     void loginAgain();
+    // The account window in login mode, usable whatever the stage shows: the account the refused
+    // login was for is gone, so its tutorial (overlay and watchers), its open window, the loading
+    // page and the disconnect window go too.
+    void showAccountWindow(bool withSavedName);
 
     std::optional<int32_t> lastRelogin_;
+    bool wholeEntry_ = false;
 };
 
 }  // namespace controller

@@ -1,5 +1,6 @@
 #include "controller/LoginController.h"
 
+#include "controller/CardBattleController.h"
 #include "controller/SocialController.h"
 
 #include "controller/AZPlatformController.h"
@@ -104,6 +105,7 @@ bool LoginController::requestEnterGame(int32_t roleID) {
     if (!send(message)) return false;
     // Look-ups still waiting were perhaps lost with an earlier connection: ask again.
     if (SocialController::hasInstance()) SocialController::getInstance()->resendPlayerRequests();
+    if (CardBattleController::hasInstance()) CardBattleController::getInstance()->onGameConnection();
     return true;
 }
 

@@ -204,6 +204,13 @@ CardBattleDataCache::BattlePtr CardBattleDataCache::getBattleByID(int32_t battle
     return it == battleList_.end() ? nullptr : it->second;
 }
 
+void CardBattleDataCache::forgetRunningBattles() {
+    ensureRole();
+    battleList_.clear();
+    hasNextBattle = false;
+    lastReinforceBattleID = 0;
+}
+
 template <class Ptr>
 void CardBattleDataCache::sortNewestFirst(std::vector<Ptr>& list,
                                           const std::unordered_map<const void*, uint64_t>& arrival) {

@@ -58,6 +58,10 @@ public:
     ResultPtr getLastBattleResult();
     // The running battle of that id, or none.
     BattlePtr getBattleByID(int32_t battleID);
+    // The line these battles ran on is gone, and the server settled them: the running battles are
+    // forgotten, and so is the wait for a chained world-map battle. Reports, replays and the last
+    // result stay.
+    void forgetRunningBattles();
 
     void updatePVEReportList(const std::vector<protocol::cardBattle::PVEBattleReportMessage>& reports);
     void updateArenaReportList(const std::vector<protocol::cardBattle::ArenaBattleReportMessage>& reports);

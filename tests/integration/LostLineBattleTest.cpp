@@ -107,8 +107,9 @@ TEST_P(LostLineBattleTest, AfterReconnectTheBattleIsOverAndTheArmyFightsAgain) {
         ASSERT_NO_FATAL_FAILURE(armCut(c.cutCommand, c.cutBytes));
     }
     if (c.loss == LineLoss::CutReply && c.when == When::AtStart) {
-        // The start reply itself is lost or cut: the line closes under the start.
-        ASSERT_NO_FATAL_FAILURE(start(c.battle, c.battle != Battle::Copy));
+        // The start reply itself is lost or cut: the line closes under the start, before the
+        // player can answer the question of an arena battle.
+        ASSERT_NO_FATAL_FAILURE(start(c.battle, false));
     } else {
         ASSERT_NO_FATAL_FAILURE(start(c.battle, true));
         ASSERT_TRUE(until([] { return controlsShown(); })) << "the player has control";
@@ -127,6 +128,8 @@ TEST_P(LostLineBattleTest, AfterReconnectTheBattleIsOverAndTheArmyFightsAgain) {
         }
     }
     ASSERT_TRUE(reconnect());
+    // A question about a battle of the old line that is still up: the player takes control.
+    if (questionShown()) clickConfirmOK();
 
     // The battle is over: back on the main game layer, with no question left about it.
     EXPECT_TRUE(gameTime(3000, [this] { return onMainLayer() && !questionShown(); }))

@@ -282,7 +282,7 @@ void MainUI::stopCountDown() {
 }
 
 bool MainUI::held(const BattlePtr& battle) {
-    return battle && model::cardBattle::CardBattleDataCache::getInstance()->getBattleByID(battle->id) == battle;
+    return battle && !model::cardBattle::CardBattleDataCache::getInstance()->isForgotten(battle);
 }
 
 void MainUI::takeControl(BattlePtr battle) {

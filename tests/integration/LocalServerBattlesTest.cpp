@@ -302,6 +302,77 @@ TEST_F(LocalServerBattlesTest, ALostCopyEndsWithNothingWon) {
     EXPECT_EQ(until(31).back(), (Bytes{0x1F, 0x00, 0x04, 0x00})) << "keeping nothing is still answered";
 }
 
+// A battle whose role went away unanswered ends as a retreat, when the role's last line closes or
+// when a new session of the role enters while the old line is still open; its army can fight again.
+TEST_F(LocalServerBattlesTest, ABattleLeftUnansweredIsSettledAndItsArmyFightsAgain) {
+    enum class Kind { Copy, Arena, WorldMap };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool lineCloses;  // else a new session enters beside the old line
+    };
+    const Case cases[] = {
+        {"copy, line closed", Kind::Copy, true},        {"copy, new entry", Kind::Copy, false},
+        {"arena, line closed", Kind::Arena, true},      {"arena, new entry", Kind::Arena, false},
+        {"world map, line closed", Kind::WorldMap, true}, {"world map, new entry", Kind::WorldMap, false},
+    };
+    const Bytes startCopy{0x27, 0x00, 0x07, 0x00, 2, 0, 0};  // copy 2 with army 0
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LocalServerProcess local(testsupport::LocalServerProcess::sampleWorld());
+        enter(local);
+        // The battle starts.
+        switch (c.kind) {
+            case Kind::Copy:
+                game->send(startCopy);
+                ASSERT_EQ(commands(until(27)), (std::vector<int>{101, 24, 19, 25, 27}));
+                break;
+            case Kind::Arena:
+                game->send({0x25, 0x00, 0x05, 0x00, 0});  // army 0 joins
+                until(74);
+                ASSERT_TRUE(local.command("arena open"));
+                EXPECT_EQ(commands(until(27)).back(), 27);
+                break;
+            case Kind::WorldMap:
+                ASSERT_TRUE(local.command("fight 1001 0"));
+                ASSERT_EQ(commands(until(27)), (std::vector<int>{63, 27}));
+                break;
+        }
+        std::unique_ptr<RawClient> old;
+        if (c.lineCloses) {
+            game.reset();
+            ASSERT_TRUE(local.waitFor("battle settled army 0"));
+            enter(local);
+        } else {
+            old = std::move(game);
+            enter(local);
+            ASSERT_TRUE(local.waitFor("battle settled army 0"));
+        }
+        // The army fights again.
+        switch (c.kind) {
+            case Kind::Copy: {
+                const auto armies = std::count_if(entry.begin(), entry.end(), [](const Bytes& p) {
+                    return p.size() > 6 && p[0] == 24 && p[5] == 0 && p[6] == 1;
+                });
+                EXPECT_GE(armies, 1) << "the entry lists army 0 at home";
+                game->send(startCopy);
+                EXPECT_EQ(commands(until(27)), (std::vector<int>{101, 24, 19, 25, 27})) << "a second copy starts";
+                break;
+            }
+            case Kind::Arena: {
+                ASSERT_TRUE(local.command("arena open"));
+                const auto started = commands(until(27));
+                EXPECT_NE(std::find(started.begin(), started.end(), 38), started.end()) << "the queued army's next fight";
+                break;
+            }
+            case Kind::WorldMap:
+                EXPECT_TRUE(local.command("fight 1001 0")) << "the army is free";
+                EXPECT_EQ(commands(until(27)), (std::vector<int>{63, 27}));
+                break;
+        }
+    }
+}
+
 TEST_F(LocalServerBattlesTest, AControlLineStartsAWorldMapFightThatARetreatEnds) {
     enter(server);
     EXPECT_FALSE(server.command("fight 1001 9")) << "no such army";

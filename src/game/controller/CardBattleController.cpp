@@ -157,6 +157,12 @@ void CardBattleController::requestPVPBattleReplay(int32_t battleID) {
     send(message);
 }
 
+void CardBattleController::onGameConnection() {
+    cache()->forgetRunningBattles();
+    if (auto win = std::dynamic_pointer_cast<view::cardBattle::CardBattleWin>(managers::StageManager::currentLayer()))
+        win->endLostBattle();
+}
+
 // --- replies -------------------------------------------------------------------------------------
 
 void CardBattleController::onCopyStart(pcb::CopyMessage& message) { cache()->engageCopy(message); }

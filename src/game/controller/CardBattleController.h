@@ -69,6 +69,11 @@ public:
     void requestPVEBattleReplay(int32_t instanceID);
     void requestPVPBattleReplay(int32_t battleID);
 
+    // A new game connection is about to enter the game. The server settles, as a retreat, every
+    // battle that an earlier session left open: the running battles are forgotten and a battle
+    // still played in the battle window ends there, back on the main game layer with a tip.
+    void onGameConnection();
+
     // Reply handlers.
     void onCopyStart(protocol::cardBattle::CopyMessage& message);
     void onLastLevelEnd(protocol::cardBattle::CopyMessage& message);

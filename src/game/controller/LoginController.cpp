@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "controller/CardBattleController.h"
 #include "controller/SocialController.h"
 
 #include "controller/AZPlatformController.h"
@@ -111,6 +112,7 @@ bool LoginController::requestEnterGame(int32_t roleID) {
     beginEntryLists();
     // Look-ups still waiting were perhaps lost with an earlier connection: ask again.
     if (SocialController::hasInstance()) SocialController::getInstance()->resendPlayerRequests();
+    if (CardBattleController::hasInstance()) CardBattleController::getInstance()->onGameConnection();
     return true;
 }
 

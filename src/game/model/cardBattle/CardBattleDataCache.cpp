@@ -204,6 +204,20 @@ CardBattleDataCache::BattlePtr CardBattleDataCache::getBattleByID(int32_t battle
     return it == battleList_.end() ? nullptr : it->second;
 }
 
+void CardBattleDataCache::forgetRunningBattles() {
+    ensureRole();
+    std::erase_if(forgotten_, [](const std::weak_ptr<BattleVo>& b) { return b.expired(); });
+    for (const auto& [id, battle] : battleList_) forgotten_.push_back(battle);
+    battleList_.clear();
+    hasNextBattle = false;
+    lastReinforceBattleID = 0;
+}
+
+bool CardBattleDataCache::isForgotten(const BattlePtr& battle) const {
+    return battle && std::any_of(forgotten_.begin(), forgotten_.end(),
+                                 [&battle](const std::weak_ptr<BattleVo>& b) { return b.lock() == battle; });
+}
+
 template <class Ptr>
 void CardBattleDataCache::sortNewestFirst(std::vector<Ptr>& list,
                                           const std::unordered_map<const void*, uint64_t>& arrival) {

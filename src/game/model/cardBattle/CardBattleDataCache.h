@@ -58,6 +58,12 @@ public:
     ResultPtr getLastBattleResult();
     // The running battle of that id, or none.
     BattlePtr getBattleByID(int32_t battleID);
+    // The line these battles ran on is gone, and the server settled them: the running battles are
+    // forgotten, and so is the wait for a chained world-map battle. Reports, replays and the last
+    // result stay.
+    void forgetRunningBattles();
+    // Whether the battle was one of those forgotten.
+    bool isForgotten(const BattlePtr& battle) const;
 
     void updatePVEReportList(const std::vector<protocol::cardBattle::PVEBattleReportMessage>& reports);
     void updateArenaReportList(const std::vector<protocol::cardBattle::ArenaBattleReportMessage>& reports);
@@ -86,6 +92,7 @@ private:
     uint64_t arrivals_ = 0;
     ResultPtr lastBattleResult_;
     std::map<int32_t, BattlePtr> battleList_;
+    std::vector<std::weak_ptr<BattleVo>> forgotten_;
     std::map<int32_t, PVEReportPtr> _pveBattleReportDic;
     std::vector<PVEReportPtr> _pveBattleReportList;
     std::map<int32_t, ArenaReportPtr> _arenaBattleReportDic;

@@ -7,6 +7,7 @@
 #include "com/mirastel/components/button/PushButton.h"
 #include "com/mirastel/utils/BitmapNumeric.h"
 #include "controller/CardBattleController.h"
+#include "controller/ResultController.h"
 #include "controller/StatisticsController.h"
 #include "enum/BattleTypeEnum.h"
 #include "enum/GuideControlsEnum.h"
@@ -47,6 +48,10 @@ constexpr const char* kOwner = "CardBattleWin";
 constexpr const char* kAutoClick = "CardBattleWin.onStageClick";
 constexpr const char* kDragMove = "CardBattleWin.onDragMove";
 constexpr const char* kDragEnd = "CardBattleWin.onDragEnd";
+constexpr const char* kUnknownBattle = "CardBattleWin.unknownBattle";
+constexpr const char* kRefused = "CardBattleWin.refused";
+// The server's answer to an order for a battle it does not hold.
+constexpr int PARAMETER_ERROR = 2;
 const char* const kFollowed[] = {CardBattleEvent::DAMAGE_RESULT, CardBattleEvent::ENEMY_CARD_INIT,
                                  CardBattleEvent::BATTLE_END, CardBattleEvent::COPY_LEVEL_START,
                                  CardBattleEvent::COPY_LEVEL_END};
@@ -212,6 +217,7 @@ void CardBattleWin::onAddedToStage() {
 }
 
 void CardBattleWin::onRemovedFromStage() {
+    awaitingAnswer_ = false;
     unsubscribe();
     removeTimers();
     stopAuto();
@@ -260,6 +266,10 @@ void CardBattleWin::subscribe() {
     }
     model::role::RoleDataCache::getInstance()->addEventListener(events::RoleDataEvent::OTHER_INFO_UPDATE, this, kOwner,
                                                                 [this](rt::Event&) { refreshTrusteeNumber(); });
+    // The code's own listeners run before those of every code.
+    controller::ResultController::addResultNotify(PARAMETER_ERROR,
+                                                  rt::Callback::of(this, kUnknownBattle, [this] { onRefusal(true); }));
+    controller::ResultController::addAnyResultNotify(rt::Callback::of(this, kRefused, [this] { onRefusal(false); }));
 }
 
 void CardBattleWin::unsubscribe() {
@@ -270,9 +280,52 @@ void CardBattleWin::unsubscribe() {
     if (model::role::RoleDataCache::hasInstance())
         model::role::RoleDataCache::getInstance()->removeEventListener(events::RoleDataEvent::OTHER_INFO_UPDATE, this,
                                                                        kOwner);
+    controller::ResultController::removeResultNotify(PARAMETER_ERROR, rt::Callback::of(this, kUnknownBattle, [] {}));
+    controller::ResultController::removeAnyResultNotify(rt::Callback::of(this, kRefused, [] {}));
 }
 
 bool CardBattleWin::live() const { return stage() != nullptr && playingBattle != nullptr; }
+
+void CardBattleWin::sent(bool wentOut) {
+    // An order that cannot go out (the line is down) waits for the next game entry, which ends
+    // the battle (endLostBattle).
+    if (wentOut) awaitingAnswer_ = true;
+}
+
+void CardBattleWin::onRefusal(bool unknownBattle) {
+    if (!awaitingAnswer_ || !live() || isReplay_ || isLocalSimulate_) return;
+    awaitingAnswer_ = false;
+    // The refusal's own tip is up already.
+    if (unknownBattle) {
+        leaveBattle(false);
+        return;
+    }
+    stopAuto();
+    nextLevelReady_ = false;
+    setOperationEnable(true);
+}
+
+void CardBattleWin::leaveBattle(bool withTip) {
+    managers::StageManager::showUILayer();
+    if (!withTip) return;
+    if (auto tips = managers::StageManager::tipLayer())
+        tips->addFloatTip(
+            managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::BATTLE_IS_OVER).value_or(""));
+}
+
+void CardBattleWin::endLostBattle() {
+    if (!live() || isReplay_ || isLocalSimulate_) return;
+    awaitingAnswer_ = false;
+    if (battleEndWin_ && battleEndWin_->parent() == this) return;
+    if (battleEndResult_ && belongs(*battleEndResult_)) {
+        // The end came on the old line; no chained battle follows it any more.
+        if (isPlayingFight_) return;
+        if (auto tips = managers::StageManager::tipLayer()) tips->removeTipWin();
+        showEndWin(battleEndResult_);
+        return;
+    }
+    leaveBattle(true);
+}
 
 void CardBattleWin::addOnTop(const rt::DisplayObjectPtr& obj) {
     if (obj->parent() == this) removeChild(obj.get());
@@ -379,7 +432,7 @@ void CardBattleWin::order() {
         playRound(round);
         return;
     }
-    controller->playTheCard(armyIndex(), &mine);
+    sent(controller->playTheCard(armyIndex(), &mine));
 }
 
 void CardBattleWin::onFight() { order(); }
@@ -424,13 +477,13 @@ void CardBattleWin::onTrustee() {
         if (!tips) return;
         tips->showConfirmWin(
             managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::BUY_TRUST_CONFIRM).value_or(""),
-            rt::Callback::of(this, "CardBattleWin.trusteeYes", [army] {
+            rt::Callback::of(this, "CardBattleWin.trusteeYes", [this, army] {
                 controller::StatisticsController::getInstance()->logEvent(enums::LogEventEnum::QUICK_FINISH_COPYSCENE);
-                controller::CardBattleController::getInstance()->trustee(army);
+                sent(controller::CardBattleController::getInstance()->trustee(army));
             }));
         return;
     }
-    controller::CardBattleController::getInstance()->trustee(army);
+    sent(controller::CardBattleController::getInstance()->trustee(army));
 }
 
 void CardBattleWin::refreshTrusteeNumber() {
@@ -456,7 +509,7 @@ void CardBattleWin::onRetreat() {
         dispatchEvent(e);
         return;
     }
-    controller::CardBattleController::getInstance()->surrender(armyIndex());
+    sent(controller::CardBattleController::getInstance()->surrender(armyIndex()));
 }
 
 void CardBattleWin::onReplayHome() { managers::StageManager::showUILayer(); }

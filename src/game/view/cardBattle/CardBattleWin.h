@@ -115,6 +115,10 @@ public:
     const std::shared_ptr<BattleEndWin>& battleEndWin();
     // Plays one round back.
     void playRound(const RoundPtr& round);
+    // The line the shown battle ran on was replaced and the server settled the battle: a battle
+    // still being played ends, back on the main game layer with the tip "battle is over"; a battle
+    // whose end already came goes on to its end window. Replays and local battles stay.
+    void endLostBattle();
 
     rt::DisplayObjectPtr getControlsByID(int32_t id) override;
     void scrollToControls(const rt::DisplayObjectPtr&) override {}
@@ -128,6 +132,8 @@ public:
     bool isPlayingFight() const { return isPlayingFight_; }
     bool isAutoFighting() const { return isAutoFighting_; }
     bool nextLevelReady() const { return nextLevelReady_; }
+    // An order (cards, retreat, quick battle, next level) went out and nothing has answered it yet.
+    bool awaitingAnswer() const { return awaitingAnswer_; }
     const ResultPtr& battleEndResult() const { return battleEndResult_; }
     int32_t numAvailableSlot() const { return numAvailableSlot_; }
     int32_t sumHeroNumber() const { return sumHeroNumber_; }
@@ -195,6 +201,10 @@ private:
     void stopDragListening();
     void addOnTop(const rt::DisplayObjectPtr& obj);
     bool live() const;
+    // A sent order; a result notice before its answer is its refusal.
+    void sent(bool wentOut);
+    void onRefusal(bool unknownBattle);
+    void leaveBattle(bool withTip);
 
     // CardBattleWinPlayback.cpp: set-up and playback.
     void setTerrain(int32_t terrain);
@@ -230,6 +240,7 @@ private:
     bool isPlayingFight_ = false;
     bool isAutoFighting_ = false;
     bool nextLevelReady_ = false;
+    bool awaitingAnswer_ = false;
     ResultPtr battleEndResult_;
     size_t currentSkill = 0;
     int32_t numAvailableSlot_ = 0;

@@ -280,6 +280,7 @@ void CardBattleWin::onBattleEnd() {
     auto result = CardBattleDataCache::getInstance()->getLastBattleResult();
     // Only the end of the battle shown is held: another army's end never replaces it.
     if (!result || !belongs(*result)) return;
+    awaitingAnswer_ = false;
     battleEndResult_ = result;
     if (!isPlayingFight_ && !CardBattleDataCache::getInstance()->hasNextBattle) showEndWin(result);
 }
@@ -292,8 +293,9 @@ void CardBattleWin::showEndWin(ResultPtr result) {
 
 void CardBattleWin::onCopyLevelEnd(const BattlePtr& battle) {
     if (!battle || battle != playingBattle) return;
+    awaitingAnswer_ = false;
     nextLevelReady_ = true;
-    if (!isPlayingFight_) controller::CardBattleController::getInstance()->readyForNextLevel(armyIndex());
+    if (!isPlayingFight_) sent(controller::CardBattleController::getInstance()->readyForNextLevel(armyIndex()));
 }
 
 void CardBattleWin::onCopyLevelStart(const BattlePtr& battle) {
@@ -304,6 +306,7 @@ void CardBattleWin::onCopyLevelStart(const BattlePtr& battle) {
         battle->level != playingBattle->level + 1)
         return;
     buttonRow_->setVisible(false);
+    awaitingAnswer_ = false;
     nextLevelReady_ = false;
     playingBattle = battle;
     if (isAutoFighting_)
@@ -316,6 +319,7 @@ void CardBattleWin::onCopyLevelStart(const BattlePtr& battle) {
 
 void CardBattleWin::playRound(const RoundPtr& round) {
     if (!round || !stage() || !playingBattle) return;
+    awaitingAnswer_ = false;
     isPlayingFight_ = true;
     setSlotsInput(false);
     playingRound = round;
@@ -482,7 +486,7 @@ void CardBattleWin::endStep() {
         CardBattleEvent e(CardBattleEvent::LOCAL_SIMULATE_END);
         dispatchEvent(e);
     } else if (nextLevelReady_) {
-        controller::CardBattleController::getInstance()->readyForNextLevel(armyIndex());
+        sent(controller::CardBattleController::getInstance()->readyForNextLevel(armyIndex()));
     } else if (battleEndResult_ && belongs(*battleEndResult_)) {
         if (!cache->hasNextBattle) {
             showEndWin(battleEndResult_);

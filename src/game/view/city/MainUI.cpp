@@ -261,6 +261,12 @@ void MainUI::showQuestion() {
 
 void MainUI::onCountDown() {
     if (!asked_) return;
+    if (!held(asked_)) {
+        // Its line was lost and the server settled it: nothing is left to command or hand over.
+        stopCountDown();
+        managers::StageManager::tipLayer()->removeConfirmWin();
+        return;
+    }
     --seconds_;
     if (seconds_ > 0) {
         showQuestion();
@@ -275,14 +281,19 @@ void MainUI::stopCountDown() {
     asked_.reset();
 }
 
+bool MainUI::held(const BattlePtr& battle) {
+    return battle && !model::cardBattle::CardBattleDataCache::getInstance()->isForgotten(battle);
+}
+
 void MainUI::takeControl(BattlePtr battle) {
     if (battle == asked_) stopCountDown();
-    managers::StageManager::playCardBattle(battle);
+    if (held(battle)) managers::StageManager::playCardBattle(battle);
     managers::StageManager::loadingLayer()->hideSwitch();
 }
 
 void MainUI::handOver(BattlePtr battle) {
     if (battle == asked_) stopCountDown();
+    if (!held(battle)) return;
     if (battle->army) controller::CardBattleController::getInstance()->trustee(battle->army->index());
 }
 

@@ -63,6 +63,8 @@ private:
     // By value: the battle may be the one held in asked_, which both reset.
     void takeControl(BattlePtr battle);
     void handOver(BattlePtr battle);
+    // Whether the battle still runs (a battle of a lost line was forgotten at the next entry).
+    static bool held(const BattlePtr& battle);
     void stopCountDown();
 
     std::shared_ptr<rt::MovieClip> skin_;

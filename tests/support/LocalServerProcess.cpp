@@ -139,7 +139,16 @@ bool LocalServerProcess::waitFor(const std::string& prefix, const std::function<
 bool LocalServerProcess::command(const std::string& line, const std::function<void()>& pump) {
     const std::string l = line + "\n";
     if (::write(toChild_, l.data(), l.size()) != static_cast<ssize_t>(l.size())) return false;
-    return waitFor("ok " + line, pump);
+    // Its answer: "ok <line>", or "error <line>" for a line the server refuses.
+    std::string answer;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (readLine(answer, pump, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      deadline - std::chrono::steady_clock::now()))) {
+        seen_.push_back(answer);
+        if (answer == "ok " + line) return true;
+        if (answer == "error " + line) return false;
+    }
+    return false;
 }
 
 }  // namespace testsupport

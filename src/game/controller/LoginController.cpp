@@ -19,7 +19,11 @@
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
 #include "model/global/GameConst.h"
+#include "model/army/ArmyDataCache.h"
+#include "model/city/CityDataCache.h"
+#include "model/hero/HeroDataCache.h"
 #include "model/login/LoginDataCache.h"
+#include "model/role/RoleDataCache.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "protocol/EmptyMessage.h"
@@ -229,8 +233,13 @@ void LoginController::showAccountWindow(bool withSavedName) {
     // The page that the story's Skip put up waits for an entry that does not come now.
     if (auto loading = StageManager::loadingLayer(); loading->stage()) loading->hideSwitch();
     StageManager::tipLayer()->removeDisconnectWin();
-    // Its role too: the login that follows may be another account's or a new one without a role.
+    // Its role too: the login that follows may be another account's or a new one without a role,
+    // so the per-account caches are emptied as at a logout.
     LoginDataCache::getInstance()->CleanUp();
+    model::role::RoleDataCache::getInstance()->CleanUp();
+    model::army::ArmyDataCache::getInstance()->CleanUp();
+    model::city::CityDataCache::getInstance()->CleanUp();
+    model::hero::HeroDataCache::getInstance()->CleanUp();
     wholeEntry_ = true;
     auto win = StageManager::loginWin();
     win->setType(view::login::LoginWin::TYPE_LOGIN);

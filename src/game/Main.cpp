@@ -273,7 +273,11 @@ void Main::onConnectionOpened(bool sdkPath) {
 }
 
 void Main::requestLogin() {
-    const bool whole = controller::LoginController::getInstance()->takeWholeEntry();
+    auto* login = controller::LoginController::getInstance();
+    // The replies come in later frames, so the request may go first: sending it ends what the lost
+    // line left (a battle), which can ask for a whole entry too.
+    login->requestEnterGame(model::login::LoginDataCache::getInstance()->roleID);
+    const bool whole = login->takeWholeEntry();
     if (loadedCount < progressTotal && !enterGameCounted_) {
         // The first entry: the request counts once, and each role-data reply once, however often
         // the connection is made again before they have all come.
@@ -281,12 +285,12 @@ void Main::requestLogin() {
         loadedCount += 1;
         awaitRoleData();
     } else if (whole && inGame_) {
-        // The account window brought the player back after a refused login: entered again as on
-        // the first entry, main game layer and tutorial included.
+        // After a refused login the account window brought the player back, or the tutorial lost
+        // its battle with the line: entered again as on the first entry, main game layer and
+        // tutorial (at the step the server holds) included.
         inGame_ = false;
         awaitRoleData();
     }
-    controller::LoginController::getInstance()->requestEnterGame(model::login::LoginDataCache::getInstance()->roleID);
     SocketManager::getInstance()->onDisconnected = [this] { onDisconnect(); };
 }
 

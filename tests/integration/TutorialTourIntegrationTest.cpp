@@ -23,6 +23,7 @@
 #include "model/config/guide/GuideVo.h"
 #include "model/login/LoginDataCache.h"
 #include "support/GameSession.h"
+#include "support/LostLine.h"
 #include "support/QuietCity.h"
 #include "support/Golden.h"
 #include "platform/display/MovieClip.h"
@@ -41,7 +42,7 @@ using managers::StageManager;
 
 constexpr uint32_t T0 = 1420070400;
 
-class TutorialTourTest : public testsupport::GameSessionTest {
+class TutorialTourTest : public testsupport::LostLineTest {
 protected:
     std::string userName() const override { return "tourist"; }
     bool newAccount() const override { return true; }
@@ -72,7 +73,7 @@ protected:
     bool act(view::story::GuideTalkWin& overlay) {
         const auto& step = overlay.currentStep();
         if (!step || overlay.isTweening()) return false;
-        if (step->completeEvent == 4 || (step->completeEvent == 1 && step->window == 0)) {
+        if (step->completeEvent == 4 || (step->completeEvent == 1 && (step->window == 0 || overlay.shownWithoutWindow()))) {
             tapAt({568, 320});
             return true;
         }
@@ -314,6 +315,41 @@ TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndPlaysTheWholeTutorial)
                                                << "\nlast step: " << (overlay->currentStep() ? overlay->currentStep()->id : 0);
     EXPECT_EQ(savedSteps(), " 0 32 4 5 6 7 8 9 11 13 14 15 16 34 17 18 19 35");
     EXPECT_EQ(covered.str(), "") << "targets or texts hidden by the talk";
+}
+
+// The line lost in the tutorial's first story battle: the battle is gone with it (the server ended
+// it), so after Reconnect the tutorial starts again at the step the server holds, leads to the copy
+// again and on to its end.
+TEST_F(TutorialTourTest, ALineLostInTheTutorialsBattleLeadsToTheCopyAgain) {
+    ASSERT_TRUE(server->command("time " + std::to_string(T0)));
+    auto story = StageManager::storyStartWin();
+    ASSERT_TRUE(until([&] { return story->playing(); }));
+    click(story->pbSkip);
+    ASSERT_TRUE(until([this] { return main->inGame(); }));
+    auto overlay = StageManager::guideTalkWin();
+    ASSERT_TRUE(until([&] { return overlay->stage() && overlay->guideVo(); }));
+    auto lost = [&] {
+        return ::testing::Message() << "scripts seen:" << trail.str() << "\nsteps saved:" << savedSteps()
+                                    << "\nlast step: " << (overlay->currentStep() ? overlay->currentStep()->id : 0);
+    };
+    ASSERT_TRUE(playUntil(*overlay, [&] { return atScriptStep(*overlay, 54); }, 900, true)) << lost();
+    for (int i = 0; i < 45; ++i) frameAfter(33);
+    ASSERT_EQ(StageManager::currentLayer(), StageManager::cardBattleWin());
+
+    loseLine(testsupport::LineLoss::Close);
+    ASSERT_TRUE(reconnect());
+    ASSERT_TRUE(until([] { return StageManager::currentLayer() == StageManager::uiLayer(); })) << "the battle is over";
+    ASSERT_TRUE(until([&] { return overlay->stage() && overlay->guideVo() && overlay->currentStep(); }))
+        << "the tutorial goes on: " << lost() << " main in game " << main->inGame();
+
+    ASSERT_TRUE(playUntil(*overlay, [&] { return atScriptStep(*overlay, 54); }, 900, true)) << lost();
+    for (int i = 0; i < 45; ++i) frameAfter(33);
+    EXPECT_EQ(StageManager::currentLayer(), StageManager::cardBattleWin()) << "the copy's battle again";
+    auto finished = [this] {
+        const std::string saved = savedSteps();
+        return saved.size() >= 3 && saved.compare(saved.size() - 3, 3, " 35") == 0;
+    };
+    EXPECT_TRUE(playUntil(*overlay, finished)) << lost();
 }
 
 }  // namespace

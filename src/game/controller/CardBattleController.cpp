@@ -4,9 +4,12 @@
 #include <cmath>
 #include <random>
 
+#include "controller/GuideController.h"
+#include "controller/LoginController.h"
 #include "controller/SocialController.h"
 #include "controller/StatisticsController.h"
 #include "enum/BattleResultEnum.h"
+#include "enum/GuideStepEnum.h"
 #include "enum/LogEventEnum.h"
 #include "enum/PlayerDataFlagEnum.h"
 #include "enum/RewardReasonEnum.h"
@@ -18,6 +21,7 @@
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/cardBattle/CardBattleDataCache.h"
+#include "model/role/RoleDataCache.h"
 #include "platform/RandomSeed.h"
 #include "protocol/EmptyMessage.h"
 #include "protocol/ReplyCommand.h"
@@ -159,8 +163,16 @@ void CardBattleController::requestPVPBattleReplay(int32_t battleID) {
 
 void CardBattleController::onGameConnection() {
     cache()->forgetRunningBattles();
-    if (auto win = std::dynamic_pointer_cast<view::cardBattle::CardBattleWin>(managers::StageManager::currentLayer()))
-        win->endLostBattle();
+    auto win = std::dynamic_pointer_cast<view::cardBattle::CardBattleWin>(managers::StageManager::currentLayer());
+    if (!win) return;
+    win->endLostBattle();
+    // A tutorial battle that ended so leaves the tutorial waiting in a window that is gone: it
+    // starts again at the step the server holds once the entry is in (which leads to the copy again).
+    if (managers::StageManager::currentLayer() != win &&
+        model::role::RoleDataCache::getInstance()->guideStep() < enums::GuideStepEnum::BACK_CITY) {
+        if (GuideController::hasInstance()) GuideController::getInstance()->onLogout();
+        LoginController::getInstance()->requireWholeEntry();
+    }
 }
 
 // --- replies -------------------------------------------------------------------------------------

@@ -63,6 +63,9 @@ public:
     // game that follows is then a whole one (the main game layer shown again, the tutorial resumed
     // at the server's step), as after a logout. Asked once by each entry.
     bool takeWholeEntry();
+    // The next entry is a whole one (as after a refused login): what the player was led through is
+    // gone with the line, so the tutorial starts again at the server's step.
+    void requireWholeEntry() { wholeEntry_ = true; }
     // The game server refused the session: back to the login server in login mode and, once it is
     // connected, a login with the account in use (the saved one when the cache has no password),
     // else the account window. The login reply then switches to the game server, where the

@@ -1,10 +1,13 @@
 #include "view/story/GuideTalkWin.h"
 
+#include "enum/GuideControlsEnum.h"
+
 #include "com/mirastel/components/core/ViewFactory.h"
 #include "com/mirastel/components/slider/Slider.h"
 #include "effect/BlinkEffect.h"
 #include "effect/EffectPlayer.h"
 #include "effect/GuideArrowEffect.h"
+#include "enum/GuideControlsEnum.h"
 #include "enum/GuideWindowEnum.h"
 #include "enum/InternalLanguageEnum.h"
 #include "events/GuideEvent.h"
@@ -327,7 +330,15 @@ void GuideTalkWin::guideControlInWindow() {
     }
     window->addEventListener(rt::Event::ADDED_TO_STAGE, this, "onWindowAdded", [this](rt::Event& e) { onWindowAdded(e); });
     window->addEventListener(rt::Event::REMOVED_FROM_STAGE, this, "onWindowRemoved", [this](rt::Event& e) { onWindowRemoved(e); });
-    if (!window->stage()) return;
+    if (!window->stage()) {
+        // A step that closes a window which is not open (the tutorial resumed at a script that
+        // starts by closing it): nothing can be closed, so a tap anywhere goes on. Should the
+        // window open meanwhile, its guidance is set up as usual.
+        if (step->completeEvent == 1 && (step->target == enums::GuideControlsEnum::HEROBOOK_CLOSE_BUTTON ||
+                                         step->target == enums::GuideControlsEnum::BUILDWIN_CLOSE_BUTTON))
+            windowless_ = true;
+        return;
+    }
     auto target = guideWindow->getControlsByID(step->target);
     if (!target) {
         rt::log::debug("guide step " + std::to_string(step->id) + ": window " + std::to_string(step->window) +

@@ -97,6 +97,8 @@ public:
     bool isTweening() const { return _isTweening; }
     const rt::DisplayObjectPtr& guidingWindow() const { return _guidingWindow; }
     const rt::DisplayObjectPtr& guidingTarget() const { return _guidingTarget; }
+    // The step's window or target cannot be had, so a tap anywhere completes a tap step.
+    bool shownWithoutWindow() const { return windowless_; }
     const rt::DisplayObjectPtr& guidingTarget2() const { return _guidingTarget2; }
     int targetOldIndex() const { return _targetOldIndex; }
 

@@ -1,14 +1,18 @@
 // After a new entry into the game the role's lists show what a fresh start would show, for the
 // whole client against tools/localserver: a reply lost with the line (cut before a byte of it
 // came) leaves nothing stale behind once Reconnect has entered the game again. A lucky stone used
-// by a strengthening is gone from the bag, and a disbanded army from the hero book's army tab.
+// by a strengthening is gone from the bag, and a disbanded army from the hero book's army tab; an
+// attack that ended while the line was down is no longer behind the city's warning button.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "enum/HeroStatusEnum.h"
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
 #include "model/hero/HeroDataCache.h"
 #include "model/item/ItemDataCache.h"
+#include "model/worldMap/WorldMapDataCache.h"
 #include "protocol/ReplyCommand.h"
 #include "support/LostLine.h"
 #include "view/army/ArmyWin.h"
@@ -21,6 +25,8 @@
 #include "view/item/EquipItem.h"
 #include "view/item/EquipStrengthenWin.h"
 #include "view/layers/UILayer.h"
+#include "view/worldMap/EarlyWarningItem.h"
+#include "view/worldMap/EarlyWarningWin.h"
 
 namespace {
 
@@ -136,6 +142,40 @@ TEST_F(LostLineCachesTest, AnArmyDisbandedWhileItsReplyWasLostIsGoneAfterReconne
     for (const auto& s : slots) {
         if (!s->army()) continue;
         EXPECT_NE(s->army()->index(), 0) << "the tab lists army 0 no more";
+    }
+}
+
+// Brand (3001) sets out against ann's city and the warning comes; then the line goes, and by the
+// time the client is back his attack is over: the entry's warning list names only the sample's own
+// attack by 铁壁 (3003). After Reconnect the cache holds that one alone, and the warning button's
+// window shows no row of Brand's.
+TEST_F(LostLineCachesTest, AnAttackThatEndedWhileTheLineWasDownLeavesTheWarningsAfterReconnect) {
+    using testsupport::LineLoss;
+    auto* map = model::worldMap::WorldMapDataCache::getInstance();
+    auto attackers = [map] {
+        std::vector<int> ids;
+        for (const auto& w : map->attackWarnings()) ids.push_back(w->attackerID);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    ASSERT_TRUE(until([&] { return attackers() == std::vector<int>{3003}; }));
+    for (LineLoss loss : {LineLoss::Restart, LineLoss::Close}) {
+        SCOPED_TRACE(testsupport::lineLossName(loss));
+        ASSERT_TRUE(server->command("warn 1001 3001 now 90 41 50 Brand_3001", [this] { frameAfter(33); }));
+        ASSERT_TRUE(until([&] { return attackers() == std::vector<int>{3001, 3003}; })) << "Brand's warning came";
+        loseLine(loss);
+        ASSERT_TRUE(reconnect());
+        EXPECT_TRUE(until([&] { return attackers() == std::vector<int>{3003}; })) << "the entry lists 3003 only";
+
+        settledFrames(5);
+        auto ui = StageManager::uiLayer();
+        click(ui->cityMap()->warningButton->button());
+        settledFrames(20);
+        auto win = ui->earlyWarningWin();
+        ASSERT_TRUE(win && win->stage());
+        for (const auto& row : win->itemList()) EXPECT_NE(row->warning()->attackerID, 3001) << "Brand's attack is over";
+        click(win->pbClose());
+        settledFrames(20);
     }
 }
 

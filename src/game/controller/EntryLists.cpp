@@ -1,8 +1,14 @@
 #include "controller/EntryLists.h"
 
 #include "controller/ArmyController.h"
+#include "controller/WorldMapController.h"
+#include "model/activity/ActivityDataCache.h"
+#include "model/alliance/AllianceDataCache.h"
 #include "model/army/ArmyDataCache.h"
+#include "model/hero/HeroDataCache.h"
 #include "model/item/ItemDataCache.h"
+#include "model/social/FriendDataCache.h"
+#include "model/worldMap/WorldMapDataCache.h"
 
 namespace controller {
 
@@ -10,6 +16,12 @@ void beginEntryLists() {
     model::item::ItemDataCache::getInstance()->beginEntry();
     if (ArmyController::hasInstance()) ArmyController::getInstance()->beginEntry();
     else model::army::ArmyDataCache::getInstance()->beginEntry();
+    model::hero::HeroDataCache::getInstance()->beginEntry();
+    model::social::FriendDataCache::getInstance()->beginEntry();
+    model::alliance::AllianceDataCache::getInstance()->beginEntry();
+    model::activity::ActivityDataCache::getInstance()->beginEntry();
+    if (WorldMapController::hasInstance()) WorldMapController::getInstance()->beginEntry();
+    else model::worldMap::WorldMapDataCache::getInstance()->beginEntry();
 }
 
 }  // namespace controller

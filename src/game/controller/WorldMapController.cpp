@@ -247,8 +247,15 @@ bool WorldMapController::collectBoatResource() {
 
 // ---- replies -------------------------------------------------------------------------------------
 
+void WorldMapController::beginEntry() {
+    ++entries_;
+    map().beginEntry();
+}
+
 void WorldMapController::onWarningList(const pw::AttackWarningListMessage& message) {
     ensureRole();
+    // The entry's list names every attack still under way; the held ones it leaves out are over.
+    if (map().takeWarningEntry()) map().dropAttackWarnings();
     if (message.warningList.empty()) return;
     auto list = std::make_shared<std::vector<pw::AttackWarningListMessage::WarningPtr>>(message.warningList);
     std::vector<int32_t> attackers;
@@ -258,8 +265,8 @@ void WorldMapController::onWarningList(const pw::AttackWarningListMessage& messa
     // Every look-up of this reply is counted before the first can answer from the cache.
     auto waiting = std::make_shared<size_t>(attackers.size());
     for (int32_t id : attackers) {
-        withPlayer(this, "WorldMapController.onWarningAttacker", id, [waiting, list] {
-            if (*waiting == 0 || --*waiting != 0) return;
+        withPlayer(this, "WorldMapController.onWarningAttacker", id, [this, waiting, list, entry = entries_] {
+            if (*waiting == 0 || --*waiting != 0 || entry != entries_) return;
             map().updateAttackWarningList(list.get());
         });
     }

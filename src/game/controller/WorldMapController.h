@@ -56,6 +56,9 @@ public:
 
     // Empties the warnings and the port flags when another role than the last has entered.
     void ensureRole();
+    // A new entry into the game begins (the enter-game request went out): its warning list replaces
+    // the held warnings, and a warning list of the earlier line still waiting for names is dropped.
+    void beginEntry();
 
 private:
     WorldMapController();
@@ -64,6 +67,8 @@ private:
     void showReturnReason(const protocol::cardBattle::BattleEndMessage& message);
 
     int32_t roleID_ = 0;
+    // Counts the entries into the game; a warning list applies only within its own.
+    uint64_t entries_ = 0;
 };
 
 }  // namespace controller

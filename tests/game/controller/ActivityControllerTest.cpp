@@ -100,6 +100,22 @@ TEST_F(ActivityControllerTest, CompensationRepliesMergeAndTheConfirmationRefresh
     EXPECT_EQ(tips(), (std::vector<std::pair<std::string, uint32_t>>{{internal(enums::InternalLanguageEnum::GET_DAILY_REWARD_SUCCESS), 0x00FF00}}));
 }
 
+// The entry's gift reply lists every gift still to claim: a gift claimed (or withdrawn) while the
+// line was down is gone, a claimed entry too; later replies merge again.
+TEST_F(ActivityControllerTest, TheEntrysGiftReplyReplacesTheHeldGifts) {
+    fake().receive(gamePacket(125, {0x02, 0x01, 0x01, 'a', 0x03, 0x01, 'c'}));
+    cache->clearRepair(1);
+    cache->beginEntry();
+    EXPECT_EQ(repairs().size(), 2u) << "the gifts stay until the entry's reply";
+    fake().receive(gamePacket(125, {0x01, 0x05, 0x01, 'e'}));
+    EXPECT_EQ(repairs(), (std::map<int32_t, std::optional<std::string>>{{5, "e"}}));
+    fake().receive(gamePacket(125, {0x01, 0x03, 0x01, 'c'}));
+    EXPECT_EQ(repairs(), (std::map<int32_t, std::optional<std::string>>{{3, "c"}, {5, "e"}})) << "a reply in play merges";
+    cache->beginEntry();
+    fake().receive(gamePacket(125, {0x00}));
+    EXPECT_TRUE(repairs().empty()) << "an entry with no gift leaves none";
+}
+
 TEST_F(ActivityControllerTest, StatusLotteryPackageAndCodeReplies) {
     fake().receive(testsupport::concat({gamePacket(98, {0x02}), gamePacket(98, {0x02}), gamePacket(82, {0xFF})}));
     EXPECT_EQ(events, (std::vector<std::string>{ActivityEvent::ACTIVITY_STATUS_UPDATE, ActivityEvent::ACTIVITY_STATUS_UPDATE,

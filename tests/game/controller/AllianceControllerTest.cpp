@@ -375,4 +375,24 @@ TEST_F(AllianceControllerTest, AnotherRoleStartsInNoAlliance) {
     EXPECT_EQ(cache->weekRecharge(), 0);
 }
 
+// The entry's own-alliance refresh names every applicant (none for a role below senator), and no
+// member list follows for a role in no alliance: what it leaves out is gone. Refreshes in play merge.
+TEST_F(AllianceControllerTest, TheEntrysRefreshReplacesTheApplicantsAndAFormerAlliancesMembers) {
+    joinAs(enums::AllianceJobEnum::BOSS);
+    fake().receive(refresh(0x08, concat({{0x02}, applicant(7, "A"), applicant(8, "B")})));
+    cache->beginEntry();
+    EXPECT_EQ(applicants().size(), 2u) << "the applicants stay until the entry's refresh";
+    fake().receive(refresh(0x0A, concat({base(12, "Hx", "old", 3, 1), {0x01}, applicant(9, "C")})));
+    EXPECT_EQ(applicants(), (std::vector<std::string>{"9:C"}));
+    EXPECT_EQ(members(), (std::vector<std::string>{"0:Me@12"})) << "in the alliance, its member list follows";
+    fake().receive(refresh(0x08, concat({{0x01}, applicant(7, "A")})));
+    EXPECT_EQ(applicants(), (std::vector<std::string>{"9:C", "7:A"})) << "a refresh in play merges";
+
+    cache->beginEntry();
+    fake().receive(refresh(0x02, {0xFF, 0xFF}));
+    EXPECT_EQ(cache->myAlliance()->id, 0);
+    EXPECT_FALSE(cache->myAlliance()->memberList) << "left or kicked while the line was down: no members";
+    EXPECT_TRUE(applicants().empty());
+}
+
 }  // namespace

@@ -369,4 +369,44 @@ TEST_F(WorldMapControllerTest, AnotherRoleEmptiesTheWarnings) {
     EXPECT_EQ(map()->mineralCollectable, (std::array<bool, 3>{false, false, true}));
 }
 
+// The warning list of an entry into the game names every attack still under way: when it comes, the
+// held warnings go (an attack that ended while the line was down), and a list of the earlier line
+// still waiting for names is dropped. Warnings in play merge as before.
+TEST_F(WorldMapControllerTest, TheEntrysWarningListReplacesTheHeldWarnings) {
+    auto entry = [](uint32_t attacker, uint32_t leave) {
+        return concat({u32(attacker), u32(leave), {0x00}, u32(1), u32(2), u32(60)});
+    };
+    auto push = [](uint32_t attacker, uint32_t leave) {
+        return gamePacket(61, concat({u32(leave), u32(60), u32(attacker), u32(1), u32(2), text("Ann")}));
+    };
+    auto held = [this] {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& w : map()->attackWarnings()) out.emplace_back(w->attackerID, w->leaveTime);
+        return out;
+    };
+    using Keys = std::vector<std::pair<int, int>>;
+    fake().receive(player(7, "Ann"));
+    fake().receive(push(7, 100));
+    fake().receive(gamePacket(99, concat({{0x01}, entry(8, 150)})));  // waits for player 8
+    sent();
+    ASSERT_EQ(held(), (Keys{{7, 100}}));
+
+    wm().beginEntry();
+    EXPECT_EQ(held(), (Keys{{7, 100}})) << "the warnings stay until the entry's list comes";
+    fake().receive(gamePacket(99, concat({{0x01}, entry(9, 300)})));
+    EXPECT_TRUE(held().empty()) << "the held warnings go when the entry's list comes";
+    fake().receive(player(8, "Cy"));
+    EXPECT_TRUE(held().empty()) << "the earlier line's list is dropped";
+    fake().receive(player(9, "Bob"));
+    EXPECT_EQ(held(), (Keys{{9, 300}}));
+
+    fake().receive(push(7, 500));
+    fake().receive(gamePacket(99, concat({{0x01}, entry(9, 300)})));
+    EXPECT_EQ(held(), (Keys{{7, 500}, {9, 300}})) << "warnings in play merge";
+
+    wm().beginEntry();
+    fake().receive(gamePacket(99, {0x00}));
+    EXPECT_TRUE(held().empty()) << "an entry that lists no attack leaves none";
+}
+
 }  // namespace

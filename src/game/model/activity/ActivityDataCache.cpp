@@ -1,5 +1,7 @@
 #include "model/activity/ActivityDataCache.h"
 
+#include <utility>
+
 #include "events/ActivityEvent.h"
 #include "managers/ConfigDataCache.h"
 
@@ -30,6 +32,7 @@ void ActivityDataCache::updateNoticeContent(std::map<int32_t, std::string> list,
 }
 
 void ActivityDataCache::updateRepairContent(const protocol::activity::RepairMessage& message) {
+    if (std::exchange(repairEntryPending_, false)) repairList.clear();
     for (const auto& [id, item] : message.repairList) repairList[id] = item.content;
     dispatch(ActivityEvent::ACTIVITY_REPAIR_UPDATE);
 }

@@ -3,6 +3,9 @@
 // each board), the compensation gifts (texts by gift id, merged by each reply; a claimed gift's
 // entry is kept empty so the list stays non-empty), the activity status and the last lottery
 // result. Each change raises its ActivityEvent.
+//
+// At an entry into the game the server lists every gift still to claim: after beginEntry the next
+// gift reply replaces the gifts held, so a gift claimed or withdrawn while the line was down is gone.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -34,8 +37,10 @@ public:
     int32_t noticeNum() const { return noticeNum_; }
     void updateNoticeContent(std::map<int32_t, std::string> list, int32_t newNum);
 
-    // Each gift of the reply takes its place; other entries stay.
+    // Each gift of the reply takes its place; other entries stay, but for the entry's reply.
     void updateRepairContent(const protocol::activity::RepairMessage& message);
+    // A new entry into the game begins: the next gift reply is the whole list.
+    void beginEntry() { repairEntryPending_ = true; }
     // The gift's entry becomes empty (its row was tapped).
     void clearRepair(int32_t id);
     // The gifts still to be claimed, ascending by id.
@@ -57,6 +62,7 @@ private:
     std::map<int32_t, std::string> noticeContentList_;
     int32_t noticeNum_ = 0;
     int32_t maxLotteryLevel_ = 0;
+    bool repairEntryPending_ = false;
 };
 
 }  // namespace model::activity

@@ -1,6 +1,7 @@
 #include "model/alliance/AllianceDataCache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "enum/AllianceRefreshEnum.h"
 #include "managers/ConfigDataCache.h"
@@ -46,6 +47,13 @@ int32_t AllianceDataCache::maxAnnounceSize() { return limit(maxAnnounceSize_, "a
 
 void AllianceDataCache::updateMyAlliance(const AllianceMessage& message) {
     AllianceMessage& mine = *myAlliance_;
+    const bool entry = message.hasUpdate(AllianceRefreshEnum::BASE_INFO) && std::exchange(entryPending_, false);
+    if (entry) {
+        // What the entry leaves out is gone: the applicants it does not list, and the members of an
+        // alliance the role no longer belongs to.
+        mine.applyList.clear();
+        if (message.id == 0 || message.id == -1) mine.memberList.reset();
+    }
     if (message.hasUpdate(AllianceRefreshEnum::BASE_INFO)) {
         if (message.id == 0 || message.id == -1) {
             mine.id = 0;

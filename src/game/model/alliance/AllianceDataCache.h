@@ -4,6 +4,11 @@
 // heroes that allies stationed at the own port, the recharge totals and reward tiers, and the
 // alliance limits of the static configuration. Everything but the limits belongs to the role in
 // the game and is dropped when another role enters (resetRoleData).
+//
+// At an entry into the game the own-alliance refresh with the base info names the alliance and,
+// for a leader or senator, every applicant; the member list follows only when the role is in an
+// alliance. So after beginEntry that refresh replaces the applicants (none when it lists none) and,
+// naming no alliance, drops the member list. Later refreshes change record by record.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -52,6 +57,8 @@ public:
 
     // Applies an own-alliance refresh section by section; dispatches MY_ALLIANCE_UPDATE.
     void updateMyAlliance(const protocol::alliance::AllianceMessage& message);
+    // A new entry into the game begins: its refresh with the base info is the whole own alliance.
+    void beginEntry() { entryPending_ = true; }
     // The whole member list, in wire order; dispatches MY_ALLIANCE_UPDATE.
     void updateMemberList(const std::vector<Member>& list);
     // Dispatches ALLIANCE_LIST_UPDATE.
@@ -83,6 +90,7 @@ private:
     std::vector<int32_t> rewardList_;
     std::vector<bool> rewardHasGet_;
     std::optional<int32_t> maxMemberCount_, minNameSize_, maxNameSize_, iconCount_, maxAnnounceSize_;
+    bool entryPending_ = false;
 };
 
 }  // namespace model::alliance

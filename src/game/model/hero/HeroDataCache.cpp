@@ -1,6 +1,7 @@
 #include "model/hero/HeroDataCache.h"
 
 #include <string>
+#include <utility>
 
 #include "controller/StatisticsController.h"
 #include "enum/LogEventEnum.h"
@@ -9,7 +10,16 @@
 
 namespace model::hero {
 
-void HeroDataCache::updateHeroList(const std::map<int32_t, protocol::hero::HeroDetailMessage>& heroList) {
+void HeroDataCache::updateHeroList(const std::map<int32_t, protocol::hero::HeroDetailMessage>& reply) {
+    // The entry's roster names every hero: the filled slots it leaves out are emptied.
+    std::map<int32_t, protocol::hero::HeroDetailMessage> whole;
+    const bool entry = std::exchange(entryPending_, false);
+    if (entry) {
+        whole = reply;
+        for (size_t at = 0; at < SLOT_COUNT; ++at)
+            if (slots_[at]) whole.try_emplace(static_cast<int32_t>(at));
+    }
+    const auto& heroList = entry ? whole : reply;
     std::vector<HeroPtr> added, removed, updated;
     bool listChanged = false;
     auto unkey = [this](size_t slot) {

@@ -1,6 +1,7 @@
 #include "model/social/FriendDataCache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "managers/ConfigDataCache.h"
 #include "model/social/FriendEvent.h"
@@ -31,10 +32,12 @@ void FriendDataCache::updateFriendData(const protocol::social::FriendMessage& me
     std::array<const protocol::social::FriendDetailMessage*, SLOT_COUNT> entries{};
     for (const auto& [slot, record] : message.friends)
         if (slot >= 0 && static_cast<size_t>(slot) < SLOT_COUNT) entries[static_cast<size_t>(slot)] = &record;
+    // The entry's list names every friend: the slots it leaves out are emptied.
+    const bool entry = std::exchange(entryPending_, false);
     for (size_t slot = 0; slot < SLOT_COUNT; ++slot) {
         const auto* record = entries[slot];
-        if (!record) continue;
-        if (record->isEmpty()) {
+        if (!record && !entry) continue;
+        if (!record || record->isEmpty()) {
             friends_[slot].reset();
             continue;
         }

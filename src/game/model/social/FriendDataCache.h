@@ -3,6 +3,10 @@
 // cache is kept across roles: it is public data), and the own role's friend list by slot and
 // invitation code. The friend list and the code belong to the role that entered the game: when
 // another role enters, they are dropped (resetRoleData).
+//
+// At an entry into the game the server lists every filled friend slot: after beginEntry the next
+// friend-list refresh replaces the list, and a slot it does not name is emptied. Later refreshes
+// change slot by slot.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -33,8 +37,11 @@ public:
     // Stores a valid player-info reply.
     void updatePlayerData(const protocol::social::PlayerMessage& message);
 
-    // Applies a friend-list refresh (slots it does not name stay) and dispatches FRIEND_LIST_CHANGE.
+    // Applies a friend-list refresh (slots it does not name stay, but for the entry's) and
+    // dispatches FRIEND_LIST_CHANGE.
     void updateFriendData(const protocol::social::FriendMessage& message);
+    // A new entry into the game begins: the next friend-list refresh is the whole list.
+    void beginEntry() { entryPending_ = true; }
     // Whether this very record object fills a friend slot.
     bool isFriend(const PlayerPtr& player) const;
     // A copy of the slots up to the highest filled one, holes as null.
@@ -58,6 +65,7 @@ private:
     std::string invitationCode_;
     int32_t inviterReward_ = 0;
     int32_t inviteeReward_ = 0;
+    bool entryPending_ = false;
 };
 
 }  // namespace model::social

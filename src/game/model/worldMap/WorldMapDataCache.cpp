@@ -142,6 +142,13 @@ void WorldMapDataCache::cancelAttackWarning(const WarningPtr& warning) {
     }
 }
 
+void WorldMapDataCache::dropAttackWarnings() {
+    if (attackWarnings_.empty()) return;
+    attackWarnings_.clear();
+    WorldMapEvent e(WorldMapEvent::ATTACK_WARNING_UPDATE);
+    dispatchEvent(e);
+}
+
 void WorldMapDataCache::updateAttackWarningList(const std::vector<WarningPtr>* list) {
     if (!list) return;
     for (const auto& w : *list) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/worldMap/GridNode.h"
@@ -82,6 +83,9 @@ public:
     static std::optional<MapFile> readMapFile(rt::ByteArray& bytes);
 
     // ---- incoming-attack warnings ----
+    // Warnings stay until the cap drops them, but the warning list of an entry into the game names
+    // every attack still under way: WorldMapController empties the held list when that list comes
+    // (beginEntry, takeWarningEntry), so an attack that ended while the line was down is gone.
     // Replaces the held warning of the same (attackerID, leaveTime) in place, else puts it first
     // (dropping the oldest when 49 are held); ATTACK_WARNING_UPDATE either way.
     void updateAttackWarning(const WarningPtr& warning);
@@ -90,6 +94,12 @@ public:
     // Names each entry after its attacker's player data, then applies it as updateAttackWarning.
     void updateAttackWarningList(const std::vector<WarningPtr>* list);
     const std::vector<WarningPtr>& attackWarnings() const { return attackWarnings_; }
+    // A new entry into the game begins: its warning list names every attack still under way.
+    void beginEntry() { warningEntryPending_ = true; }
+    // True for the first warning list after beginEntry (once).
+    bool takeWarningEntry() { return std::exchange(warningEntryPending_, false); }
+    // Forgets every held warning (ATTACK_WARNING_UPDATE when there was one).
+    void dropAttackWarnings();
 
     // The player cache's name of a player; none when it holds no data of that player. Until a
     // player cache is plugged in, and for a player it does not know, a listed warning names its
@@ -134,6 +144,7 @@ private:
     std::vector<std::vector<NodePtr>> grid_;
 
     std::vector<WarningPtr> attackWarnings_;
+    bool warningEntryPending_ = false;
 
     static inline PlayerNameLookup playerNameLookup_;
     static inline int defaultMoveSpeed_ = 0;

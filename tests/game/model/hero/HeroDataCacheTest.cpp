@@ -117,4 +117,29 @@ TEST_F(HeroDataCacheTest, TenVisitsAndCleanUp) {
     EXPECT_TRUE(cache->getAllHeros().empty());
 }
 
+// The entry's roster replaces the held one: a hero it leaves out is removed, the heroes it names
+// stay the same objects; the replies after it merge again.
+TEST_F(HeroDataCacheTest, TheEntrysRosterReplacesTheHeldHeroes) {
+    cache->updateHeroList({{0, record(7, 1, false)}, {1, record(200)}});
+    const auto kept = cache->getHeroByID(7);
+    take();
+    cache->beginEntry();
+    EXPECT_EQ(cache->getAllHeros().size(), 2u) << "the heroes stay shown until the entry's list comes";
+    cache->updateHeroList({{0, record(7, 3, true)}});
+    EXPECT_EQ(take(), (std::vector<std::string>{"hero_added:7", "hero_removed:200", "hero_list_update"}));
+    EXPECT_FALSE(cache->getHeroByID(200));
+    EXPECT_EQ(cache->getHeroByID(7), kept) << "a hero the entry names stays the same object";
+    EXPECT_EQ(kept->level(), 3);
+    EXPECT_EQ(cache->getAllHeros().size(), 1u);
+
+    cache->updateHeroList({{6, record(200)}});
+    EXPECT_EQ(take(), std::vector<std::string>{"hero_list_update"}) << "a reply in play merges";
+    EXPECT_EQ(cache->getAllHeros().size(), 2u);
+
+    cache->beginEntry();
+    cache->updateHeroList({{0, record(7, 3)}, {6, record(200)}});
+    EXPECT_EQ(take(), (std::vector<std::string>{"hero_update:7", "hero_update:200"}))
+        << "an entry that names every held hero only updates them";
+}
+
 }  // namespace

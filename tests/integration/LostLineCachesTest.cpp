@@ -10,6 +10,7 @@
 #include "enum/HeroStatusEnum.h"
 #include "managers/StageManager.h"
 #include "model/army/ArmyDataCache.h"
+#include "model/city/CityDataCache.h"
 #include "model/hero/HeroDataCache.h"
 #include "model/item/ItemDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
@@ -177,6 +178,23 @@ TEST_F(LostLineCachesTest, AnAttackThatEndedWhileTheLineWasDownLeavesTheWarnings
         click(win->pbClose());
         settledFrames(20);
     }
+}
+
+// The gold mine of plot 4 collected, the answer lost with the line: the server has collected it
+// and has nothing more there, so after Reconnect its collect icon is gone.
+TEST_F(LostLineCachesTest, AMineCollectedWhileItsAnswerWasLostShowsNoCollectIconAfterReconnect) {
+    auto* city = model::city::CityDataCache::getInstance();
+    auto map = StageManager::uiLayer()->cityMap();
+    ASSERT_TRUE(city->getResourceStatus(4));
+    ASSERT_TRUE(map->collectIcons()[3]);
+    armCut(ReplyCommand::CMD_S2C_RECV_RES_OK, 0);
+    settledFrames(5);
+    click(map->collectIcons()[3]);
+    ASSERT_TRUE(server->waitFor("cut game", [this] { frameAfter(33); }));
+    ASSERT_TRUE(reconnect());
+    settledFrames(30);
+    EXPECT_FALSE(city->getResourceStatus(4));
+    EXPECT_FALSE(map->collectIcons()[3]) << "nothing to collect there";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/activity/ActivityDataCache.h"
 #include "model/alliance/AllianceDataCache.h"
 #include "model/army/ArmyDataCache.h"
+#include "model/city/CityDataCache.h"
 #include "model/hero/HeroDataCache.h"
 #include "model/item/ItemDataCache.h"
 #include "model/social/FriendDataCache.h"
@@ -17,6 +18,7 @@ void beginEntryLists() {
     if (ArmyController::hasInstance()) ArmyController::getInstance()->beginEntry();
     else model::army::ArmyDataCache::getInstance()->beginEntry();
     model::hero::HeroDataCache::getInstance()->beginEntry();
+    model::city::CityDataCache::getInstance()->beginEntry();
     model::social::FriendDataCache::getInstance()->beginEntry();
     model::alliance::AllianceDataCache::getInstance()->beginEntry();
     model::activity::ActivityDataCache::getInstance()->beginEntry();

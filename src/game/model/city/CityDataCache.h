@@ -54,6 +54,11 @@ public:
     // does not see the last one's), the training states, flags and plot states, and the open
     // levels. Raises nothing.
     void CleanUp();
+    // A new entry into the game begins: the entry notices each building that has something to
+    // collect, and nothing for the others, so the flags held from the earlier line are forgotten
+    // (a collection whose answer was lost with it stays collectable otherwise). Raises nothing: the
+    // city redraws its collect icons on the entry's resource refresh.
+    void beginEntry() { collectFlags_.clear(); }
 
 private:
     CityDataCache() = default;

@@ -57,19 +57,6 @@ protected:
     std::string userName() const override { return "novice"; }
     bool newAccount() const override { return true; }
 
-    static bool inTalk(const view::story::GuideTalkWin& overlay) {
-        const auto& step = overlay.currentStep();
-        return overlay.stage() && step && !overlay.isTweening() &&
-               (step->completeEvent == 4 || (step->completeEvent == 1 && step->window == 0));
-    }
-    // Where a tap lands, through the stage's hit test.
-    bool tapReaches(const rt::DisplayObjectPtr& obj) {
-        const rt::Rect b = obj->getBounds(nullptr);
-        const auto hit = input->hitTest(b.x + b.width / 2, b.y + b.height / 2);
-        for (const rt::DisplayObject* o = hit.get(); o; o = o->parent())
-            if (o == obj.get()) return true;
-        return false;
-    }
     void settle() {
         for (int i = 0; i < 40; ++i) frameAfter(33);
     }

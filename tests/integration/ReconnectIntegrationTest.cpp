@@ -18,7 +18,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "model/global/ServerTimeData.h"
 #include "protocol/login/LoginMessage.h"
-#include "support/GameSession.h"
+#include "support/LostLine.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/login/DisconnectWin.h"
@@ -31,21 +31,11 @@ namespace {
 using managers::SocketManager;
 using managers::StageManager;
 
-class ReconnectIntegrationTest : public testsupport::GameSessionTest {
+class ReconnectIntegrationTest : public testsupport::LostLineTest {
 protected:
     void pump() {
         clock().advance(33);
         app().step();
-    }
-    // Game time in steps of 250 ms (real time passes too, for the loopback line) until `done` or
-    // `ms` of game time.
-    bool gameTime(int ms, const std::function<bool()>& done) {
-        for (int t = 0; t < ms && !done(); t += 250) {
-            clock().advance(250);
-            app().step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
     }
     // The game answers a request again.
     void expectGameGoesOn() {
@@ -122,19 +112,6 @@ protected:
     std::string userName() const override { return "novice"; }
     bool newAccount() const override { return true; }
 
-    bool inTalk(const view::story::GuideTalkWin& overlay) const {
-        const auto& step = overlay.currentStep();
-        return overlay.stage() && step && !overlay.isTweening() &&
-               (step->completeEvent == 4 || (step->completeEvent == 1 && step->window == 0));
-    }
-    // Where a tap lands, through the stage's hit test.
-    bool tapReaches(const rt::DisplayObjectPtr& obj) {
-        const rt::Rect b = obj->getBounds(nullptr);
-        const auto hit = input->hitTest(b.x + b.width / 2, b.y + b.height / 2);
-        for (const rt::DisplayObject* o = hit.get(); o; o = o->parent())
-            if (o == obj.get()) return true;
-        return false;
-    }
     int rootIndex(const rt::DisplayObjectPtr& obj) { return stage->getChildIndex(obj.get()); }
 };
 

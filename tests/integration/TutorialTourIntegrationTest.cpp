@@ -198,6 +198,15 @@ protected:
         return done();
     }
 
+    // The server's clock at T0, the story skipped as soon as it plays, into the game.
+    void skipTheStory() {
+        ASSERT_TRUE(server->command("time " + std::to_string(T0)));
+        auto story = StageManager::storyStartWin();
+        ASSERT_TRUE(until([&] { return story->playing(); }));
+        click(story->pbSkip);
+        ASSERT_TRUE(until([this] { return main->inGame(); }));
+    }
+
     bool atScriptStep(const view::story::GuideTalkWin& overlay, int stepID) const {
         const auto& step = overlay.currentStep();
         return overlay.stage() && step && step->id == stepID;
@@ -211,11 +220,7 @@ protected:
 };
 
 TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndPlaysTheWholeTutorial) {
-    ASSERT_TRUE(server->command("time " + std::to_string(T0)));
-    auto story = StageManager::storyStartWin();
-    ASSERT_TRUE(until([&] { return story->playing(); }));
-    click(story->pbSkip);
-    ASSERT_TRUE(until([this] { return main->inGame(); }));
+    ASSERT_NO_FATAL_FAILURE(skipTheStory());
     auto overlay = StageManager::guideTalkWin();
     ASSERT_TRUE(until([&] { return overlay->stage() && overlay->guideVo() && overlay->guideVo()->id == 1; }))
         << "a new role starts the tutorial with script 1";
@@ -321,11 +326,7 @@ TEST_F(TutorialTourTest, ANewAccountSeesTheStorySkipsItAndPlaysTheWholeTutorial)
 // it), so after Reconnect the tutorial starts again at the step the server holds, leads to the copy
 // again and on to its end.
 TEST_F(TutorialTourTest, ALineLostInTheTutorialsBattleLeadsToTheCopyAgain) {
-    ASSERT_TRUE(server->command("time " + std::to_string(T0)));
-    auto story = StageManager::storyStartWin();
-    ASSERT_TRUE(until([&] { return story->playing(); }));
-    click(story->pbSkip);
-    ASSERT_TRUE(until([this] { return main->inGame(); }));
+    ASSERT_NO_FATAL_FAILURE(skipTheStory());
     auto overlay = StageManager::guideTalkWin();
     ASSERT_TRUE(until([&] { return overlay->stage() && overlay->guideVo(); }));
     auto lost = [&] {

@@ -6,9 +6,11 @@
 #include "Main.h"
 #include "managers/SocketManager.h"
 #include "managers/StageManager.h"
+#include "model/config/guide/GuideStepVo.h"
 #include "model/global/ServerTimeData.h"
 #include "view/layers/TipLayer.h"
 #include "view/login/DisconnectWin.h"
+#include "view/story/GuideTalkWin.h"
 
 namespace testsupport {
 
@@ -71,6 +73,20 @@ bool LostLineTest::reconnect() {
     }
     if (disconnectShown()) return false;
     return server->waitFor("entered game", [this] { frameAfter(33); }, std::chrono::seconds(20));
+}
+
+bool LostLineTest::tapReaches(const rt::DisplayObjectPtr& obj) {
+    const rt::Rect b = obj->getBounds(nullptr);
+    const auto hit = input->hitTest(b.x + b.width / 2, b.y + b.height / 2);
+    for (const rt::DisplayObject* o = hit.get(); o; o = o->parent())
+        if (o == obj.get()) return true;
+    return false;
+}
+
+bool LostLineTest::inTalk(const view::story::GuideTalkWin& overlay) {
+    const auto& step = overlay.currentStep();
+    return overlay.stage() && step && !overlay.isTweening() &&
+           (step->completeEvent == 4 || (step->completeEvent == 1 && step->window == 0));
 }
 
 }  // namespace testsupport

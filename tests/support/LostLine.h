@@ -9,6 +9,10 @@
 
 #include "support/GameSession.h"
 
+namespace view::story {
+class GuideTalkWin;
+}
+
 namespace testsupport {
 
 enum class LineLoss {
@@ -36,6 +40,11 @@ protected:
     bool reconnect();
     // The disconnect window is up.
     bool disconnectShown();
+    // Whether a tap at the middle of the object's stage bounds reaches it, through the stage's hit
+    // test (nothing lies over it that takes the tap).
+    bool tapReaches(const rt::DisplayObjectPtr& obj);
+    // The tutorial overlay shows a talk, settled, that a tap anywhere goes on from.
+    static bool inTalk(const view::story::GuideTalkWin& overlay);
 };
 
 }  // namespace testsupport

@@ -12,8 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -27,7 +29,17 @@ std::string LocalServerProcess::sampleWorld() {
 
 LocalServerProcess::LocalServerProcess(const std::string& worldFile) : worldFile_(worldFile) {
     ::signal(SIGPIPE, SIG_IGN);  // a dead child must fail a write, not end the test program
-    start(0, 0);
+    // Ports below the system's ephemeral range (32768 and up), so that while restart() has them
+    // free no outgoing connection of a test running beside this one is given one of them as its
+    // own port, which would keep the restarted server from listening there. Taken ones are skipped.
+    std::minstd_rand pick(static_cast<unsigned>(::getpid()) ^
+                          static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    for (int attempt = 0; attempt < 20 && !started(); ++attempt) {
+        const int login = 20000 + static_cast<int>(pick() % 6000) * 2;
+        start(login, login + 1);
+        if (!started()) stop(true);
+    }
+    if (!started()) start(0, 0);
 }
 
 void LocalServerProcess::start(int loginPort, int gamePort) {
@@ -71,7 +83,13 @@ LocalServerProcess::~LocalServerProcess() {
 bool LocalServerProcess::restart() {
     const int login = loginPort_, game = gamePort_;
     stop(true);
-    start(login, game);
+    // A port can stay taken for a moment after the kill; the server is tried again then.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        start(login, game);
+        if (started()) break;
+        stop(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     return started() && loginPort_ == login && gamePort_ == game;
 }
 

@@ -1,5 +1,7 @@
 #include "model/item/ItemDataCache.h"
 
+#include <utility>
+
 #include "model/item/ItemEvent.h"
 #include "model/item/StoneEvent.h"
 #include "model/login/LoginDataCache.h"
@@ -23,13 +25,13 @@ void ItemDataCache::updateItemList(const std::map<int32_t, protocol::item::Equip
     bool listChanged = ensureRole();
     // The entry's bag names every occupied slot: the held slots it leaves out are emptied.
     std::map<int32_t, protocol::item::EquipMessage> whole;
-    if (entryPending_) {
-        entryPending_ = false;
+    const bool entry = std::exchange(entryPending_, false);
+    if (entry) {
         whole = reply;
         for (size_t at = 0; at < bag_.size(); ++at)
             if (bag_[at]) whole.try_emplace(static_cast<int32_t>(at));
     }
-    const auto& list = whole.empty() ? reply : whole;
+    const auto& list = entry ? whole : reply;
     std::vector<EquipPtr> added, updated, removed;
     for (const auto& [slot, record] : list) {
         if (slot < 0) continue;

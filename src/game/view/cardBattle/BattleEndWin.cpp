@@ -8,6 +8,7 @@
 #include "com/mirastel/components/button/PushButtonStyle.h"
 #include "com/mirastel/utils/BitmapNumeric.h"
 #include "controller/CardBattleController.h"
+#include "controller/ResultController.h"
 #include "enum/BattleResultEnum.h"
 #include "enum/BattleTypeEnum.h"
 #include "enum/DutyWindowEnum.h"
@@ -50,6 +51,7 @@ using model::global::GameConst;
 
 namespace {
 constexpr const char* kLight = "BattleEndWin.turnLight";
+constexpr const char* kClaimRefused = "BattleEndWin.onClaimRefused";
 constexpr const char* kShortcutNames[] = {"pbGoInlay",     "pbGoMakeStone", "pbGoStrength",
                                           "pbLevelUpHero", "pbLevelUpUnit", "pbTavern"};
 constexpr const char* kShortcutLabels[] = {"宝石镶嵌", "宝石合成", "装备强化", "英雄升级", "兵种升级", "招募英雄"};
@@ -187,7 +189,10 @@ BattleEndWin::BattleEndWin() {
     });
 }
 
-BattleEndWin::~BattleEndWin() { managers::HeartbeatManager::removeFrameCall(rt::CallbackKey{this, kLight}); }
+BattleEndWin::~BattleEndWin() {
+    managers::HeartbeatManager::removeFrameCall(rt::CallbackKey{this, kLight});
+    controller::ResultController::removeAnyResultNotify(rt::Callback::of(this, kClaimRefused, [] {}));
+}
 
 void BattleEndWin::setBattleResult(ResultPtr result) {
     forgetClaim();
@@ -343,25 +348,37 @@ void BattleEndWin::onLeave(bool home) {
                 managers::LanguageManager::getInternalString(enums::InternalLanguageEnum::BATTLE_END_BAG_FULL).value_or(""));
         return;
     }
-    // A click while a claim is pending sends it again, so a claim that was refused or lost can be
-    // tried again; the controller keeps one next step, this click's, and runs it once.
+    // A click while a claim is pending sends it again, so a claim that was lost can be tried
+    // again; the controller keeps one next step, this click's, and runs it once.
     const uint32_t claim = claimSerial_;
     const bool sent = controller::CardBattleController::getInstance()->getReward(
         result_->instanceID, result_->battleID, &kept, rt::Callback::of(this, "BattleEndWin.onClaimed", [this, home, claim] {
             // The answer to the claim of a result this window no longer shows leads nowhere.
             if (claim != claimSerial_) return;
-            claimPending_ = false;
-            if (home)
-                managers::StageManager::showUILayer();
-            else
-                showCopyWin();
+            claimDone(home);
         }));
-    claimPending_ = claimPending_ || sent;
+    claimHome_ = home;
+    if (!sent) return;
+    claimPending_ = true;
+    // A refusal (the drops were given already, or the server no longer holds them) ends the claim
+    // too: its tip shows, and the window goes where the claim would have led.
+    controller::ResultController::addAnyResultNotify(rt::Callback::of(this, kClaimRefused, [this] {
+        if (claimPending_) claimDone(claimHome_);
+    }));
+}
+
+void BattleEndWin::claimDone(bool home) {
+    forgetClaim();
+    if (home)
+        managers::StageManager::showUILayer();
+    else
+        showCopyWin();
 }
 
 void BattleEndWin::forgetClaim() {
     claimPending_ = false;
     ++claimSerial_;
+    controller::ResultController::removeAnyResultNotify(rt::Callback::of(this, kClaimRefused, [] {}));
 }
 
 void BattleEndWin::showCopyWin() {

@@ -4,7 +4,8 @@
 // player marks drops to leave behind and goes Home (the city) or Return (the story-copy list);
 // with drops listed, leaving first claims the kept ones, and the step runs once the server confirms.
 // Home or Return before the reply sends the claim again, and the later click's step is the one that
-// runs, once; a new result or leaving the stage forgets a pending claim. After a defeat six
+// runs, once; a refusal of the claim shows its tip and leaves as a granted claim would; a new
+// result or leaving the stage forgets a pending claim. After a defeat six
 // shortcuts lead to where the army can be made stronger.
 #include <array>
 #include <cstdint>
@@ -86,6 +87,9 @@ private:
     void setResources(const std::array<double, 4>& values);
     void onLeave(bool home);
     void forgetClaim();
+    // The claim was answered, granted or refused: the window leaves for the city (Home) or the
+    // copy list (Return).
+    void claimDone(bool home);
     void onClick(rt::Event& e);
     void onPrizeClick(rt::Event& e);
     void onAdded();
@@ -107,6 +111,7 @@ private:
     std::vector<std::shared_ptr<PrizeEquipItem>> prizeEquipItems_;
     std::shared_ptr<PrizeEquipInfo> prizeEquipInfo_;
     bool claimPending_ = false;
+    bool claimHome_ = true;
     // Counts the results shown and the departures; a claim's answer acts only for its own.
     uint32_t claimSerial_ = 0;
 };

@@ -314,9 +314,16 @@ void CardBattleWin::leaveBattle(bool withTip) {
 }
 
 void CardBattleWin::endLostBattle() {
+    if (!stage()) return;
+    if (battleEndWin_ && battleEndWin_->parent() == this) {
+        // The answer to a claim sent on the old line is gone with it, and the server gave the
+        // drops or never will: the entry's bag shows what came. A claim not sent yet can still be
+        // made on the new line.
+        if (battleEndWin_->claimPending()) leaveBattle(false);
+        return;
+    }
     if (!live() || isReplay_ || isLocalSimulate_) return;
     awaitingAnswer_ = false;
-    if (battleEndWin_ && battleEndWin_->parent() == this) return;
     if (battleEndResult_ && belongs(*battleEndResult_)) {
         // The end came on the old line; no chained battle follows it any more.
         if (isPlayingFight_) return;

@@ -117,7 +117,8 @@ public:
     void playRound(const RoundPtr& round);
     // The line the shown battle ran on was replaced and the server settled the battle: a battle
     // still being played ends, back on the main game layer with the tip "battle is over"; a battle
-    // whose end already came goes on to its end window. Replays and local battles stay.
+    // whose end already came goes on to its end window. Replays and local battles stay. An end
+    // window whose drop claim went out on the old line leaves for the main game layer.
     void endLostBattle();
 
     rt::DisplayObjectPtr getControlsByID(int32_t id) override;

@@ -1,6 +1,6 @@
 // The battle end window on the battle window, through the player's hit test: what each battle
-// kind shows, marking prizes, the bag test, the claim's bytes, a claim sent again before its reply
-// or after a refusal, and the defeat shortcuts.
+// kind shows, marking prizes, the bag test, the claim's bytes, a claim sent again before its reply,
+// a refused claim, and the defeat shortcuts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -159,17 +159,35 @@ TEST_F(BattleEndWinTest, MarkedPrizesAreLeftAndTheClaimCarriesTheRest) {
     EXPECT_EQ(ui->currentOpenedWin(), nullptr);
 }
 
-TEST_F(BattleEndWinTest, AClaimWithoutItsReplyCanBeSentAgainAndANewResultOrLeavingForgetsIt) {
-    // Refused (a result code instead of the reply): Home tries again and the reply then leads home.
+TEST_F(BattleEndWinTest, ARefusedClaimShowsItsTipAndLeavesAsAGrantedOneWould) {
+    // A result code instead of the reply (the drops were given already, say): the window goes where
+    // the claim led, and the late reply of the claim runs no second step.
+    for (const bool home : {true, false}) {
+        SCOPED_TRACE(home ? "Home" : "Return");
+        auto end = open(result(BattleTypeEnum::COPY_SCENE));
+        clickOn(home ? *end->pbHome() : *end->pbReturn());
+        EXPECT_EQ(fake().takeWritten(), claim({0, 1, 2}));
+        fake().receive(gamePacket(0, {}, 2));
+        auto tips = managers::StageManager::tipLayer();
+        ASSERT_FALSE(tips->floatTips().empty());
+        EXPECT_EQ(tips->floatTips().back()->text(), "参数错误。");
+        auto ui = managers::StageManager::uiLayer();
+        EXPECT_EQ(managers::StageManager::currentLayer(), city());
+        EXPECT_EQ(ui->currentOpenedWin(), home ? nullptr : ui->expeditionWin());
+        EXPECT_FALSE(end->claimPending());
+        if (!home) ui->close(ui->expeditionWin());
+        fake().receive(gamePacket(31));
+        EXPECT_EQ(ui->currentOpenedWin(), nullptr);
+    }
+    // A result code while no claim is pending changes nothing.
     auto end = open(result(BattleTypeEnum::COPY_SCENE));
-    clickOn(*end->pbHome());
-    EXPECT_EQ(fake().takeWritten(), claim({0, 1, 2}));
-    fake().receive(gamePacket(0, {}, 77));
-    clickOn(*end->pbHome());
-    EXPECT_EQ(fake().takeWritten(), claim({0, 1, 2}));
-    fake().receive(gamePacket(31));
-    EXPECT_EQ(managers::StageManager::currentLayer(), city());
+    fake().receive(gamePacket(0, {}, 2));
+    EXPECT_EQ(managers::StageManager::currentLayer(), std::static_pointer_cast<rt::DisplayObject>(window()));
+    EXPECT_EQ(end->parent(), window().get());
+}
 
+TEST_F(BattleEndWinTest, AClaimWithoutItsReplyCanBeSentAgainAndANewResultOrLeavingForgetsIt) {
+    std::shared_ptr<BattleEndWin> end;
     const struct {
         const char* name;
         std::function<void(BattleEndWin&)> forget;

@@ -214,6 +214,10 @@ void EquipStrengthenWin::refresh() {
     icon->setEquip(shown ? equip_ : nullptr);
     if (!shown) {
         clearEquip();
+        // A top-level item shown before left both buttons off; with nothing chosen they take
+        // taps again, so that a tap asks for an item.
+        pbGold->setEnabled(true);
+        pbDiamond->setEnabled(true);
         return;
     }
     const auto& e = *equip_;
@@ -311,13 +315,13 @@ void EquipStrengthenWin::openShop() {
 
 void EquipStrengthenWin::onGold() {
     if (!canStrengthen()) return;
-    // Gold or diamonds equal to the cost pay for it, as everywhere else in the game (speed-up,
-    // stamina, founding an alliance, the cost colours); the server judges.
-    if (RoleDataCache::getInstance()->goldCoins() < row_->getGoldByQuality(equip_->quality)) {
+    // Strengthening wants more than its cost: gold equal to the gold cost is too little, and so
+    // are diamonds equal to the diamond cost (unlike the speed-ups and purchases elsewhere).
+    if (RoleDataCache::getInstance()->goldCoins() <= row_->getGoldByQuality(equip_->quality)) {
         managers::StageManager::tipLayer()->showConfirmWin(
             text(InternalLanguageEnum::NOT_ENOUGH_MONEY), rt::Callback::of(this, "EquipStrengthenWin.payDiamonds", [this] {
                 if (!equip_ || !row_) return;
-                if (RoleDataCache::getInstance()->diamond() < row_->diamondCost) openShop();
+                if (RoleDataCache::getInstance()->diamond() <= row_->diamondCost) openShop();
                 else send(true);
             }));
         return;
@@ -327,8 +331,8 @@ void EquipStrengthenWin::onGold() {
 
 void EquipStrengthenWin::onDiamond() {
     if (!canStrengthen()) return;
-    // Diamonds equal to the cost pay for it (see onGold).
-    if (RoleDataCache::getInstance()->diamond() < row_->diamondCost) {
+    // Diamonds equal to the cost are too little (see onGold).
+    if (RoleDataCache::getInstance()->diamond() <= row_->diamondCost) {
         openShop();
         return;
     }

@@ -191,7 +191,7 @@ TEST_F(EquipStrengthenWinTest, GoldButtonChecksInOrderThenSendsTheBagSlot) {
         {"one second more refuses", 3601, 10, 100000, InternalLanguageEnum::STRENGTH_TIME_UP, {}},
         {"king level at the next level allows", 0, 1, 100000, 0, {0, 0, 0, 0}},
         {"king level below it refuses", 0, 0, 100000, InternalLanguageEnum::STRENGTH_NEED_MORE_LEVEL, {}},
-        {"gold equal to the cost pays", 0, 10, 300, 0, {0, 0, 0, 0}},
+        {"gold one above the cost pays", 0, 10, 301, 0, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,33 +213,41 @@ TEST_F(EquipStrengthenWinTest, GoldButtonChecksInOrderThenSendsTheBagSlot) {
     }
 }
 
+// The weapon costs 300 gold or 20 diamonds; an amount equal to the cost is too little.
 TEST_F(EquipStrengthenWinTest, ShortGoldOffersDiamondsAndShortDiamondsLeadToTheShop) {
-    testsupport::role::setGoldCoins(299);
-    auto page = openOnWeapon();
-    click(page->stoneSlots[1]);
-    click(page->pbGold);
-    ASSERT_TRUE(confirmShown());
-    EXPECT_EQ(confirmText(), text(InternalLanguageEnum::NOT_ENOUGH_MONEY));
-    EXPECT_TRUE(sent().empty());
-    // Diamonds equal to the cost pay for it: the request goes with one stone and diamonds.
-    testsupport::role::setDiamond(20);
-    clickConfirmOK();
-    EXPECT_EQ(sent(), gamePacket(127, {0, 0, 1, 1}));
-    EXPECT_FALSE(shopShown());
-
-    testsupport::role::setDiamond(19);
-    click(page->pbGold);
-    clickConfirmOK();
-    EXPECT_EQ(sent(), gamePacket(143)) << "only the shop's query of the claimable VIP gift level";
-    EXPECT_TRUE(shopShown());
+    struct Case {
+        int32_t gold, diamonds;
+        bool shop;
+    };
+    for (const Case& c : {Case{300, 21, false}, Case{300, 20, true}, Case{299, 20, true}}) {
+        SCOPED_TRACE(std::to_string(c.gold) + " gold, " + std::to_string(c.diamonds) + " diamonds");
+        testsupport::role::setGoldCoins(c.gold);
+        testsupport::role::setDiamond(c.diamonds);
+        auto page = openOnWeapon();
+        if (page->luckyStones() == 0) click(page->stoneSlots[1]);  // the page keeps it on afterwards
+        click(page->pbGold);
+        ASSERT_TRUE(confirmShown());
+        EXPECT_EQ(confirmText(), text(InternalLanguageEnum::NOT_ENOUGH_MONEY));
+        EXPECT_TRUE(sent().empty());
+        clickConfirmOK();
+        if (c.shop) {
+            EXPECT_EQ(sent(), gamePacket(143)) << "only the shop's query of the claimable VIP gift level";
+            EXPECT_TRUE(shopShown());
+            managers::StageManager::uiLayer()->close(managers::StageManager::uiLayer()->shopWin(), false);
+        } else {
+            // The request goes with one stone and diamonds.
+            EXPECT_EQ(sent(), gamePacket(127, {0, 0, 1, 1}));
+            EXPECT_FALSE(shopShown());
+        }
+    }
 }
 
 TEST_F(EquipStrengthenWinTest, DiamondButtonSendsOrOpensTheShop) {
     auto page = openOnWeapon();
-    testsupport::role::setDiamond(20);
+    testsupport::role::setDiamond(21);
     click(page->pbDiamond);
     EXPECT_EQ(sent(), gamePacket(127, {0, 0, 0, 1}));
-    testsupport::role::setDiamond(19);
+    testsupport::role::setDiamond(20);
     click(page->pbDiamond);
     EXPECT_EQ(sent(), gamePacket(143)) << "only the shop's query of the claimable VIP gift level";
     EXPECT_FALSE(confirmShown());
@@ -277,6 +285,38 @@ TEST_F(EquipStrengthenWinTest, AtTheTopLevelNothingIsOffered) {
     click(page->pages()[0]->equipItemList()[1]);
     EXPECT_TRUE(page->pbGold->enabled());
     EXPECT_TRUE(page->pbDiamond->enabled());
+}
+
+// The book empties the page when it opens again: both buttons, switched off for the top-level
+// item, ask for an item; the top-level item chosen again switches them off again.
+TEST_F(EquipStrengthenWinTest, AnEmptiedPageAsksForAnItemAfterATopLevelItem) {
+    std::map<int32_t, protocol::item::EquipMessage> list;
+    list[0].id = 40;
+    list[0].level = 5;  // no row
+    model::item::ItemDataCache::getInstance()->updateItemList(list);
+    using Button = std::shared_ptr<view::utils::BitmapButton> view::item::EquipStrengthenWin::*;
+    for (Button button : {&view::item::EquipStrengthenWin::pbGold, &view::item::EquipStrengthenWin::pbDiamond}) {
+        SCOPED_TRACE(button == &view::item::EquipStrengthenWin::pbGold ? "gold" : "diamond");
+        auto page = openOnWeapon();
+        ASSERT_FALSE(page->pbGold->enabled());
+        managers::StageManager::uiLayer()->close(book, false);
+        managers::StageManager::uiLayer()->open(book, false);
+        book->changeTab(HeroBook::TAB_STRENGTH);
+        ASSERT_EQ(page->equip(), nullptr);
+        EXPECT_TRUE(page->pbGold->enabled());
+        EXPECT_TRUE(page->pbDiamond->enabled());
+        const size_t tipsBefore = floatTexts().size();
+        click((*page).*button);
+        ASSERT_EQ(floatTexts().size(), tipsBefore + 1);
+        EXPECT_EQ(floatTexts().back(), text(InternalLanguageEnum::PLEASE_CHOOSE_EQUIP));
+        EXPECT_TRUE(sent().empty());
+        EXPECT_FALSE(shopShown());
+
+        click(page->pages()[0]->equipItemList()[0]);
+        EXPECT_FALSE(page->pbGold->enabled());
+        EXPECT_FALSE(page->pbDiamond->enabled());
+        managers::StageManager::uiLayer()->close(book, false);
+    }
 }
 
 TEST_F(EquipStrengthenWinTest, ClearingAsksOneDiamondPerStartedMinute) {
@@ -390,7 +430,7 @@ TEST_F(EquipStrengthenWinTest, EachButtonShowsTheResourceItSpends) {
     EXPECT_EQ(mark(page->pbGold), enums::ResourceEnum::getResourceIcon(enums::ResourceEnum::GOLDCOIN));
     EXPECT_EQ(mark(page->pbDiamond), enums::ResourceEnum::getResourceIcon(enums::ResourceEnum::DIAMOND));
 
-    testsupport::role::setDiamond(20);
+    testsupport::role::setDiamond(21);
     const rt::Rect at = page->pbDiamond->getChildByName("costIcon")->getBounds(nullptr);
     EXPECT_TRUE(at.intersection(page->pbDiamond->getBounds(nullptr)) == at) << "the picture lies on its button";
     clickAt(at.x + at.width / 2, at.y + at.height / 2);

@@ -115,6 +115,58 @@ TEST_F(GuideTalkWinTest, TapStepWithoutWindowOrWithABadWindowOrControlCompletesO
     rt::log::setSink(nullptr);
 }
 
+// A tap step on the hero book's or the build window's close button while that window is not open
+// (the tutorial resumed at a script that begins by closing it) goes on with a tap anywhere; once
+// the window is open, and also when it opens during the step, only its close button completes it.
+TEST_F(GuideTalkWinTest, CloseButtonStepOfAWindowThatIsNotOpenGoesOnWithATapAnywhere) {
+    struct Case {
+        const char* what;
+        int window, target;
+        bool openAtStart, openLater;
+        bool anywhere;  // a tap on the mask completes the step
+    };
+    const Case cases[] = {
+        {"hero book open", 11, 11002, true, false, false},
+        {"hero book not open", 11, 11002, false, false, true},
+        {"hero book opened meanwhile", 11, 11002, false, true, false},
+        {"build window open", 3, 3002, true, false, false},
+        {"build window not open", 3, 3002, false, false, true},
+        {"build window opened meanwhile", 3, 3002, false, true, false},
+        {"the hero book's army tab, the book not open", 11, 11003, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        auto closable = std::make_shared<FakeWindow>();
+        windows[c.window] = closable;
+        auto close = button(1000, 40, 60, 60);
+        closable->controls[c.target] = close;
+        closable->addChild(close);
+        if (c.openAtStart) stage->addChildAt(closable, 0);
+        start(makeGuide({{.window = c.window, .target = c.target, .guideType = 1, .complete = 1}}));
+        if (c.openLater) {
+            stage->addChildAt(closable, 0);
+            frameAfter(10);
+        }
+        EXPECT_EQ(win->shownWithoutWindow(), c.anywhere);
+        ASSERT_EQ(hit(300, 300), win->backgroundContainer);
+        click(300, 300);
+        if (c.anywhere) {
+            EXPECT_EQ(log, (std::vector<std::string>{"step", "done 7"}));
+        } else {
+            EXPECT_TRUE(log.empty()) << "a tap beside the target";
+            if (closable->stage()) {
+                EXPECT_EQ(hit(1050, 90), close) << "the hole over the close button";
+                click(1050, 90);
+                EXPECT_EQ(log, (std::vector<std::string>{"step", "done 7"}));
+            }
+        }
+        StageManager::hideLayer(win);
+        if (closable->parent()) stage->removeChild(closable.get());
+        windows.erase(c.window);
+    }
+}
+
 TEST_F(GuideTalkWinTest, TapDuringASpeakerSlideIsIgnoredAndTheSameTapAfterItCounts) {
     start(makeGuide({{.content = "hi", .npc = 1, .name = "Ann", .complete = 4}}), false);
     frameAfter(200);  // listening, the speaker still sliding

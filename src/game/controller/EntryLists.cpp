@@ -8,6 +8,7 @@
 #include "model/city/CityDataCache.h"
 #include "model/hero/HeroDataCache.h"
 #include "model/item/ItemDataCache.h"
+#include "model/social/ChatDataCache.h"
 #include "model/social/FriendDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
 
@@ -22,6 +23,8 @@ void beginEntryLists() {
     model::social::FriendDataCache::getInstance()->beginEntry();
     model::alliance::AllianceDataCache::getInstance()->beginEntry();
     model::activity::ActivityDataCache::getInstance()->beginEntry();
+    // The chat history is kept; the entry's lines that it holds already are not stored twice.
+    model::social::ChatDataCache::getInstance()->beginEntry();
     if (WorldMapController::hasInstance()) WorldMapController::getInstance()->beginEntry();
     else model::worldMap::WorldMapDataCache::getInstance()->beginEntry();
 }

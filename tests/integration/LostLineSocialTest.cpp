@@ -1,0 +1,103 @@
+// After a lost line and Reconnect, for the whole client against tools/localserver: the world tab
+// lists every line once (the entry brings the world's recent lines again, and the lines received
+// during play stay).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "enum/ChatChannelEnum.h"
+#include "managers/StageManager.h"
+#include "model/social/ChatDataCache.h"
+#include "protocol/ReplyCommand.h"
+#include "support/LostLine.h"
+#include "view/city/CityMap.h"
+#include "view/layers/UILayer.h"
+#include "view/mainui/SimpleChatWin.h"
+#include "view/social/ChatContentItem.h"
+#include "view/social/ChatWin.h"
+
+namespace {
+
+using managers::StageManager;
+using protocol::ReplyCommand;
+using Lines = std::vector<std::string>;
+
+// The sample world's world lines, which every entry brings.
+const Lines kEntryLines{"铁壁联盟招人，欢迎加入！", "Northwind is looking for senators.", "港口的援军已经到了。"};
+
+// How the line is lost after a line was heard and one typed.
+enum class ChatLoss {
+    CutEcho,  // the typed line's echo is cut part-way through
+    Close,    // the server closes the line after the echo came
+};
+std::string describe(ChatLoss loss) { return loss == ChatLoss::CutEcho ? "TheTypedLinesEchoCut" : "APlainClose"; }
+void PrintTo(ChatLoss loss, std::ostream* os) { *os << describe(loss); }
+
+class LostLineChatTest : public testsupport::LostLineTest, public ::testing::WithParamInterface<ChatLoss> {
+protected:
+    static Lines history() {
+        Lines out;
+        if (const auto* h = model::social::ChatDataCache::getInstance()->getMessagesByChannel(enums::ChatChannelEnum::WORLD))
+            for (const auto& m : *h) out.push_back(m->content);
+        return out;
+    }
+    // The chat window through the city's ticker, on the world tab, closed first when it is open.
+    std::shared_ptr<view::social::ChatWin> openChat() {
+        auto win = StageManager::uiLayer()->chatWin();
+        if (win->stage()) {
+            click(win->pbClose());
+            settledFrames(20);
+        }
+        auto ticker = StageManager::uiLayer()->cityMap()->simpleChat();
+        if (!ticker->isOpen()) click(ticker->pbMessage());
+        settledFrames(5);
+        click(ticker->chatBg());
+        settledFrames(20);
+        EXPECT_TRUE(win->stage());
+        click(win->pbWorld());
+        settledFrames(5);
+        return win;
+    }
+    static Lines shown(const view::social::ChatWin& win) {
+        Lines out;
+        for (const auto& l : win.lines()) out.push_back(l->txContent()->text());
+        return out;
+    }
+};
+
+TEST_P(LostLineChatTest, AfterReconnectTheWorldTabListsEveryLineOnce) {
+    // The entry's lines (and the arena's reminder of the first entry), in the order their senders
+    // became known.
+    ASSERT_TRUE(until([] { return history().size() == kEntryLines.size() + 1; }));
+    Lines expected = history();
+    for (const auto& line : kEntryLines) ASSERT_EQ(std::count(expected.begin(), expected.end(), line), 1) << line;
+    ASSERT_TRUE(server->command("chat 3002 0 heard during play", [this] { frameAfter(33); }));
+    expected.push_back("heard during play");
+    ASSERT_TRUE(until([&] { return history() == expected; }));
+
+    auto win = openChat();
+    if (GetParam() == ChatLoss::CutEcho) {
+        ASSERT_NO_FATAL_FAILURE(armCut(ReplyCommand::CMD_S2C_TALK, 9));
+    }
+    win->txInput()->setText("typed line");
+    click(win->pbSend());
+    if (GetParam() == ChatLoss::CutEcho) {
+        ASSERT_TRUE(server->waitFor("cut game 42", [this] { frameAfter(33); }));
+    } else {
+        expected.push_back("typed line");
+        ASSERT_TRUE(until([&] { return history() == expected; }));
+        ASSERT_NO_FATAL_FAILURE(loseLine(testsupport::LineLoss::Close));
+    }
+    ASSERT_TRUE(reconnect());
+    settledFrames(60);
+    EXPECT_EQ(history(), expected);
+    EXPECT_EQ(shown(*openChat()), expected) << "the world tab, opened again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, LostLineChatTest, ::testing::Values(ChatLoss::CutEcho, ChatLoss::Close),
+                         [](const ::testing::TestParamInfo<ChatLoss>& info) { return describe(info.param); });
+
+}  // namespace

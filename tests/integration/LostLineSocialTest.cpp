@@ -1,6 +1,7 @@
 // After a lost line and Reconnect, for the whole client against tools/localserver: the world tab
 // lists every line once (the entry brings the world's recent lines again, and the lines received
-// during play stay).
+// during play stay); and the login-streak window closes once its claim has been made, whether the
+// confirmation was lost with the line or the claim is refused as already taken.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,15 +10,21 @@
 #include <vector>
 
 #include "enum/ChatChannelEnum.h"
+#include "managers/LanguageManager.h"
 #include "managers/StageManager.h"
 #include "model/social/ChatDataCache.h"
 #include "protocol/ReplyCommand.h"
 #include "support/LostLine.h"
+#include "support/RawClient.h"
+#include "view/activity/DailyRewardWin.h"
 #include "view/city/CityMap.h"
+#include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/mainui/SimpleChatWin.h"
 #include "view/social/ChatContentItem.h"
 #include "view/social/ChatWin.h"
+#include "view/utils/BitmapButton.h"
+#include "view/utils/BitmapLabel.h"
 
 namespace {
 
@@ -99,5 +106,48 @@ TEST_P(LostLineChatTest, AfterReconnectTheWorldTabListsEveryLineOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Losses, LostLineChatTest, ::testing::Values(ChatLoss::CutEcho, ChatLoss::Close),
                          [](const ::testing::TestParamInfo<ChatLoss>& info) { return describe(info.param); });
+
+// "cal" enters with the day's streak (day 3) to claim.
+class LostLineStreakTest : public testsupport::LostLineTest {
+protected:
+    std::string userName() const override { return "cal"; }
+    std::shared_ptr<view::activity::DailyRewardWin> streakWindow() {
+        auto win = StageManager::uiLayer()->dailyRewardWin();
+        EXPECT_TRUE(until([&] { return win->stage() != nullptr; })) << "the entry's streak window";
+        settledFrames(30);
+        return win;
+    }
+};
+
+// The claim goes through, its confirmation is lost with the line: the server has the day as
+// claimed and does not send the streak day again, so after Reconnect no streak window is left.
+TEST_F(LostLineStreakTest, AClaimWhoseAnswerWasLostLeavesNoStreakWindowAfterReconnect) {
+    auto win = streakWindow();
+    ASSERT_NO_FATAL_FAILURE(armCut(ReplyCommand::CMD_S2C_GET_DAILYREWARD_OK, 0));
+    click(win->pbSignIn);
+    ASSERT_TRUE(server->waitFor("cut game 59", [this] { frameAfter(33); }));
+    ASSERT_TRUE(reconnect());
+    settledFrames(30);
+    EXPECT_FALSE(win->stage());
+    EXPECT_FALSE(StageManager::uiLayer()->currentOpenedWin());
+}
+
+// The day claimed elsewhere first (the same account on a second connection): the window's claim
+// is refused as already taken, and the refusal closes the window.
+TEST_F(LostLineStreakTest, AClaimRefusedAsAlreadyTakenClosesTheStreakWindow) {
+    auto win = streakWindow();
+    auto other = testsupport::RawClient::enterGame(*server, "cal", 1009);
+    ASSERT_TRUE(other && !other->readUntilSynced().empty());
+    other->send({72, 0, 4, 0});
+    ASSERT_TRUE(other->next(59)) << "claimed on the other connection";
+    click(win->pbSignIn);
+    const std::string taken = managers::LanguageManager::getResultCodeTip(30).value_or("?");
+    ASSERT_TRUE(until([&] {
+        for (const auto& t : StageManager::tipLayer()->floatTips())
+            if (t->text() == taken) return true;
+        return false;
+    })) << "the refusal";
+    EXPECT_TRUE(until([&] { return win->stage() == nullptr; }));
+}
 
 }  // namespace

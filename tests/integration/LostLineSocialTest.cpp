@@ -1,10 +1,12 @@
 // After a lost line and Reconnect, for the whole client against tools/localserver: the world tab
 // lists every line once (the entry brings the world's recent lines again, and the lines received
-// during play stay); and the login-streak window closes once its claim has been made, whether the
-// confirmation was lost with the line or the claim is refused as already taken.
+// during play stay); the login-streak window closes once its claim has been made, whether the
+// confirmation was lost with the line or the claim is refused as already taken; and a second
+// restart of the game server soon after the first is got over as fast as the first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "view/city/CityMap.h"
 #include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
+#include "view/login/DisconnectWin.h"
 #include "view/mainui/SimpleChatWin.h"
 #include "view/social/ChatContentItem.h"
 #include "view/social/ChatWin.h"
@@ -148,6 +151,31 @@ TEST_F(LostLineStreakTest, AClaimRefusedAsAlreadyTakenClosesTheStreakWindow) {
         return false;
     })) << "the refusal";
     EXPECT_TRUE(until([&] { return win->stage() == nullptr; }));
+}
+
+class LostLineReloginTest : public testsupport::LostLineTest {};
+
+// Two restarts of the game server 20 s of game time apart: after each the session is refused and
+// the client logs in again. The second comes back as fast as the first, within a few seconds of
+// the tap on Reconnect.
+TEST_F(LostLineReloginTest, ASecondRestartSoonAfterTheFirstIsBackInTheGameAsFast) {
+    const int32_t first = clock().getTimer();
+    ASSERT_NO_FATAL_FAILURE(loseLine(testsupport::LineLoss::Restart));
+    ASSERT_TRUE(reconnect());
+    ASSERT_LT(clock().getTimer() - first, 20000) << "back before the second restart";
+    ASSERT_TRUE(gameTime(20000, [&] { return clock().getTimer() - first >= 20000; }));
+    ASSERT_NO_FATAL_FAILURE(loseLine(testsupport::LineLoss::Restart));
+
+    ASSERT_TRUE(gameTime(10000, [this] { return disconnectShown(); }));
+    auto win = StageManager::tipLayer()->disconnectWin();
+    ASSERT_TRUE(win->pbReconnect->visible());
+    click(win->pbReconnect);
+    const int32_t tapped = clock().getTimer();
+    ASSERT_TRUE(server->waitFor("refused game 1001", [this] { frameAfter(33); }));
+    ASSERT_TRUE(server->waitFor("entered game 1001", [this] { frameAfter(33); }, std::chrono::seconds(20)))
+        << "logged in again and entered";
+    EXPECT_LT(clock().getTimer() - tapped, 5000);
+    EXPECT_TRUE(gameTime(6000, [this] { return !disconnectShown(); })) << "the next keep-alive answer";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "controller/ActivityController.h"
 
+#include <utility>
+
+#include "controller/ResultController.h"
 #include "controller/StatisticsController.h"
 #include "enum/InternalLanguageEnum.h"
 #include "enum/LogEventEnum.h"
@@ -35,6 +38,7 @@ using protocol::RequestCommand;
 namespace {
 constexpr uint32_t GREEN = 0x00FF00;
 constexpr int32_t PACKAGE_ID = 1;
+const char* const kRewardTaken = "ActivityController.onRewardTaken";
 
 void greenTip(int32_t textID, const char* fallback) {
     auto tips = managers::StageManager::tipLayer();
@@ -55,9 +59,10 @@ ActivityController::ActivityController() {
             ensureRole();
             onDailyReward(m.day);
         });
-    socket->registerMessage<protocol::EmptyMessage>(ReplyCommand::CMD_S2C_GET_DAILYREWARD_OK, [](protocol::EmptyMessage&) {
+    socket->registerMessage<protocol::EmptyMessage>(ReplyCommand::CMD_S2C_GET_DAILYREWARD_OK, [this](protocol::EmptyMessage&) {
+        streakClaimPending_ = false;
         claimTip();
-        if (auto ui = managers::StageManager::uiLayer()) ui->close(ui->dailyRewardWin());
+        closeStreakWindow();
     });
     socket->registerMessage<protocol::ResultMessage>(ReplyCommand::CMD_S2C_LOTTERY_RESULT, [this](protocol::ResultMessage& m) {
         ensureRole();
@@ -90,6 +95,28 @@ ActivityController::ActivityController() {
         events::ActivityEvent e(events::ActivityEvent::ACTIVITY_REPAIR_UPDATE);
         cache().dispatchEvent(e);
     });
+    ResultController::addResultNotify(REWARD_TAKEN_CODE, rt::Callback::of(this, kRewardTaken, [this] { onRewardTaken(); }));
+}
+
+ActivityController::~ActivityController() {
+    ResultController::removeResultNotify(REWARD_TAKEN_CODE, rt::Callback::of(this, kRewardTaken, [] {}));
+}
+
+void ActivityController::closeStreakWindow() {
+    const auto& ui = managers::StageManager::builtUILayer();
+    if (ui && ui->dailyRewardWin() && ui->dailyRewardWin()->parent()) ui->close(ui->dailyRewardWin());
+}
+
+void ActivityController::onRewardTaken() {
+    // Other rewards are refused with the same code; only the answer to a streak claim closes it.
+    if (!std::exchange(streakClaimPending_, false)) return;
+    closeStreakWindow();
+}
+
+void ActivityController::beginEntry() {
+    streakClaimPending_ = false;
+    closeStreakWindow();
+    cache().beginEntry();
 }
 
 void ActivityController::ensureRole() {
@@ -111,7 +138,8 @@ void ActivityController::onDailyReward(int32_t day) {
 
 void ActivityController::getDailyReward() {
     log(enums::LogEventEnum::GET_DAILY_REWARD);
-    send(protocol::EmptyMessage(RequestCommand::CMD_C2S_GET_DAILYREWARD));
+    if (SocketManager::getInstance()->sendMessage(protocol::EmptyMessage(RequestCommand::CMD_C2S_GET_DAILYREWARD)))
+        streakClaimPending_ = true;
 }
 
 void ActivityController::startLottery() { send(protocol::EmptyMessage(RequestCommand::CMD_C2S_ASK_LOTTERY)); }

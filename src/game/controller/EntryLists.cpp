@@ -1,5 +1,6 @@
 #include "controller/EntryLists.h"
 
+#include "controller/ActivityController.h"
 #include "controller/ArmyController.h"
 #include "controller/WorldMapController.h"
 #include "model/activity/ActivityDataCache.h"
@@ -8,6 +9,7 @@
 #include "model/city/CityDataCache.h"
 #include "model/hero/HeroDataCache.h"
 #include "model/item/ItemDataCache.h"
+#include "model/social/ChatDataCache.h"
 #include "model/social/FriendDataCache.h"
 #include "model/worldMap/WorldMapDataCache.h"
 
@@ -21,7 +23,10 @@ void beginEntryLists() {
     model::city::CityDataCache::getInstance()->beginEntry();
     model::social::FriendDataCache::getInstance()->beginEntry();
     model::alliance::AllianceDataCache::getInstance()->beginEntry();
-    model::activity::ActivityDataCache::getInstance()->beginEntry();
+    if (ActivityController::hasInstance()) ActivityController::getInstance()->beginEntry();
+    else model::activity::ActivityDataCache::getInstance()->beginEntry();
+    // The chat history is kept; the entry's lines that it holds already are not stored twice.
+    model::social::ChatDataCache::getInstance()->beginEntry();
     if (WorldMapController::hasInstance()) WorldMapController::getInstance()->beginEntry();
     else model::worldMap::WorldMapDataCache::getInstance()->beginEntry();
 }

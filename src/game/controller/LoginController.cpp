@@ -13,6 +13,7 @@
 #include "controller/UCPlatformController.h"
 #include "Main.h"
 #include "enum/InternalLanguageEnum.h"
+#include "events/RoleDataEvent.h"
 #include "managers/HeartbeatManager.h"
 #include "managers/LanguageManager.h"
 #include "managers/LocalSaveManager.h"
@@ -42,6 +43,7 @@ namespace {
 const char* const kTimerName = "LoginController.sendHeartbeatPack";
 const char* const kAccountError = "LoginController.onAccountError";
 const char* const kSessionRefused = "LoginController.onSessionRefused";
+const char* const kReloginEntered = "LoginController.reloginEntered";
 
 using managers::SocketManager;
 using model::global::GameConst;
@@ -72,6 +74,9 @@ LoginController::~LoginController() {
     managers::HeartbeatManager::removeTimeCall(rt::CallbackKey{this, kTimerName});
     ResultController::removeResultNotify(ACCOUNT_ERROR_CODE, rt::Callback::of(this, kAccountError, [] {}));
     ResultController::removeResultNotify(SESSION_REFUSED_CODE, rt::Callback::of(this, kSessionRefused, [] {}));
+    if (model::role::RoleDataCache::hasInstance())
+        model::role::RoleDataCache::getInstance()->removeEventListener(events::RoleDataEvent::OTHER_INFO_UPDATE, this,
+                                                                       kReloginEntered);
 }
 
 void LoginController::startHeartbeat() {
@@ -257,6 +262,14 @@ void LoginController::onSessionRefused() {
         return;  // its close opens the disconnect window
     }
     lastRelogin_ = now;
+    // The pause is for a fresh session refused too. Once the game server took it (the entry's role
+    // data came), a later refusal logs in again at once.
+    model::role::RoleDataCache::getInstance()->addEventListener(
+        events::RoleDataEvent::OTHER_INFO_UPDATE, this, kReloginEntered, [this](rt::Event&) {
+            lastRelogin_.reset();
+            model::role::RoleDataCache::getInstance()->removeEventListener(events::RoleDataEvent::OTHER_INFO_UPDATE, this,
+                                                                           kReloginEntered);
+        });
     rt::log::info("login: the game server no longer knows the session; logging in again");
     // On the login server: the login. Once its reply has switched to the game server, the connect
     // callback that enters the game is in charge again and sends the enter-game request.

@@ -27,7 +27,8 @@ public:
     // login, say); the notice comes before it closes the connection.
     static constexpr int SESSION_REFUSED_CODE = 33;
     // At most one login of its own in this time: a server that refuses even a fresh session leaves
-    // the player at the disconnect window instead of in a loop.
+    // the player at the disconnect window instead of in a loop. A login that got into the game
+    // ends the pause.
     static constexpr int32_t RELOGIN_PAUSE = 30000;
     static constexpr uint32_t MODIFY_TIP_COLOR = 0x00FF00;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,44 @@ TEST_F(ActivityControllerTest, TheStreakDayOpensItsWindowAndTheClaimClosesIt) {
     fake().receive(gamePacket(59));
     EXPECT_FALSE(win->parent());
     EXPECT_EQ(tips().size(), 1u);
+}
+
+// Besides the confirmation, the streak window closes when a claim of it is refused as already
+// taken, and when a new entry begins (the entry's streak day opens it again). The same refusal of
+// another reward, or another refusal of the claim, leaves it up.
+TEST_F(ActivityControllerTest, TheStreakWindowClosesAtATakenRefusalOfItsClaimAndAtANewEntry) {
+    struct Case {
+        const char* what;
+        bool claim;
+        std::function<void()> then;
+        bool staysUp;
+    };
+    const auto refusal = [this](uint8_t code) { return [this, code] { fake().receive(gamePacket(0, {}, code)); }; };
+    const Case cases[] = {
+        {"the claim refused as taken", true, refusal(ActivityController::REWARD_TAKEN_CODE), false},
+        {"another reward refused as taken", false, refusal(ActivityController::REWARD_TAKEN_CODE), true},
+        {"the claim refused otherwise", true, refusal(1), true},
+        {"a new entry", false, [] { ActivityController::getInstance()->beginEntry(); }, false},
+        {"a new entry after a claim", true, [] { ActivityController::getInstance()->beginEntry(); }, false},
+    };
+    auto win = layer->dailyRewardWin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake().receive(gamePacket(58, {0x03}));
+        ASSERT_TRUE(win->parent());
+        if (c.claim) ActivityController::getInstance()->getDailyReward();
+        c.then();
+        EXPECT_EQ(win->parent() != nullptr, c.staysUp);
+        ActivityController::getInstance()->beginEntry();
+        ASSERT_FALSE(win->parent());
+    }
+    // A claim answered: a later taken refusal is another reward's.
+    fake().receive(gamePacket(58, {0x03}));
+    ActivityController::getInstance()->getDailyReward();
+    fake().receive(gamePacket(59));
+    fake().receive(gamePacket(58, {0x03}));
+    refusal(ActivityController::REWARD_TAKEN_CODE)();
+    EXPECT_TRUE(win->parent());
 }
 
 TEST_F(ActivityControllerTest, RequestsAsTheirLayoutsAndDroppedWhileClosed) {

@@ -16,6 +16,8 @@
 #include "managers/StageManager.h"
 #include "model/global/GameConst.h"
 #include "model/login/LoginDataCache.h"
+#include "model/role/RoleDataCache.h"
+#include "protocol/role/RoleMessage.h"
 #include "platform/services/ChannelSdkStandIn.h"
 #include "platform/services/Services.h"
 #include "support/PackFixture.h"
@@ -286,6 +288,36 @@ TEST_F(LoginControllerTest, ARefusedSessionLogsInAgainOnceThenLeavesFurtherRefus
     fake().receive(refused);
     EXPECT_TRUE(sm().connected());
     EXPECT_EQ(fake().attempts(), 5);
+}
+
+// The pause is for a fresh session refused too: once the game server took the login's session
+// (the entry's other-data reply came), the next refusal, a restart later, logs in again at once.
+TEST_F(LoginControllerTest, ARefusalAfterAReloginThatGotIntoTheGameLogsInAgainAtOnce) {
+    cache->userName = "ab";
+    cache->password = "pw";
+    cache->userID = 5;
+    cache->roleID = 7;
+    cache->serverIP = "127.0.0.1";
+    cache->port = 6000;
+    int entries = 0;
+    sm().onConnected = [&] { ++entries; };
+    controller->changeSocket();
+    fake().acceptConnect();
+    const Bytes refused = testsupport::gamePacket(0, {}, LoginController::SESSION_REFUSED_CODE);
+    for (int relogin = 1; relogin <= 2; ++relogin) {
+        SCOPED_TRACE(relogin);
+        fake().takeWritten();
+        fake().receive(refused);
+        ASSERT_TRUE(sm().isLogin) << "back to the login server";
+        fake().acceptConnect();
+        fake().takeWritten();
+        fake().receive(loginReply(5, 7, 99 + relogin));
+        fake().acceptConnect();
+        ASSERT_EQ(entries, relogin + 1);
+        // In the game: the entry's role data.
+        model::role::RoleDataCache::getInstance()->updateOtherInfo(protocol::role::RoleMessage(0));
+        frameAfter(LoginController::RELOGIN_PAUSE / 3);
+    }
 }
 
 TEST(LoginDataCacheTest, RoleNamesAndCleanUp) {

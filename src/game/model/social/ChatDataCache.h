@@ -4,10 +4,18 @@
 // is never shortened. Lines of the system channel, or of a channel without a list, are dropped
 // without an event. The history belongs to the role that entered the game: another role's entry
 // empties it (resetRoleData).
+//
+// A new entry into the game keeps the history: the server sends its recent lines again at every
+// entry, and a line it sends again (the same sender, channel, target, time and text as a line held
+// when the entry began) is taken without being stored or announced a second time. Lines the entry
+// does not bring again stay as they are.
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <tuple>
 
 #include "platform/Event.h"
 #include "protocol/social/ChatMessage.h"
@@ -30,13 +38,22 @@ public:
     // The live whisper history with `partnerID`, or null when there is none.
     const History* getFriendMessage(int32_t partnerID) const;
 
+    // A new entry into the game begins (the enter-game request went out): each line held now is
+    // taken once more, when the entry brings it again, without a second copy.
+    void beginEntry();
+
     void resetRoleData();
 
 private:
     ChatDataCache();
+    using LineKey = std::tuple<int32_t, int32_t, int32_t, int32_t, std::string>;
+    static LineKey keyOf(const protocol::social::ChatMessage& line);
+    void hold(const History& history);
 
     std::map<int32_t, History> channels_;
     std::map<int32_t, History> whispers_;
+    // The lines held when the current entry began, each once for every copy held.
+    std::multiset<LineKey> heldAtEntry_;
 };
 
 }  // namespace model::social

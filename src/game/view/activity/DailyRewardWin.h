@@ -2,7 +2,8 @@
 // The login-streak window: one half-size card per daily-reward row in day order, four to a row
 // (each further row shifted right), and the sign-in button below, centred on the screen, which
 // claims on every tap. Built once from the table; it has no close control (the claim's
-// confirmation or another window closes it; only its panel takes taps). setDay marks the days
+// confirmation, its refusal as already taken, a new entry into the game or another window closes
+// it; only its panel takes taps). setDay marks the days
 // before as claimed and the day as today; a day outside the cards changes nothing.
 #include <cstdint>
 #include <memory>

@@ -31,6 +31,7 @@
 #include "platform/SettingsKeys.h"
 #include "platform/display/Stage.h"
 #include "view/layers/TipLayer.h"
+#include "view/layers/UILayer.h"
 #include "view/loading/LoadingLayer.h"
 #include "view/login/ServerWin.h"
 
@@ -277,7 +278,15 @@ void Main::requestLogin() {
     // The replies come in later frames, so the request may go first: sending it ends what the lost
     // line left (a battle), which can ask for a whole entry too.
     login->requestEnterGame(model::login::LoginDataCache::getInstance()->roleID);
-    const bool whole = login->takeWholeEntry();
+    bool whole = login->takeWholeEntry();
+    auto* guide = controller::GuideController::getInstance();
+    if (inGame_ && guide->inCityTutorial()) {
+        // Entered again while the tutorial runs: what it led the player to may be gone with the
+        // line, so it starts again at the step the server holds, over the city as at a fresh start.
+        guide->restartAtEntry();
+        if (const auto& ui = StageManager::builtUILayer()) ui->closeAll();
+        whole = true;
+    }
     if (loadedCount < progressTotal && !enterGameCounted_) {
         // The first entry: the request counts once, and each role-data reply once, however often
         // the connection is made again before they have all come.
@@ -285,9 +294,9 @@ void Main::requestLogin() {
         loadedCount += 1;
         awaitRoleData();
     } else if (whole && inGame_) {
-        // After a refused login the account window brought the player back, or the tutorial lost
-        // its battle with the line: entered again as on the first entry, main game layer and
-        // tutorial (at the step the server holds) included.
+        // After a refused login the account window brought the player back, or the line was lost
+        // during the tutorial: entered again as on the first entry, main game layer and tutorial
+        // (at the step the server holds) included.
         inGame_ = false;
         awaitRoleData();
     }

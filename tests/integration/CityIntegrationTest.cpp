@@ -46,6 +46,7 @@
 #include "view/city/MainUI.h"
 #include "view/city/Snow.h"
 #include "view/city/MapBuilding.h"
+#include "view/city/MapClip.h"
 #include "view/layers/TipLayer.h"
 #include "view/king/KingWin.h"
 #include "view/king/RoleKingBanner.h"
@@ -234,6 +235,15 @@ TEST_F(CityIntegrationTest, DemolishingLeavesAnEmptyPlot) {
     confirm();
     ASSERT_TRUE(until([this] { return city().getBuildingByPosition(1)->id == 0; }));
     EXPECT_EQ(level(1), 0);
+    // The cleared plot's record: the ruin, then the empty ground; no building to be built there.
+    EXPECT_EQ(status(1), BuildingStatusEnum::NULL_STATUS);
+    const auto& view = *plot(1);
+    EXPECT_FALSE(view.buildInProgress() && view.buildInProgress()->parent());
+    ASSERT_TRUE(view.ground());
+    EXPECT_EQ(view.ground()->kind(), view::city::MapClip::RUIN_VIEW);
+    frames(320);
+    ASSERT_TRUE(view.ground());
+    EXPECT_EQ(view.ground()->kind(), view::city::MapClip::EMPTY_GROUND_1);
 }
 
 TEST_F(CityIntegrationTest, BuyingAPlotTakesItsPriceAndMarksItBought) {

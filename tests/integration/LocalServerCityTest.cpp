@@ -150,13 +150,13 @@ TEST_F(LocalServerCityTest, SpeedUpCancelDemolishCollectWorkerAndPlot) {
                                               0x00, 0x00, T0_BYTES, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     game->send({0x0E, 0x00, 0x05, 0x00, 6});
     packets = until(12);
-    EXPECT_EQ(of(packets, 11).at(0), (Bytes{0x0B, 0x00, 0x09, 0x00, 6, 0, 1, 0, 2}));
+    EXPECT_EQ(of(packets, 11).at(0), (Bytes{0x0B, 0x00, 0x09, 0x00, 6, 0, 0, 0, 2})) << "a cleared plot: status NULL";
     // Stone 2500 - 200 + 160 = 2460, gold 4000 - 300 + 240 = 3940.
     EXPECT_EQ(packets.back(), (Bytes{0x0C, 0x00, 0x10, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x9C, 0x09, 0x00, 0x00, 0x64, 0x0F, 0x00, 0x00}));
 
     // Demolish the barrack on plot 5.
     game->send({0x0F, 0x00, 0x05, 0x00, 5});
-    EXPECT_EQ(until(11).back(), (Bytes{0x0B, 0x00, 0x09, 0x00, 5, 0, 1, 0, 2}));
+    EXPECT_EQ(until(11).back(), (Bytes{0x0B, 0x00, 0x09, 0x00, 5, 0, 0, 0, 2}));
 
     // Collect the level-7 gold mine: a minute at 35 a second, 2100 gold (3940 + 2100 = 6040).
     game->send({0x10, 0x00, 0x05, 0x00, 4});

@@ -1,10 +1,14 @@
 // A new account plays the tutorial against the local servers: it sees the opening story, skips it,
 // and then does what the overlay asks, through the stage's hit test only: a tap at the pointed
 // control, a drag of a slider to its end, a swap of two hero slots, a tap anywhere for a talk.
+// A line lost during the tutorial leads, after Reconnect, to the tutorial at the server's step.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -13,6 +17,7 @@
 #include <utility>
 
 #include "com/mirastel/components/slider/Slider.h"
+#include "com/mirastel/window/StandardTipWin.h"
 #include "effect/GuideArrowEffect.h"
 #include "enum/BuildingEnum.h"
 #include "enum/GuideControlsEnum.h"
@@ -22,7 +27,10 @@
 #include "model/config/guide/GuideStepVo.h"
 #include "model/config/guide/GuideVo.h"
 #include "model/login/LoginDataCache.h"
+#include "model/role/RoleDataCache.h"
+#include "protocol/ReplyCommand.h"
 #include "support/GameSession.h"
+#include "support/LocalServerProcess.h"
 #include "support/LostLine.h"
 #include "support/QuietCity.h"
 #include "support/Golden.h"
@@ -32,6 +40,7 @@
 #include "view/story/GuideTalkWin.h"
 #include "view/build/NewBuildingWin.h"
 #include "view/city/CityMap.h"
+#include "view/layers/TipLayer.h"
 #include "view/layers/UILayer.h"
 #include "view/story/SpeakBubble.h"
 #include "view/story/StoryStartWin.h"
@@ -352,5 +361,102 @@ TEST_F(TutorialTourTest, ALineLostInTheTutorialsBattleLeadsToTheCopyAgain) {
     };
     EXPECT_TRUE(playUntil(*overlay, finished)) << lost();
 }
+
+// A role that has not begun the tutorial, as the world file holds it (the starting city, step 0),
+// so that a restarted server still knows the account.
+class TutorialLostLineTest : public TutorialTourTest, public ::testing::WithParamInterface<testsupport::LineLoss> {
+protected:
+    std::string userName() const override { return "pia"; }
+    bool newAccount() const override { return false; }
+    std::string worldFile() override {
+        const std::filesystem::path sample = testsupport::LocalServerProcess::sampleWorld();
+        std::ifstream in(sample);
+        nlohmann::json world = nlohmann::json::parse(in);
+        // The building tables are found relative to the world file.
+        world["cities"]["tables"] = (sample.parent_path() / world["cities"]["tables"].get<std::string>()).string();
+        nlohmann::json role = world["startRole"];
+        role["id"] = 1020;
+        role["name"] = "Pia_1020";
+        world["roles"].push_back(role);
+        world["accounts"].push_back({{"id", 20}, {"name", "pia"}, {"password", "pw"}, {"role", 1020}});
+        const auto path = roots->base() / "world.json";
+        std::ofstream(path) << world.dump();
+        return path.string();
+    }
+    void beforeStart() override { ASSERT_TRUE(server->command("time " + std::to_string(T0))); }
+};
+
+// The line is lost right after the gold mine was placed from the tutorial's list, while the server
+// holds step 0: the mine is gone with a restart, under way after a close, and its record lost with
+// a cut of the build's reply. The tutorial starts again at step 0 after Reconnect, as a fresh start
+// would, and leads on to the quarry.
+TEST_P(TutorialLostLineTest, ALineLostRightAfterTheGoldMineIsPlacedResumesTheTutorialAtTheServersStep) {
+    using testsupport::LineLoss;
+    auto overlay = StageManager::guideTalkWin();
+    auto* city = model::city::CityDataCache::getInstance();
+    auto lost = [&] {
+        return ::testing::Message() << "scripts seen:" << trail.str() << "\nsteps saved:" << savedSteps()
+                                    << "\nlast step: " << (overlay->currentStep() ? overlay->currentStep()->id : 0);
+    };
+    auto atGoldMine = [&] {
+        const auto& step = overlay->currentStep();
+        return overlay->stage() && step && step->target == enums::GuideControlsEnum::BUILDPAGE_GOLDMINE_BUTTON;
+    };
+    ASSERT_TRUE(playUntil(*overlay, atGoldMine, 60, true)) << lost();
+    for (int i = 0; i < 12; ++i) frameAfter(33);
+    const LineLoss loss = GetParam();
+    if (loss == LineLoss::CutReply) {
+        ASSERT_NO_FATAL_FAILURE(armCut(protocol::ReplyCommand::CMD_S2C_RET_BUILDDATA, 0));
+    }
+    ASSERT_TRUE(act(*overlay));
+    if (loss == LineLoss::CutReply) {
+        ASSERT_TRUE(server->waitFor("cut game 11 0", [this] { frameAfter(33); }));
+    } else {
+        ASSERT_TRUE(until([&] { return !city->getBuildingsByID(enums::BuildingEnum::GOLD_MINE).empty(); }));
+        loseLine(loss);
+        // The restarted server's clock is the test's again.
+        if (loss == LineLoss::Restart) {
+            ASSERT_TRUE(server->command("time " + std::to_string(serverClock)));
+        }
+    }
+    ASSERT_TRUE(reconnect());
+    EXPECT_TRUE(until([&] { return overlay->stage() && overlay->guideVo() && overlay->guideVo()->id == 1; }))
+        << "the tutorial's first script again: " << lost();
+    EXPECT_EQ(model::role::RoleDataCache::getInstance()->guideStep(), 0);
+    const size_t mines = loss == LineLoss::Restart ? 0u : 1u;
+    EXPECT_EQ(city->getBuildingsByID(enums::BuildingEnum::GOLD_MINE).size(), mines) << "the mine the server holds";
+
+    // Script 2 leads to a gold mine again. While the mine of the earlier line is under way the
+    // one worker is busy: the refusal's tip, which the player closes, and the tutorial waits for
+    // that mine.
+    trail.str("");
+    lastScript = 0;
+    ASSERT_TRUE(playUntil(*overlay, atGoldMine, 60, true)) << lost();
+    for (int i = 0; i < 12; ++i) frameAfter(33);
+    ASSERT_TRUE(act(*overlay));
+    auto tips = StageManager::tipLayer();
+    if (mines == 1) {
+        ASSERT_TRUE(until([&] { return tips->tipWin() && tips->tipWin()->parent() && tapReaches(tips->tipWin()->pbOK); }))
+            << "all workers busy";
+        click(tips->tipWin()->pbOK);
+        ASSERT_FALSE(tips->tipWin()->parent());
+    }
+    auto quarryDone = [this] {
+        const std::string saved = savedSteps();
+        return saved.size() >= 2 && saved.compare(saved.size() - 2, 2, " 4") == 0;
+    };
+    ASSERT_TRUE(playUntil(*overlay, quarryDone)) << lost();
+    EXPECT_EQ(trail.str(), " 1 2 32 4");
+    EXPECT_EQ(city->getBuildingsByID(enums::BuildingEnum::GOLD_MINE).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(LostLine, TutorialLostLineTest,
+                         ::testing::Values(testsupport::LineLoss::Restart, testsupport::LineLoss::Close,
+                                           testsupport::LineLoss::CutReply),
+                         [](const ::testing::TestParamInfo<testsupport::LineLoss>& info) {
+                             return std::string(info.param == testsupport::LineLoss::Restart ? "Restart"
+                                                : info.param == testsupport::LineLoss::Close ? "Close"
+                                                                                             : "CutOfTheBuildReply");
+                         });
 
 }  // namespace

@@ -206,6 +206,12 @@ void GuideController::onLogout() {
     scene().takeOverlayOff();
 }
 
+void GuideController::restartAtEntry() {
+    onLogout();
+    // As for another role: the counters start again at the next resume.
+    roleID_ = 0;
+}
+
 bool GuideController::hasHero2() { return model::hero::HeroDataCache::getInstance()->getHeroByID(2) != nullptr; }
 
 // ---- resume ----
@@ -218,7 +224,8 @@ void GuideController::startCityGuide(int step) {
         clickTimes_ = 0;
         fightTimes_ = 0;
     }
-    if (step >= enums::GuideStepEnum::BACK_CITY) return;
+    inCityTutorial_ = step < enums::GuideStepEnum::BACK_CITY;
+    if (!inCityTutorial_) return;
     saveGuideStep(step);
     switch (step) {
         case 0: startGuide(1, false, callbackOf("startBuildGoldMine", &GuideController::startBuildGoldMine)); break;
@@ -409,6 +416,7 @@ void GuideController::onStoneAdded(rt::Event&) {
 void GuideController::onGuideGetReward(rt::Event&) {
     disarm("onGuideGetReward", rt::Event::COMPLETE);
     saveGuideStep(enums::GuideStepEnum::BACK_CITY);
+    inCityTutorial_ = false;
     scene().finishCity();
     scene().finishTaskWin();
 }

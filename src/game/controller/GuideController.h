@@ -42,6 +42,13 @@ public:
     void saveGuideStep(int step);
     // The account leaves: nothing armed for it may act any more.
     void onLogout();
+    // Whether the city tutorial was resumed at the last entry and has not ended since.
+    bool inCityTutorial() const { return inCityTutorial_; }
+    // The game is entered again after a lost line while the tutorial runs: what it waited for may
+    // be gone with the line (the server's city, heroes and battles are what the entry reports), so
+    // it starts again at the step the entry brings, as at a fresh start: nothing armed, no delayed
+    // script, no overlay, and the counters from 0.
+    void restartAtEntry();
 
     int currentStep() const { return currentStep_; }
     int clickTimes() const { return clickTimes_; }
@@ -119,6 +126,7 @@ private:
     int clickTimes_ = 0;
     int fightTimes_ = 0;
     int32_t roleID_ = 0;
+    bool inCityTutorial_ = false;
     // (handler, event type) -> where it is subscribed.
     std::map<std::pair<std::string, std::string>, Watcher> watchers_;
     std::shared_ptr<interfaces::IGuideScene> scene_;

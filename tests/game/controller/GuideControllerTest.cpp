@@ -394,6 +394,7 @@ TEST_F(GuideControllerTest, TheWholePathSavesItsStepsInOrderAndEndsInTheTaskWind
 
     EXPECT_EQ(saves(), (std::vector<int>{0, 32, 4, 5, 6, 7, 8, 9, 11, 13, 14, 15, 16, 34, 17, 18, 19, 35}));
     EXPECT_TRUE(armed().empty());
+    EXPECT_FALSE(g->inCityTutorial()) << "a later entry is an ordinary one";
     EXPECT_TRUE(std::find(scene->calls.begin(), scene->calls.end(), "canSkip") == scene->calls.end())
         << "no script of the city tutorial can be skipped";
 }
@@ -460,6 +461,27 @@ TEST_F(GuideControllerTest, FiveTapsWithoutAnItemSendFiveRequestsThenWait) {
     scene->complete();
     EXPECT_EQ(scene->shown.back(), 33);
     EXPECT_TRUE(armed().count("onStoneAdded/item_added"));
+}
+
+// The same role entered again after a lost line: unlike after a logout, the tutorial starts as at
+// a fresh start, its taps guided again.
+TEST_F(GuideControllerTest, ARestartAtTheEntryForgetsWhatTheLostLineLeftAndCountsAgain) {
+    testsupport::role::setStone(9000);
+    auto* g = guide();
+    g->startCityGuide(34);
+    for (int i = 0; i < 8 && scene->onComplete; ++i) scene->complete();
+    ASSERT_EQ(g->clickTimes(), 5);
+    ASSERT_TRUE(g->inCityTutorial());
+    g->restartAtEntry();
+    EXPECT_EQ(scene->calls.back(), "off");
+    EXPECT_TRUE(armed().empty());
+    g->startCityGuide(34);
+    scene->complete();
+    scene->complete();
+    EXPECT_EQ(scene->shown.back(), 3) << "the first tap's script again";
+    EXPECT_EQ(g->clickTimes(), 1);
+    g->startCityGuide(35);
+    EXPECT_FALSE(g->inCityTutorial());
 }
 
 TEST_F(GuideControllerTest, TheBarrackLooksForHero2) {

@@ -5,9 +5,11 @@
 // 10. An upgrade ends after its time at the role's build speed: level + 1, `IDLE`; 11, 10, 13.
 // 13 (u8 position) ends it at once for the diamond price of the time left (6 when short); 14
 // cancels it: the old level back (a new building leaves an empty plot), 80 % of the costs back;
-// 15 demolishes an idle building on a plot: type 0, level 0. A tavern that reaches level n from 2
-// on offers hero n: the hero list gains its record, not recruited (19); a new role starts with hero
-// 1 only, so the second hero comes with the tavern's second level.
+// 15 demolishes an idle building on a plot: type 0, level 0. An emptied plot's record has status
+// NULL, the record of a cleared plot (an idle record of level 0 is a building still to be built).
+// A tavern that reaches level n from 2 on offers hero n: the hero list gains its record, not
+// recruited (19); a new role starts with hero 1 only, so the second hero comes with the tavern's
+// second level.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -168,7 +170,10 @@ void cancel(Context& ctx, codec::Reader& in) {
     b->total = b->left = 0;
     b->lastUpdate = 0;
     b->idleSince = ctx.now;
-    if (b->level == 0) b->id = 0;
+    if (b->level == 0) {
+        b->id = 0;
+        b->status = world::STATUS_NULL;
+    }
     sendBuilding(sendOf(ctx), ctx.session.roleID, *r->city, *b);
     sendResources(ctx, *r->role, GOLD_BIT | STONE_BIT);
     sendOtherData(ctx, *r->role);
@@ -182,6 +187,7 @@ void demolish(Context& ctx, codec::Reader& in) {
     if (!b || b->id == 0 || b->status != world::STATUS_IDLE) return ctx.notice(PARAMETER_ERROR);
     b->id = 0;
     b->level = 0;
+    b->status = world::STATUS_NULL;
     b->collectable = false;
     sendBuilding(sendOf(ctx), ctx.session.roleID, *r->city, *b);
 }

@@ -1,7 +1,9 @@
 // At the game entry the role's city follows the role data: every building record (11; the town
 // hall, wall and port first, since the town hall's level opens the plots), the plot
 // states (87), then a collect notice (39) for each building with something to collect, and the
-// other data (10) again, whose busy workers count the city's upgrades.
+// other data (10) again, whose busy workers count the city's upgrades. A plot whose building was
+// cancelled or demolished is not reported: the entry's records are the city's buildings, and a
+// plot they leave out is empty.
 #include "Registry.h"
 #include "game/CityState.h"
 #include "game/RoleReplies.h"
@@ -19,7 +21,7 @@ void sendCity(Context& ctx) {
     for (auto it = city->buildings.rbegin(); it != city->buildings.rend() && it->first > world::MAX_PLOT; ++it)
         sendBuilding(send, ctx.session.roleID, *city, it->second);
     for (const auto& [position, b] : city->buildings)
-        if (position <= world::MAX_PLOT) sendBuilding(send, ctx.session.roleID, *city, b);
+        if (position <= world::MAX_PLOT && b.id != 0) sendBuilding(send, ctx.session.roleID, *city, b);
     sendPlots(send, *city);
     for (const auto& [position, b] : city->buildings)
         if (b.collectable)

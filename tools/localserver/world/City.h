@@ -23,8 +23,8 @@ namespace localserver::world {
 
 constexpr int64_t PORT_POSITION = 37, WALL_POSITION = 38, TOWN_HALL_POSITION = 39;
 constexpr int64_t MAX_PLOT = 32;
-// Building status values on the wire.
-constexpr int64_t STATUS_IDLE = 1, STATUS_UPGRADE = 2;
+// Building status values on the wire; a cleared plot (type 0, level 0) is NULL.
+constexpr int64_t STATUS_NULL = 0, STATUS_IDLE = 1, STATUS_UPGRADE = 2;
 // Plot states.
 constexpr int64_t PLOT_OPEN_NOT_BOUGHT = 1, PLOT_BOUGHT = 2;
 

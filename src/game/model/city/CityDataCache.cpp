@@ -1,6 +1,7 @@
 #include "model/city/CityDataCache.h"
 
 #include <string>
+#include <utility>
 
 #include "controller/StatisticsController.h"
 #include "enum/BuildingEnum.h"
@@ -36,6 +37,7 @@ void CityDataCache::updateBuildingInfo(const BuildingPtr& msg) {
     } else {
         return;  // no such position
     }
+    if (entryPending_) entryNamed_.insert(pos);
     if (msg->id == 0 || msg->status != BuildingStatusEnum::IDLE) collectFlags_.erase(pos);
     groundStatus_[pos] = msg->landState;
     dispatchEvent(events::CityEvent(events::CityEvent::BUILDING_UPDATE, msg));
@@ -47,7 +49,42 @@ void CityDataCache::updateBuildingInfo(const BuildingPtr& msg) {
 
 void CityDataCache::updateGroundStatus(const std::vector<int32_t>& statusList) {
     for (size_t i = 0; i < statusList.size() && i < 32; ++i) groundStatus_[static_cast<int32_t>(i) + 1] = statusList[i];
+    std::vector<BuildingPtr> cleared;
+    if (std::exchange(entryPending_, false)) cleared = clearUnreported();
+    for (const auto& b : cleared) dispatchEvent(events::CityEvent(events::CityEvent::BUILDING_UPDATE, b));
     dispatchEvent(events::CityEvent(events::CityEvent::GROUND_STATUS_UPDATE));
+}
+
+void CityDataCache::beginEntry() {
+    collectFlags_.clear();
+    entryPending_ = true;
+    entryNamed_.clear();
+}
+
+std::vector<CityDataCache::BuildingPtr> CityDataCache::clearUnreported() {
+    // The town hall and the wall always stand and are always reported; the port and the plots can
+    // lose their building.
+    std::vector<int32_t> held;
+    for (int32_t p = 1; p <= 32; ++p)
+        if (buildingList_[static_cast<size_t>(p)]) held.push_back(p);
+    if (port_) held.push_back(FixedBuildingPosition::PORT_POSITION);
+    std::vector<BuildingPtr> cleared;
+    for (int32_t p : held) {
+        BuildingPtr& slot = p == FixedBuildingPosition::PORT_POSITION ? port_ : buildingList_[static_cast<size_t>(p)];
+        if (slot->id == 0 || entryNamed_.count(p)) continue;
+        auto empty = std::make_shared<protocol::city::BuildingMessage>();
+        empty->position = p;
+        empty->id = 0;
+        empty->level = 0;
+        empty->status = BuildingStatusEnum::NULL_STATUS;
+        empty->landState = getGroundStatus(p);
+        slot = empty;
+        collectFlags_.erase(p);
+        barrackInfo_.erase(p);
+        cleared.push_back(empty);
+    }
+    entryNamed_.clear();
+    return cleared;
 }
 
 void CityDataCache::updateResourceCollect(int32_t position, bool collectable, int32_t amount) {
@@ -129,6 +166,8 @@ void CityDataCache::CleanUp() {
     groundCount_ = 0;
     secondCityOpenLevel_ = 0;
     lotteryOpenLevel_ = 0;
+    entryPending_ = false;
+    entryNamed_.clear();
 }
 
 }  // namespace model::city

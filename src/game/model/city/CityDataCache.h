@@ -3,9 +3,17 @@
 // town hall 39), the barracks' training states, which resource buildings can be collected, the
 // plot states and the number of plots the town hall's level opens. Fed only by CityController's
 // reply handlers; every change is announced with a CityEvent.
+//
+// At an entry into the game the server reports the whole city: a record for every building, one
+// message each, and then the plot states. So after beginEntry the entry's first plot-state list
+// closes the entry's records: a plot (or the port) holding a building that no record since
+// beginEntry named lost it, and gets the record of a cleared plot (type 0, level 0, status NULL),
+// announced like any record. What is held stays shown until that list comes; records and lists in
+// play merge as always.
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "events/CityEvent.h"
@@ -26,7 +34,9 @@ public:
     // Stores a record at its position. A record at no known position (not 1-32 or 37-39) is
     // dropped.
     void updateBuildingInfo(const BuildingPtr& msg);
-    // States of plots 1 up, in order; plots past the list (and past 32) are left as they were.
+    // States of plots 1 up, in order; plots past the list (and past 32) are left as they were. The
+    // entry's first list also clears the buildings the entry did not report (see above): their
+    // records are announced first, the list last.
     void updateGroundStatus(const std::vector<int32_t>& statusList);
     void updateResourceCollect(int32_t position, bool collectable, int32_t amount = 0);
 
@@ -54,15 +64,19 @@ public:
     // does not see the last one's), the training states, flags and plot states, and the open
     // levels. Raises nothing.
     void CleanUp();
-    // A new entry into the game begins: the entry notices each building that has something to
-    // collect, and nothing for the others, so the flags held from the earlier line are forgotten
-    // (a collection whose answer was lost with it stays collectable otherwise). Raises nothing: the
-    // city redraws its collect icons on the entry's resource refresh.
-    void beginEntry() { collectFlags_.clear(); }
+    // A new entry into the game begins: its records and its first plot-state list are the whole
+    // city. The entry also notices each building that has something to collect, and nothing for
+    // the others, so the flags held from the earlier line are forgotten at once (a collection whose
+    // answer was lost with it stays collectable otherwise). Raises nothing: the city redraws its
+    // collect icons on the entry's resource refresh.
+    void beginEntry();
 
 private:
     CityDataCache() = default;
     static bool isPlot(int32_t position) { return position >= 1 && position <= 32; }
+    // The entry's records are in: every plot or port building none of them named is cleared.
+    // Returns the cleared records, in position order.
+    std::vector<BuildingPtr> clearUnreported();
 
     std::array<BuildingPtr, 33> buildingList_{};
     BuildingPtr townHall_, wall_, port_;
@@ -72,6 +86,9 @@ private:
     int32_t groundCount_ = 0;
     int32_t secondCityOpenLevel_ = 0;
     int32_t lotteryOpenLevel_ = 0;
+    // Between beginEntry and the entry's plot-state list: the positions the entry's records named.
+    bool entryPending_ = false;
+    std::set<int32_t> entryNamed_;
 };
 
 }  // namespace model::city

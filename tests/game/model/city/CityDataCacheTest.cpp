@@ -1,5 +1,5 @@
 // The city's cache: records by position, the open-plot count by the town hall's level, collect
-// flags, plot states, lookups by type and the logout.
+// flags, plot states, lookups by type, the logout and the entry's whole city.
 #include <gtest/gtest.h>
 
 #include "controller/StatisticsController.h"
@@ -24,6 +24,12 @@ protected:
     void SetUp() override {
         CityTest::SetUp();
         cache = CityDataCache::getInstance();
+        // Building records by position, the plot list as "plots".
+        cache->addEventListener(events::CityEvent::BUILDING_UPDATE, this, "pos", [this](rt::Event& e) {
+            positions.push_back(std::to_string(static_cast<events::CityEvent&>(e).building->position));
+        });
+        cache->addEventListener(events::CityEvent::GROUND_STATUS_UPDATE, this, "pos",
+                                [this](rt::Event&) { positions.push_back("plots"); });
         for (const char* t : {events::CityEvent::BUILDING_UPDATE, events::CityEvent::BARRACK_UPDATE,
                               events::CityEvent::GROUND_COUNT_UPDATE, events::CityEvent::GROUND_STATUS_UPDATE,
                               events::CityEvent::RESOURCE_STATUS_UPDATE})
@@ -34,7 +40,10 @@ protected:
     }
     CityDataCache* cache = nullptr;
     std::vector<std::string> seen;
+    std::vector<std::string> positions;
 };
+
+using Lines = std::vector<std::string>;
 
 TEST_F(CityDataCacheTest, TheTownHallLevelSetsTheOpenPlotsOnlyWhenTheCountChanges) {
     cache->updateBuildingInfo(record(39, 1, 1, 1));
@@ -142,6 +151,62 @@ TEST_F(CityDataCacheTest, CleanUpForgetsEverythingAndRaisesNothing) {
     EXPECT_EQ(cache->getGroundStatus(1), 0);
     EXPECT_EQ(cache->groundCount(), 0);
     EXPECT_EQ(cache->lotteryOpenLevel(), 4);  // read again
+}
+
+// After a new entry begins, its records and its first plot list are the whole city: a plot or the
+// port whose building no record named is cleared (type 0, level 0, status NULL, the plot's state)
+// and announced before the list; what the entry names stays as the entry says. Records and lists
+// in play after that merge again.
+TEST_F(CityDataCacheTest, TheEntrysRecordsAndPlotListReplaceTheHeldCity) {
+    // A first entry into an empty cache: nothing to clear.
+    auto barrack = record(3, BuildingEnum::BARRACK, 1, 1);
+    barrack->barrackInfo = std::make_shared<protocol::city::BarrackDetailMessage>();
+    barrack->barrackInfo->position = 3;
+    cache->beginEntry();
+    for (const auto& b : {record(39, BuildingEnum::TOWN_HALL, 1, 1), record(38, BuildingEnum::WALL, 1, 1),
+                          record(37, BuildingEnum::PORT, 1, 2), record(1, BuildingEnum::GOLD_MINE, 1, 2), barrack,
+                          record(4, 0, 0, 0)})
+        cache->updateBuildingInfo(b);
+    cache->updateGroundStatus({2, 2, 2, 2, 2, 1});
+    EXPECT_EQ(positions, (Lines{"39", "38", "37", "1", "3", "4", "plots"}));
+    // In play: a quarry started on plot 6, the gold mine collectable.
+    cache->updateBuildingInfo(record(6, BuildingEnum::QUARRY, BuildingStatusEnum::UPGRADE, 0, 2, 60, 0));
+    cache->updateResourceCollect(1, true);
+    ASSERT_TRUE(cache->getBarrackInfoByPosition(3));
+
+    // The line is lost; the entry after it reports the town hall, the wall and the gold mine only.
+    cache->beginEntry();
+    EXPECT_FALSE(cache->getResourceStatus(1)) << "the entry notices what can be collected";
+    positions.clear();
+    cache->updateBuildingInfo(record(39, BuildingEnum::TOWN_HALL, 1, 1));
+    cache->updateBuildingInfo(record(38, BuildingEnum::WALL, 1, 1));
+    cache->updateBuildingInfo(record(1, BuildingEnum::GOLD_MINE, 1, 3));
+    ASSERT_TRUE(cache->getBuildingByPosition(6));
+    EXPECT_EQ(cache->getBuildingByPosition(6)->id, BuildingEnum::QUARRY) << "shown until the entry's plot list";
+    cache->updateGroundStatus({2, 2, 2, 2, 2, 2});
+    EXPECT_EQ(positions, (Lines{"39", "38", "1", "3", "6", "37", "plots"}))
+        << "the empty plot 4 is not announced again";
+    for (int32_t p : {3, 6, 37}) {
+        const auto b = cache->getBuildingByPosition(p);
+        ASSERT_TRUE(b) << p;
+        EXPECT_EQ(b->id, 0) << p;
+        EXPECT_EQ(b->level, 0) << p;
+        EXPECT_EQ(b->status, BuildingStatusEnum::NULL_STATUS) << p;
+        EXPECT_EQ(b->landState, 2) << p;
+    }
+    EXPECT_EQ(cache->getBuildingByPosition(1)->level, 3);
+    EXPECT_FALSE(cache->getBarrackInfoByPosition(3));
+    EXPECT_TRUE(cache->getBuildingsByID(BuildingEnum::BARRACK).empty());
+    EXPECT_TRUE(cache->getBuildingsByID(BuildingEnum::QUARRY).empty());
+    EXPECT_EQ(cache->getTopLevelBuildingByID(BuildingEnum::TOWN_HALL)->level, 1);
+
+    // In play again: a list and a record merge; nothing more is cleared.
+    positions.clear();
+    cache->updateBuildingInfo(record(5, BuildingEnum::KITCHEN, BuildingStatusEnum::UPGRADE, 0, 2, 60, 0));
+    cache->updateGroundStatus({2, 2, 2, 2, 2, 2, 2});
+    EXPECT_EQ(positions, (Lines{"5", "plots"}));
+    EXPECT_EQ(cache->getBuildingByPosition(1)->id, BuildingEnum::GOLD_MINE);
+    EXPECT_EQ(cache->getBuildingByPosition(39)->id, BuildingEnum::TOWN_HALL);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void greenTip(int32_t textID, const char* fallback) {
     tips->addFloatTip(managers::LanguageManager::getInternalString(textID).value_or(fallback), GREEN);
 }
 void claimTip() { greenTip(InternalLanguageEnum::GET_DAILY_REWARD_SUCCESS, "领取成功"); }
-void send(const protocol::IMessage& message) { SocketManager::getInstance()->sendMessage(message); }
+bool send(const protocol::IMessage& message) { return SocketManager::getInstance()->sendMessage(message); }
 void log(const char* event) { StatisticsController::getInstance()->logEvent(event); }
 ActivityDataCache& cache() { return *ActivityDataCache::getInstance(); }
 }  // namespace
@@ -138,8 +138,7 @@ void ActivityController::onDailyReward(int32_t day) {
 
 void ActivityController::getDailyReward() {
     log(enums::LogEventEnum::GET_DAILY_REWARD);
-    if (SocketManager::getInstance()->sendMessage(protocol::EmptyMessage(RequestCommand::CMD_C2S_GET_DAILYREWARD)))
-        streakClaimPending_ = true;
+    if (send(protocol::EmptyMessage(RequestCommand::CMD_C2S_GET_DAILYREWARD))) streakClaimPending_ = true;
 }
 
 void ActivityController::startLottery() { send(protocol::EmptyMessage(RequestCommand::CMD_C2S_ASK_LOTTERY)); }

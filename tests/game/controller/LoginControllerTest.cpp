@@ -63,6 +63,19 @@ protected:
             for (int i = 0; i < 4; ++i) b.push_back(uint8_t(session >> (8 * i)));
         return loginPacket(233, b);
     }
+    // On the game server as "ab" (user 5, role 7) with the password in memory only; `entries`
+    // counts the calls of the game entry's connect callback.
+    void enterGame(int& entries) {
+        cache->userName = "ab";
+        cache->password = "pw";
+        cache->userID = 5;
+        cache->roleID = 7;
+        cache->serverIP = "127.0.0.1";
+        cache->port = 6000;
+        sm().onConnected = [&entries] { ++entries; };
+        controller->changeSocket();
+        fake().acceptConnect();
+    }
     rt::EventDispatcher root;
     LoginController* controller = nullptr;
     LoginDataCache* cache = nullptr;
@@ -244,16 +257,8 @@ TEST_F(LoginControllerTest, AfterTheSwitchTheKeepAliveStopsAndCanBeArmedAgain) {
 
 TEST_F(LoginControllerTest, ARefusedSessionLogsInAgainOnceThenLeavesFurtherRefusalsToThePlayer) {
     // In the game with the account of this run (password in memory only).
-    cache->userName = "ab";
-    cache->password = "pw";
-    cache->userID = 5;
-    cache->roleID = 7;
-    cache->serverIP = "127.0.0.1";
-    cache->port = 6000;
     int entries = 0;
-    sm().onConnected = [&] { ++entries; };  // the game entry's callback
-    controller->changeSocket();
-    fake().acceptConnect();
+    enterGame(entries);
     ASSERT_EQ(entries, 1);
     fake().takeWritten();
 
@@ -293,16 +298,8 @@ TEST_F(LoginControllerTest, ARefusedSessionLogsInAgainOnceThenLeavesFurtherRefus
 // The pause is for a fresh session refused too: once the game server took the login's session
 // (the entry's other-data reply came), the next refusal, a restart later, logs in again at once.
 TEST_F(LoginControllerTest, ARefusalAfterAReloginThatGotIntoTheGameLogsInAgainAtOnce) {
-    cache->userName = "ab";
-    cache->password = "pw";
-    cache->userID = 5;
-    cache->roleID = 7;
-    cache->serverIP = "127.0.0.1";
-    cache->port = 6000;
     int entries = 0;
-    sm().onConnected = [&] { ++entries; };
-    controller->changeSocket();
-    fake().acceptConnect();
+    enterGame(entries);
     const Bytes refused = testsupport::gamePacket(0, {}, LoginController::SESSION_REFUSED_CODE);
     for (int relogin = 1; relogin <= 2; ++relogin) {
         SCOPED_TRACE(relogin);

@@ -62,16 +62,9 @@ void CityDataCache::beginEntry() {
 }
 
 std::vector<CityDataCache::BuildingPtr> CityDataCache::clearUnreported() {
-    // The town hall and the wall always stand and are always reported; the port and the plots can
-    // lose their building.
-    std::vector<int32_t> held;
-    for (int32_t p = 1; p <= 32; ++p)
-        if (buildingList_[static_cast<size_t>(p)]) held.push_back(p);
-    if (port_) held.push_back(FixedBuildingPosition::PORT_POSITION);
     std::vector<BuildingPtr> cleared;
-    for (int32_t p : held) {
-        BuildingPtr& slot = p == FixedBuildingPosition::PORT_POSITION ? port_ : buildingList_[static_cast<size_t>(p)];
-        if (slot->id == 0 || entryNamed_.count(p)) continue;
+    auto clear = [&](int32_t p, BuildingPtr& slot) {
+        if (!slot || slot->id == 0 || entryNamed_.count(p)) return;
         auto empty = std::make_shared<protocol::city::BuildingMessage>();
         empty->position = p;
         empty->id = 0;
@@ -82,7 +75,11 @@ std::vector<CityDataCache::BuildingPtr> CityDataCache::clearUnreported() {
         collectFlags_.erase(p);
         barrackInfo_.erase(p);
         cleared.push_back(empty);
-    }
+    };
+    // The town hall and the wall always stand and are always reported; the port and the plots can
+    // lose their building.
+    for (int32_t p = 1; p <= 32; ++p) clear(p, buildingList_[static_cast<size_t>(p)]);
+    clear(FixedBuildingPosition::PORT_POSITION, port_);
     entryNamed_.clear();
     return cleared;
 }
